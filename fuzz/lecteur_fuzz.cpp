@@ -1,8 +1,9 @@
-// Any bytes given to the program file reader end in a loaded document or in
+// Any bytes given to the program file loader end in a loaded show or in
 // exactly one message; never a crash, a hang or a sanitizer report.
+#include "files/ChargementSpectacle.h"
 #include "files/EcrivainProgramme.h"
 #include "files/LecteurProgramme.h"
-#include "ui/core/TFenetreEnfant.h"
+#include "files/Verification.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,47 +12,48 @@
 
 namespace {
 
+// Counts the boxes of a refused file; the time messages of an accepted one
+// are not counted.
 class Compteur : public Zent::Messages {
 public:
-    int affiches = 0;
+    int erreurs = 0;
     Zent::Reponse Affiche(Zent::GenreMessage, const std::string&, Zent::Boutons) override
     {
-        ++affiches;
+        ++erreurs;
         return Zent::Reponse::Ok;
     }
-};
-
-class Muet : public Zent::Sons {
-public:
-    void Joue(Zent::Son) override {}
 };
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille)
 {
+    using namespace Zent;
     Compteur messages;
-    Muet sons;
-    Zent::TFenetreEnfant document(messages, sons, ',');
+    Spectacle spectacle;
     std::istringstream flux(std::string(reinterpret_cast<const char*>(donnees), taille));
-    const bool charge = document.LectureFlux(flux);
-    if (!charge && messages.affiches != 1)
+    Fichier::ProgrammeLu lu;
+    const bool lisible = Fichier::LitProgramme(flux, lu) == Fichier::ErreurLecture::Aucune;
+    flux.clear();
+    flux.seekg(0);
+    const Fichier::CompteRenduChargement charge = Fichier::ChargeSpectacle(flux, spectacle, messages, Francais, ',');
+    // A file the reader refuses shows one message and nothing else.
+    if (!lisible && (charge.Charge || messages.erreurs != 1))
         std::abort();
-    if (!charge)
+    if (!charge.Charge)
         return 0;
-    document.VerificationProgramme();
+    std::vector<std::string> erreurs, avertissements;
+    Fichier::VerificationProgramme(spectacle, Francais, ',', erreurs, avertissements,
+                                   Fichier::AffichageApresChargement(spectacle, charge.VoiesLues, ','));
 
-    // What the editor writes of a loaded document must load again.
-    Zent::Fichier::DocumentAEcrire ecrit;
-    ecrit.Titre = document.Titre();
-    ecrit.NumeroSerie = document.NumeroSerie();
-    ecrit.Version = document.Version();
-    ecrit.Modele = &document.Modele();
-    ecrit.Description = [&document](std::int32_t i) { return document.TableTemps().Cellule(6, i + 1); };
-    ecrit.Satelites = &document.Satelites();
-    std::istringstream relu(Zent::Fichier::ContenuProgramme(ecrit));
-    Zent::Fichier::ProgrammeLu lu;
-    if (Zent::Fichier::LitProgramme(relu, lu) != Zent::Fichier::ErreurLecture::Aucune)
+    // What the editor writes of a loaded show must load again, the same.
+    const std::string ecrit = Fichier::ContenuProgramme(spectacle, ',');
+    std::istringstream relu(ecrit);
+    Spectacle encore;
+    Compteur autres;
+    if (!Fichier::ChargeSpectacle(relu, encore, autres, Francais, ',').Charge)
+        std::abort();
+    if (Fichier::ContenuProgramme(encore, ',') != ecrit)
         std::abort();
     return 0;
 }

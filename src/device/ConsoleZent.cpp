@@ -21,13 +21,13 @@ ConsoleZent::ConsoleZent(CQ52& programme, std::unique_ptr<PortSerie> port, Horlo
 {
 }
 
-std::uint32_t ConsoleZent::Connecte(int secondes)
+CodeRetour ConsoleZent::Connecte(int secondes)
 {
     LaLiaison.SetNumeroPort(LeProgramme.GetNumeroPort());
     return LaLiaison.Connecte(secondes);
 }
 
-std::uint32_t ConsoleZent::LitBloc(std::uint16_t adresse, std::uint8_t* tampon, int nombre)
+CodeRetour ConsoleZent::LitBloc(std::uint16_t adresse, std::uint8_t* tampon, int nombre)
 {
     Liaison& l = LaLiaison;
     if (!l.ConnexionEtablie)
@@ -48,7 +48,7 @@ std::uint32_t ConsoleZent::LitBloc(std::uint16_t adresse, std::uint8_t* tampon, 
     return l.SetErreur(0);
 }
 
-std::uint32_t ConsoleZent::EcritBloc(std::uint16_t adresse, const std::uint8_t* tampon, int nombre)
+CodeRetour ConsoleZent::EcritBloc(std::uint16_t adresse, const std::uint8_t* tampon, int nombre)
 {
     Liaison& l = LaLiaison;
     if (!l.ConnexionEtablie)
@@ -75,7 +75,7 @@ std::uint32_t ConsoleZent::EcritBloc(std::uint16_t adresse, const std::uint8_t* 
     return l.SetErreur(reponse == Ack ? 0 : ErrPasAck);
 }
 
-std::uint32_t ConsoleZent::EcritMotPasseTir(std::uint16_t motPasse) { return EcritMotMemoire(AdresseMotPasse, motPasse); }
+CodeRetour ConsoleZent::EcritMotPasseTir(std::uint16_t motPasse) { return EcritMotMemoire(AdresseMotPasse, motPasse); }
 
 bool ConsoleZent::IndexEmplacementValide(int emplacement)
 {
@@ -92,7 +92,7 @@ bool ConsoleZent::EmplacementProgramme(int emplacement)
     return LitBloc(BaseEmplacement(emplacement), marque, 3) == 0 && marque[0] >= 1 && marque[0] <= 3;
 }
 
-std::uint32_t ConsoleZent::EcritMarqueEmplacement(int emplacement, std::uint8_t valeur)
+CodeRetour ConsoleZent::EcritMarqueEmplacement(int emplacement, std::uint8_t valeur)
 {
     if (!IndexEmplacementValide(emplacement))
         return ErrIndexEmplacement;
@@ -100,7 +100,7 @@ std::uint32_t ConsoleZent::EcritMarqueEmplacement(int emplacement, std::uint8_t 
     return EcritBloc(BaseEmplacement(emplacement), marque, 3);
 }
 
-std::uint32_t ConsoleZent::LitNomEmplacement(int emplacement, std::array<char, LgNomEmplacement>& nom)
+CodeRetour ConsoleZent::LitNomEmplacement(int emplacement, std::array<char, LgNomEmplacement>& nom)
 {
     if (!IndexEmplacementValide(emplacement))
         return ErrIndexEmplacement;
@@ -116,7 +116,7 @@ std::uint32_t ConsoleZent::LitNomEmplacement(int emplacement, std::array<char, L
     return 0;
 }
 
-std::uint32_t ConsoleZent::EcritNomEmplacement(int emplacement, const std::string& texte)
+CodeRetour ConsoleZent::EcritNomEmplacement(int emplacement, const std::string& texte)
 {
     if (!IndexEmplacementValide(emplacement))
         return ErrIndexEmplacement;
@@ -128,7 +128,7 @@ std::uint32_t ConsoleZent::EcritNomEmplacement(int emplacement, const std::strin
                      reinterpret_cast<const std::uint8_t*>(cache.data()), static_cast<int>(LgNomEmplacement));
 }
 
-std::uint32_t ConsoleZent::EcritVoiesSecoursEmplacement(int emplacement)
+CodeRetour ConsoleZent::EcritVoiesSecoursEmplacement(int emplacement)
 {
     if (!IndexEmplacementValide(emplacement))
         return ErrIndexEmplacement;
@@ -141,7 +141,7 @@ std::uint32_t ConsoleZent::EcritVoiesSecoursEmplacement(int emplacement)
     return EcritBloc(static_cast<std::uint16_t>(BaseEmplacement(emplacement) + OffsetSecours), octets, 8);
 }
 
-std::uint32_t ConsoleZent::VerifieVoiesSecoursEmplacement(int emplacement)
+CodeRetour ConsoleZent::VerifieVoiesSecoursEmplacement(int emplacement)
 {
     if (!IndexEmplacementValide(emplacement))
         return ErrIndexEmplacement;
@@ -184,14 +184,14 @@ std::uint16_t ConsoleZent::AdresseTirs(int emplacement, std::int32_t debut) cons
 
 int ConsoleZent::EntreesDansPage(std::uint16_t adresse) const { return (TaillePage - adresse % TaillePage) / 4; }
 
-std::uint32_t ConsoleZent::VerifiePage(int emplacement, std::int32_t debut)
+CodeRetour ConsoleZent::VerifiePage(int emplacement, std::int32_t debut)
 {
     if (!IndexEmplacementValide(emplacement))
         return ErrIndexEmplacement;
     return LaLiaison.SetErreur(debut < 0 || debut >= NbTirMax ? ErrIndexHorsTable : 0);
 }
 
-std::uint32_t ConsoleZent::EcritPageTirs(int emplacement, std::int32_t& debut)
+CodeRetour ConsoleZent::EcritPageTirs(int emplacement, std::int32_t& debut)
 {
     if (const std::uint32_t code = VerifiePage(emplacement, debut); code != 0)
         return code;
@@ -208,7 +208,7 @@ std::uint32_t ConsoleZent::EcritPageTirs(int emplacement, std::int32_t& debut)
     return code;
 }
 
-std::uint32_t ConsoleZent::VerifiePageTirs(int emplacement, std::int32_t& debut)
+CodeRetour ConsoleZent::VerifiePageTirs(int emplacement, std::int32_t& debut)
 {
     if (const std::uint32_t code = VerifiePage(emplacement, debut); code != 0)
         return code;
@@ -229,7 +229,7 @@ std::uint32_t ConsoleZent::VerifiePageTirs(int emplacement, std::int32_t& debut)
     return LaLiaison.SetErreur(0);
 }
 
-std::uint32_t ConsoleZent::DebutLectureListe()
+CodeRetour ConsoleZent::DebutLectureListe()
 {
     std::uint8_t nombre = 0;
     if (std::uint32_t c = LitBloc(AdresseNombreListe, &nombre, 1); c != 0)
@@ -256,7 +256,7 @@ bool ConsoleZent::SuiteLectureListe()
     return restant >= 64;
 }
 
-std::uint32_t ConsoleZent::DebutEcritureListe()
+CodeRetour ConsoleZent::DebutEcritureListe()
 {
     const std::uint8_t zero = 0;
     if (std::uint32_t c = EcritBloc(AdresseNombreListe, &zero, 1); c != 0)

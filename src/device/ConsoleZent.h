@@ -28,45 +28,45 @@ public:
 
     Liaison& Lien() { return LaLiaison; }
     CQ52& Programme() { return LeProgramme; }
-    std::uint32_t GetDerniereErreur() const { return LaLiaison.GetDerniereErreur(); }
+    CodeRetour GetDerniereErreur() const { return LaLiaison.GetDerniereErreur(); }
     // The link with the program's port number.
-    std::uint32_t Connecte(int secondes);
-    std::uint32_t Deconnecte() { return LaLiaison.Deconnecte(); }
+    CodeRetour Connecte(int secondes);
+    CodeRetour Deconnecte() { return LaLiaison.Deconnecte(); }
 
-    std::uint32_t LitTypeAppareil(std::array<char, 4>& type) { return LaLiaison.LitTypeAppareil(type); }
-    std::uint32_t VerifieTypeAppareil() { return LaLiaison.VerifieTypeAppareil("Q52"); }
-    std::uint32_t LitOctetMemoire(std::uint16_t adresse, std::uint8_t& v) { return LaLiaison.LitOctetMemoire(adresse, v); }
-    std::uint32_t EcritOctetMemoire(std::uint16_t adresse, std::uint8_t v) { return LaLiaison.EcritOctetMemoire(adresse, v); }
-    std::uint32_t LitMotMemoire(std::uint16_t adresse, std::uint16_t& mot) { return LaLiaison.LitMotMemoire(adresse, mot); }
-    std::uint32_t EcritMotMemoire(std::uint16_t adresse, std::uint16_t mot) { return LaLiaison.EcritMotMemoire(adresse, mot); }
-    std::uint32_t LitBloc(std::uint16_t adresse, std::uint8_t* tampon, int nombre);
-    std::uint32_t EcritBloc(std::uint16_t adresse, const std::uint8_t* tampon, int nombre);
-    std::uint32_t LitNumeroSerie(std::uint32_t& numero) { return LaLiaison.LitNumeroSerie(AdresseNumeroSerie, numero); }
-    std::uint32_t EcritMotPasseTir(std::uint16_t motPasse);
+    CodeRetour LitTypeAppareil(std::array<char, 4>& type) { return LaLiaison.LitTypeAppareil(type); }
+    CodeRetour VerifieTypeAppareil() { return LaLiaison.VerifieTypeAppareil("Q52"); }
+    CodeRetour LitOctetMemoire(std::uint16_t adresse, std::uint8_t& v) { return LaLiaison.LitOctetMemoire(adresse, v); }
+    CodeRetour EcritOctetMemoire(std::uint16_t adresse, std::uint8_t v) { return LaLiaison.EcritOctetMemoire(adresse, v); }
+    CodeRetour LitMotMemoire(std::uint16_t adresse, std::uint16_t& mot) { return LaLiaison.LitMotMemoire(adresse, mot); }
+    CodeRetour EcritMotMemoire(std::uint16_t adresse, std::uint16_t mot) { return LaLiaison.EcritMotMemoire(adresse, mot); }
+    CodeRetour LitBloc(std::uint16_t adresse, std::uint8_t* tampon, int nombre);
+    CodeRetour EcritBloc(std::uint16_t adresse, const std::uint8_t* tampon, int nombre);
+    CodeRetour LitNumeroSerie(std::uint32_t& numero) { return LaLiaison.LitNumeroSerie(AdresseNumeroSerie, numero); }
+    CodeRetour EcritMotPasseTir(std::uint16_t motPasse);
 
     bool IndexEmplacementValide(int emplacement);
     bool EmplacementProgramme(int emplacement);
-    std::uint32_t EcritMarqueEmplacement(int emplacement, std::uint8_t valeur);
-    std::uint32_t LitNomEmplacement(int emplacement, std::array<char, LgNomEmplacement>& nom);
-    std::uint32_t EcritNomEmplacement(int emplacement, const std::string& texte);
-    std::uint32_t EcritVoiesSecoursEmplacement(int emplacement);
-    std::uint32_t VerifieVoiesSecoursEmplacement(int emplacement);
+    CodeRetour EcritMarqueEmplacement(int emplacement, std::uint8_t valeur);
+    CodeRetour LitNomEmplacement(int emplacement, std::array<char, LgNomEmplacement>& nom);
+    CodeRetour EcritNomEmplacement(int emplacement, const std::string& texte);
+    CodeRetour EcritVoiesSecoursEmplacement(int emplacement);
+    CodeRetour VerifieVoiesSecoursEmplacement(int emplacement);
     std::array<std::uint8_t, 4> CodeEntreeTir(std::int32_t index) const;
-    std::uint32_t EcritPageTirs(int emplacement, std::int32_t& debut);
-    std::uint32_t VerifiePageTirs(int emplacement, std::int32_t& debut);
+    CodeRetour EcritPageTirs(int emplacement, std::int32_t& debut);
+    CodeRetour VerifiePageTirs(int emplacement, std::int32_t& debut);
     const std::array<char, LgNomEmplacement>& NomEnCache(int emplacement) const
     {
         return Noms[static_cast<std::size_t>(emplacement)];
     }
 
-    std::uint32_t DebutLectureListe();
+    CodeRetour DebutLectureListe();
     bool SuiteLectureListe();
-    std::uint32_t DebutEcritureListe();
+    CodeRetour DebutEcritureListe();
     bool SuiteEcritureListe();
 
 private:
     // Slot and start index of a page of shot entries: 0, 100026 or 100012.
-    std::uint32_t VerifiePage(int emplacement, std::int32_t debut);
+    CodeRetour VerifiePage(int emplacement, std::int32_t debut);
     std::uint16_t AdresseTirs(int emplacement, std::int32_t debut) const;
     int EntreesDansPage(std::uint16_t adresse) const;
 

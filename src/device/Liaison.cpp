@@ -80,7 +80,7 @@ void Liaison::SetNumeroPort(std::int32_t numero)
     NumeroPort = numero > 0 ? numero : (Type == Variante::Console ? 2 : 1);
 }
 
-std::uint32_t Liaison::OuvrePort()
+CodeRetour Liaison::OuvrePort()
 {
     if (const std::uint32_t code = FermePort(); code != 0)
         return code;
@@ -92,7 +92,7 @@ std::uint32_t Liaison::OuvrePort()
     return SetVitesseLocale(9600);
 }
 
-std::uint32_t Liaison::FermePort()
+CodeRetour Liaison::FermePort()
 {
     if (!Port->Ouvert())
         return SetErreur(0);
@@ -109,7 +109,7 @@ std::uint32_t Liaison::FermePort()
     return SetErreur(code);
 }
 
-std::uint32_t Liaison::SetVitesseLocale(int baud)
+CodeRetour Liaison::SetVitesseLocale(int baud)
 {
     static const int admises[] = {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000, 256000};
     SetErreur(0);
@@ -123,7 +123,7 @@ std::uint32_t Liaison::SetVitesseLocale(int baud)
     return 0;
 }
 
-std::uint32_t Liaison::VideLigne()
+CodeRetour Liaison::VideLigne()
 {
     if (!Port->Ouvert())
         return SetErreur(ErrPortFerme);
@@ -132,7 +132,7 @@ std::uint32_t Liaison::VideLigne()
     return SetErreur(static_cast<std::uint32_t>(e));
 }
 
-std::uint32_t Liaison::Connecte(int secondes)
+CodeRetour Liaison::Connecte(int secondes)
 {
     if (!Port->Ouvert())
         if (const std::uint32_t code = OuvrePort(); code != 0)
@@ -183,7 +183,7 @@ std::uint32_t Liaison::Connecte(int secondes)
     return DerniereErreur;
 }
 
-std::uint32_t Liaison::Deconnecte()
+CodeRetour Liaison::Deconnecte()
 {
     if (!Port->Ouvert())
         return SetErreur(ErrPortFerme);
@@ -215,16 +215,16 @@ std::uint32_t Liaison::Deconnecte()
     return FermePort();
 }
 
-std::uint32_t Liaison::EcritOctet(std::uint8_t octet) { return EcritOctets(&octet, 1); }
+CodeRetour Liaison::EcritOctet(std::uint8_t octet) { return EcritOctets(&octet, 1); }
 
-std::uint32_t Liaison::EcritOctets(const std::uint8_t* octets, std::size_t nombre)
+CodeRetour Liaison::EcritOctets(const std::uint8_t* octets, std::size_t nombre)
 {
     if (!Port->Ouvert())
         return SetErreur(ErrPortFerme);
     return SetErreur(static_cast<std::uint32_t>(Port->Ecrit(octets, nombre, DelaiEcriture(nombre))));
 }
 
-std::uint32_t Liaison::LitOctet(std::uint8_t& octet)
+CodeRetour Liaison::LitOctet(std::uint8_t& octet)
 {
     if (!Port->Ouvert())
         return SetErreur(ErrPortFerme);
@@ -244,7 +244,7 @@ std::uint32_t Liaison::LitOctet(std::uint8_t& octet)
     return SetErreur(static_cast<std::uint32_t>(erreur != 0 ? erreur : EIO));
 }
 
-std::uint32_t Liaison::EcritHexa(std::uint8_t octet)
+CodeRetour Liaison::EcritHexa(std::uint8_t octet)
 {
     char texte[3];
     std::snprintf(texte, sizeof texte, "%02X", octet);
@@ -256,7 +256,7 @@ std::uint32_t Liaison::EcritHexa(std::uint8_t octet)
     return EcritOctet(c[1]);
 }
 
-std::uint32_t Liaison::VerifieConnexion()
+CodeRetour Liaison::VerifieConnexion()
 {
     if (Type == Variante::Satellite && !Port->Ouvert())
         return SetErreur(ErrPortFerme);
@@ -265,7 +265,7 @@ std::uint32_t Liaison::VerifieConnexion()
     return 0;
 }
 
-std::uint32_t Liaison::LitHexa(int& valeur, bool acquitte)
+CodeRetour Liaison::LitHexa(int& valeur, bool acquitte)
 {
     if (const std::uint32_t code = VerifieConnexion(); code != 0)
         return code;
@@ -283,7 +283,7 @@ std::uint32_t Liaison::LitHexa(int& valeur, bool acquitte)
     return SetErreur(0);
 }
 
-std::uint32_t Liaison::ChangeVitesse(int baud)
+CodeRetour Liaison::ChangeVitesse(int baud)
 {
     if (const std::uint32_t code = VerifieConnexion(); code != 0)
         return code;
@@ -313,7 +313,7 @@ std::uint32_t Liaison::ChangeVitesse(int baud)
     return SetErreur(0);
 }
 
-std::uint32_t Liaison::CommandeAck(std::uint8_t commande)
+CodeRetour Liaison::CommandeAck(std::uint8_t commande)
 {
     if (EcritOctet(commande) != 0)
         return SetErreur(ErrPasAck);
@@ -323,7 +323,7 @@ std::uint32_t Liaison::CommandeAck(std::uint8_t commande)
     return SetErreur(reponse == Ack ? 0 : ErrPasAck);
 }
 
-std::uint32_t Liaison::LitTypeAppareil(std::array<char, 4>& type)
+CodeRetour Liaison::LitTypeAppareil(std::array<char, 4>& type)
 {
     type = {0, 0, 0, 0};
     if (const std::uint32_t code = VerifieConnexion(); code != 0)
@@ -339,7 +339,7 @@ std::uint32_t Liaison::LitTypeAppareil(std::array<char, 4>& type)
     return SetErreur(0);
 }
 
-std::uint32_t Liaison::VerifieTypeAppareil(const char* attendu)
+CodeRetour Liaison::VerifieTypeAppareil(const char* attendu)
 {
     std::array<char, 4> type{};
     if (const std::uint32_t code = LitTypeAppareil(type); code != 0)
@@ -347,7 +347,7 @@ std::uint32_t Liaison::VerifieTypeAppareil(const char* attendu)
     return SetErreur(std::memcmp(type.data(), attendu, 3) == 0 ? 0 : ErrTypeAppareil);
 }
 
-std::uint32_t Liaison::EcritAdresse(std::uint16_t adresse)
+CodeRetour Liaison::EcritAdresse(std::uint16_t adresse)
 {
     if (Type == Variante::Console)
         if (const std::uint32_t code = EcritHexa(static_cast<std::uint8_t>(adresse >> 8)); code != 0)
@@ -355,7 +355,7 @@ std::uint32_t Liaison::EcritAdresse(std::uint16_t adresse)
     return EcritHexa(static_cast<std::uint8_t>(adresse & 0xFF));
 }
 
-std::uint32_t Liaison::LitOctetMemoire(std::uint16_t adresse, std::uint8_t& valeur)
+CodeRetour Liaison::LitOctetMemoire(std::uint16_t adresse, std::uint8_t& valeur)
 {
     if (const std::uint32_t code = VerifieConnexion(); code != 0)
         return code;
@@ -370,7 +370,7 @@ std::uint32_t Liaison::LitOctetMemoire(std::uint16_t adresse, std::uint8_t& vale
     return 0;
 }
 
-std::uint32_t Liaison::EcritOctetMemoire(std::uint16_t adresse, std::uint8_t valeur)
+CodeRetour Liaison::EcritOctetMemoire(std::uint16_t adresse, std::uint8_t valeur)
 {
     if (const std::uint32_t code = VerifieConnexion(); code != 0)
         return code;
@@ -387,7 +387,7 @@ std::uint32_t Liaison::EcritOctetMemoire(std::uint16_t adresse, std::uint8_t val
     return SetErreur(reponse == Ack ? 0 : ErrPasAck);
 }
 
-std::uint32_t Liaison::LitMotMemoire(std::uint16_t adresse, std::uint16_t& mot)
+CodeRetour Liaison::LitMotMemoire(std::uint16_t adresse, std::uint16_t& mot)
 {
     std::uint8_t bas = 0, haut = 0;
     if (const std::uint32_t code = LitOctetMemoire(adresse, bas); code != 0)
@@ -398,14 +398,14 @@ std::uint32_t Liaison::LitMotMemoire(std::uint16_t adresse, std::uint16_t& mot)
     return 0;
 }
 
-std::uint32_t Liaison::EcritMotMemoire(std::uint16_t adresse, std::uint16_t mot)
+CodeRetour Liaison::EcritMotMemoire(std::uint16_t adresse, std::uint16_t mot)
 {
     if (const std::uint32_t code = EcritOctetMemoire(adresse, static_cast<std::uint8_t>(mot & 0xFF)); code != 0)
         return code;
     return EcritOctetMemoire(static_cast<std::uint16_t>(adresse + 1), static_cast<std::uint8_t>(mot >> 8));
 }
 
-std::uint32_t Liaison::LitNumeroSerie(std::uint16_t adresse, std::uint32_t& numero)
+CodeRetour Liaison::LitNumeroSerie(std::uint16_t adresse, std::uint32_t& numero)
 {
     std::uint16_t bas = 0, haut = 0;
     if (const std::uint32_t code = LitMotMemoire(adresse, bas); code != 0)

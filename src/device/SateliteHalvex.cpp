@@ -8,9 +8,9 @@ SateliteHalvex::SateliteHalvex(Sate::CQ31& satelite, std::unique_ptr<PortSerie> 
 {
 }
 
-std::uint32_t SateliteHalvex::Verifie() { return LaLiaison.VerifieConnexion(); }
+CodeRetour SateliteHalvex::Verifie() { return LaLiaison.VerifieConnexion(); }
 
-std::uint32_t SateliteHalvex::EntreModeProgrammation()
+CodeRetour SateliteHalvex::EntreModeProgrammation()
 {
     if (std::uint32_t c = Verifie(); c != 0)
         return c;
@@ -20,7 +20,7 @@ std::uint32_t SateliteHalvex::EntreModeProgrammation()
     return 0;
 }
 
-std::uint32_t SateliteHalvex::LitVersionCarte(int& version)
+CodeRetour SateliteHalvex::LitVersionCarte(int& version)
 {
     if (std::uint32_t c = Verifie(); c != 0)
         return c;
@@ -29,7 +29,7 @@ std::uint32_t SateliteHalvex::LitVersionCarte(int& version)
     return LaLiaison.LitHexa(version, true);
 }
 
-std::uint32_t SateliteHalvex::LitVersionLogiciel(int& majeure, int& mineure)
+CodeRetour SateliteHalvex::LitVersionLogiciel(int& majeure, int& mineure)
 {
     std::uint8_t a = 0, b = 0;
     if (std::uint32_t c = LitOctetMemoire(AdresseVersionMajeure, a); c != 0)
@@ -47,7 +47,7 @@ void SateliteHalvex::DebutEcritureTableVoies()
     Adresse = AdresseTableVoies;
 }
 
-std::uint32_t SateliteHalvex::SuiteEcritureTableVoies()
+CodeRetour SateliteHalvex::SuiteEcritureTableVoies()
 {
     if (TableVoiesEcrite())
         return LaLiaison.SetErreur(ErrTableVoiesFinie);

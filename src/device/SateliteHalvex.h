@@ -22,24 +22,24 @@ public:
     SateliteHalvex(Sate::CQ31& satelite, std::unique_ptr<PortSerie> port, Horloge& horloge);
 
     Liaison& Lien() { return LaLiaison; }
-    std::uint32_t GetDerniereErreur() const { return LaLiaison.GetDerniereErreur(); }
+    CodeRetour GetDerniereErreur() const { return LaLiaison.GetDerniereErreur(); }
 
-    std::uint32_t EntreModeProgrammation();
-    std::uint32_t LitTypeAppareil(std::array<char, 4>& type) { return LaLiaison.LitTypeAppareil(type); }
-    std::uint32_t VerifieTypeAppareil() { return LaLiaison.VerifieTypeAppareil(Sate::TypeAppareilSatelite); }
-    std::uint32_t LitVersionCarte(int& version);
-    std::uint32_t LitOctetMemoire(std::uint8_t adresse, std::uint8_t& v) { return LaLiaison.LitOctetMemoire(adresse, v); }
-    std::uint32_t EcritOctetMemoire(std::uint8_t adresse, std::uint8_t v) { return LaLiaison.EcritOctetMemoire(adresse, v); }
-    std::uint32_t LitMotMemoire(std::uint8_t adresse, std::uint16_t& mot) { return LaLiaison.LitMotMemoire(adresse, mot); }
-    std::uint32_t EcritMotMemoire(std::uint8_t adresse, std::uint16_t mot) { return LaLiaison.EcritMotMemoire(adresse, mot); }
-    std::uint32_t LitNumeroSerie(std::uint32_t& numero) { return LaLiaison.LitNumeroSerie(AdresseNumSerieSat, numero); }
-    std::uint32_t LitVersionLogiciel(int& majeure, int& mineure);
+    CodeRetour EntreModeProgrammation();
+    CodeRetour LitTypeAppareil(std::array<char, 4>& type) { return LaLiaison.LitTypeAppareil(type); }
+    CodeRetour VerifieTypeAppareil() { return LaLiaison.VerifieTypeAppareil(Sate::TypeAppareilSatelite); }
+    CodeRetour LitVersionCarte(int& version);
+    CodeRetour LitOctetMemoire(std::uint8_t adresse, std::uint8_t& v) { return LaLiaison.LitOctetMemoire(adresse, v); }
+    CodeRetour EcritOctetMemoire(std::uint8_t adresse, std::uint8_t v) { return LaLiaison.EcritOctetMemoire(adresse, v); }
+    CodeRetour LitMotMemoire(std::uint8_t adresse, std::uint16_t& mot) { return LaLiaison.LitMotMemoire(adresse, mot); }
+    CodeRetour EcritMotMemoire(std::uint8_t adresse, std::uint16_t mot) { return LaLiaison.EcritMotMemoire(adresse, mot); }
+    CodeRetour LitNumeroSerie(std::uint32_t& numero) { return LaLiaison.LitNumeroSerie(AdresseNumSerieSat, numero); }
+    CodeRetour LitVersionLogiciel(int& majeure, int& mineure);
     void DebutEcritureTableVoies();
-    std::uint32_t SuiteEcritureTableVoies();
+    CodeRetour SuiteEcritureTableVoies();
     bool TableVoiesEcrite() const { return Sortie >= Sate::NbLigneSatelite; }
 
 private:
-    std::uint32_t Verifie();
+    CodeRetour Verifie();
     Sate::CQ31& LeSatelite;
     Liaison LaLiaison;
     std::uint32_t Sortie = Sate::NbLigneSatelite;

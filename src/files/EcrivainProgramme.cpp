@@ -41,10 +41,11 @@ std::string Cle(std::string_view cle, std::string_view separateur, const std::st
 
 } // namespace
 
-std::string ContenuProgramme(const DocumentAEcrire& d)
+std::string ContenuProgramme(const Spectacle& d, char separateurDecimal)
 {
-    const CQ52& m = *d.Modele;
-    const bool avecSatelites = d.Satelites && !d.Satelites->EstVide();
+    const CQ52& m = d.Programme;
+    const Sate::TypeListeSatelites& satelites = d.Satelites;
+    const bool avecSatelites = !satelites.EstVide();
     std::string s;
     Ligne(s, avecSatelites ? "VersionFichier ; 4" : "VersionFichier ; 3");
     Ligne(s, "TypeAppareil ; " + CQ52::GetNomAppareil());
@@ -52,7 +53,7 @@ std::string ContenuProgramme(const DocumentAEcrire& d)
     Ligne(s, Cle("NumeroSerie", " ; ", d.NumeroSerie, LimiteEntete));
     Ligne(s, Cle("Version", " ; ", d.Version, LimiteEntete));
     if (avecSatelites)
-        Ligne(s, "NbSatelite ; " + std::to_string(d.Satelites->Nombre()));
+        Ligne(s, "NbSatelite ; " + std::to_string(satelites.Nombre()));
     Ligne(s, "#Debut du tableau des tirs");
     Ligne(s, "NbVoieSecours ; 4");
     Ligne(s, "NbTir ; " + std::to_string(m.GetNbTirs()));
@@ -64,8 +65,8 @@ std::string ContenuProgramme(const DocumentAEcrire& d)
     for (std::int32_t i = 0; i < NbTirMax && !m.Tir(i).Inactif; ++i) {
         const UnTir& tir = m.Tir(i);
         std::string ligne = std::to_string(tir.Voie) + (tir.Manuel ? " ; 0 ; " : " ; 1 ; ") +
-                            TexteDecimal(ArrondiDixieme(tir.RetardAbsolu), d.SeparateurDecimal) + " ; ";
-        ligne += Valeur(d.Description ? d.Description(i) : tir.Description, LimiteCorps - ligne.size());
+                            TexteDecimal(ArrondiDixieme(tir.RetardAbsolu), separateurDecimal) + " ; ";
+        ligne += Valeur(tir.Description, LimiteCorps - ligne.size());
         Ligne(s, ligne);
     }
     if (!avecSatelites)
@@ -73,8 +74,8 @@ std::string ContenuProgramme(const DocumentAEcrire& d)
 
     Ligne(s, "FinTir");
     const std::string debutBloc = Utf8VersCp1252("# Debut du tableau du satélite ");
-    for (std::size_t n = 0; n < d.Satelites->Nombre(); ++n) {
-        const Sate::CQ31& sat = (*d.Satelites)[n];
+    for (std::size_t n = 0; n < satelites.Nombre(); ++n) {
+        const Sate::CQ31& sat = satelites[n];
         const std::string nom = Valeur(sat.GetNomSatelite(), LimiteCorps - debutBloc.size());
         Ligne(s, debutBloc + nom);
         Ligne(s, "NomSatelite ;" + nom);
@@ -101,7 +102,14 @@ std::string NomSauvegarde(const std::string& chemin)
     return chemin.substr(0, point + 1) + "Bak";
 }
 
-bool EcritFichierProgramme(const std::string& chemin, const DocumentAEcrire& document)
+std::string TexteErreurEnregistrement(Langue langue)
+{
+    return TexteBilingue{"Une erreur d'enregistrement s'est produite.\n\rLe fichier n'a pas pu être enregistré.",
+                         "An error of recording occured.\n\rThe file could not be save"}
+        .Selon(langue);
+}
+
+bool EcritFichierProgramme(const std::string& chemin, const Spectacle& spectacle, char separateurDecimal)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -113,7 +121,7 @@ bool EcritFichierProgramme(const std::string& chemin, const DocumentAEcrire& doc
         if (ec)
             return false;
     }
-    const std::string contenu = ContenuProgramme(document);
+    const std::string contenu = ContenuProgramme(spectacle, separateurDecimal);
     std::FILE* f = std::fopen(chemin.c_str(), "wb");
     if (!f)
         return false;

@@ -41,16 +41,14 @@ constexpr TexteBilingue MsgSansNom{
     "Vous n'avez pas saisi de nom pour le programme en mémoire, vous devez en saisir un.",
     "You dont have named the show program, you must give a name."};
 
-constexpr int ColVoie = 1, ColRetard = 3, ColAbsolu = 4;
-
 } // namespace
 
-void VerificationProgramme(const DocumentAVerifier& d, Langue l, std::vector<std::string>& erreurs,
-                           std::vector<std::string>& avertissements)
+void VerificationProgramme(Spectacle& spectacle, Langue l, char separateurDecimal, std::vector<std::string>& erreurs,
+                           std::vector<std::string>& avertissements, const TexteAffiche& affiche)
 {
     erreurs.clear();
     avertissements.clear();
-    CQ52& m = *d.Modele;
+    CQ52& m = spectacle.Programme;
     const std::string erreur = GraviteErreur.Selon(l);
     const std::string attention = GraviteAvertissement.Selon(l);
 
@@ -96,8 +94,9 @@ void VerificationProgramme(const DocumentAVerifier& d, Langue l, std::vector<std
             break;
         }
 
-        const int ligne = i + 1;
-        const std::string texteVoie = d.Cellule(ColVoie, ligne);
+        if (!affiche)
+            continue;
+        const std::string texteVoie = affiche(ColonneAffichee::Voie, i);
         const long long voie = LitEntierSaisi(texteVoie).value_or(-1);
         if (voie >= 0 && voie != tir.Voie)
             ajoute(erreurs, erreur, Formate(MsgVoieAffichee.Selon(l), {voie, tir.Voie}));
@@ -105,24 +104,60 @@ void VerificationProgramme(const DocumentAVerifier& d, Langue l, std::vector<std
             ajoute(erreurs, erreur, Formate(MsgPasEntier.Selon(l), {texteVoie}));
 
         const struct {
-            int colonne;
+            ColonneAffichee colonne;
             double modele;
             const TexteBilingue& difference;
-        } temps[] = {{ColRetard, tir.Retard, MsgRetardAffiche}, {ColAbsolu, tir.RetardAbsolu, MsgAbsoluAffiche}};
+        } temps[] = {{ColonneAffichee::Retard, tir.Retard, MsgRetardAffiche},
+                     {ColonneAffichee::RetardAbsolu, tir.RetardAbsolu, MsgAbsoluAffiche}};
         for (const auto& t : temps) {
-            const std::string texte = d.Cellule(t.colonne, ligne);
-            const double affiche = LitNombreSaisi(texte, d.SeparateurDecimal).value_or(-1.0);
-            if (affiche >= 0) {
-                if (ArrondiDixieme(affiche) != ArrondiDixieme(t.modele))
-                    ajoute(erreurs, erreur, Formate(t.difference.Selon(l), {affiche, t.modele}));
+            const std::string texte = affiche(t.colonne, i);
+            const double valeur = LitNombreSaisi(texte, separateurDecimal).value_or(-1.0);
+            if (valeur >= 0) {
+                if (ArrondiDixieme(valeur) != ArrondiDixieme(t.modele))
+                    ajoute(erreurs, erreur, Formate(t.difference.Selon(l), {valeur, t.modele}));
             } else {
                 ajoute(erreurs, erreur, Formate(MsgPasNombre.Selon(l), {texte}));
             }
         }
     }
 
-    if (Elague(d.Titre, " ").empty())
+    if (Elague(spectacle.Titre, " ").empty())
         erreurs.push_back(PrefixeNom.Selon(l) + erreur + MsgSansNom.Selon(l));
+}
+
+TexteAffiche AffichageApresChargement(const Spectacle& spectacle, const std::vector<std::int32_t>& voiesLues,
+                                      char separateurDecimal)
+{
+    return [&spectacle, &voiesLues, separateurDecimal](ColonneAffichee colonne, std::int32_t i) {
+        const UnTir& tir = spectacle.Programme.Tir(i);
+        switch (colonne) {
+        case ColonneAffichee::Voie:
+            return std::to_string(static_cast<std::size_t>(i) < voiesLues.size() ? voiesLues[static_cast<std::size_t>(i)]
+                                                                                 : tir.Voie);
+        case ColonneAffichee::Retard:
+            return TexteDecimal(ArrondiDixieme(tir.Retard), separateurDecimal);
+        case ColonneAffichee::RetardAbsolu:
+            break;
+        }
+        return TexteDecimal(ArrondiDixieme(tir.RetardAbsolu), separateurDecimal);
+    };
+}
+
+} // namespace Zent::Fichier
+
+namespace Zent::Fichier {
+
+std::vector<std::string> FusionneListes(const std::vector<std::string>& e, const std::vector<std::string>& a)
+{
+    std::vector<std::string> contenu;
+    contenu.reserve(e.size() + a.size());
+    std::size_t ie = 0, ia = 0;
+    while (ie < e.size() || ia < a.size()) {
+        // std::string compares bytes as unsigned: plain byte order.
+        const bool prendErreur = ia == a.size() || (ie < e.size() && a[ia] > e[ie]);
+        contenu.push_back(prendErreur ? e[ie++] : a[ia++]);
+    }
+    return contenu;
 }
 
 } // namespace Zent::Fichier

@@ -1,26 +1,35 @@
 #pragma once
 
-#include "model/CQ52.h"
+#include "model/Spectacle.h"
 #include "model/Textes.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace Zent::Fichier {
 
-// What verification reads of a document besides its model.
-struct DocumentAVerifier {
-    CQ52* Modele = nullptr;
-    // Text of the time table cell (column, row).
-    std::function<std::string(int, int)> Cellule;
-    std::string Titre;
-    char SeparateurDecimal = ',';
-};
+// The time table columns whose text verification compares with the program.
+enum class ColonneAffichee { Voie, Retard, RetardAbsolu };
+// Text shown for shot `tir` in that column.
+using TexteAffiche = std::function<std::string(ColonneAffichee, std::int32_t tir)>;
 
 // Fills the two lists (emptied first) with one text per problem, in shot
-// order; the show-name error comes last. Only the model's last error changes.
-void VerificationProgramme(const DocumentAVerifier& document, Langue langue, std::vector<std::string>& erreurs,
-                           std::vector<std::string>& avertissements);
+// order; the show-name error comes last. When `affiche` is given, what it
+// shows is compared with the program too. Only the program's last error
+// changes.
+void VerificationProgramme(Spectacle& spectacle, Langue langue, char separateurDecimal, std::vector<std::string>& erreurs,
+                           std::vector<std::string>& avertissements, const TexteAffiche& affiche = {});
+
+// Errors and warnings in one list, in shot order: merged in byte order,
+// an error first when both are equal.
+std::vector<std::string> FusionneListes(const std::vector<std::string>& erreurs,
+                                        const std::vector<std::string>& avertissements);
+
+// What a time table shows right after a load: the channels as the file
+// named them, the times of the program.
+TexteAffiche AffichageApresChargement(const Spectacle& spectacle, const std::vector<std::int32_t>& voiesLues,
+                                      char separateurDecimal);
 
 } // namespace Zent::Fichier

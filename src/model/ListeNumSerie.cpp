@@ -10,14 +10,14 @@ bool TypeTableauNumSerie::NumSerieAccepte(std::uint32_t n)
            (n >= 800000000u && n <= 899999999u);
 }
 
-std::uint32_t TypeTableauNumSerie::AjouteNumSerie(std::uint32_t numero)
+CodeRetour TypeTableauNumSerie::AjouteNumSerie(std::uint32_t numero)
 {
     if (!NumSerieAccepte(numero))
-        return 100024;
+        return ErrNumSerieHorsPlages;
     if (ListeRecherchePleine())
-        return 100029;
+        return ErrListePleine;
     if (std::find(Numeros.begin(), Numeros.end(), numero) != Numeros.end())
-        return 100030;
+        return ErrNumSerieDansListe;
     Numeros.push_back(numero);
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CodesErreur.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -12,8 +14,8 @@ inline constexpr std::size_t NbNumSerieMax = 100;
 class TypeTableauNumSerie {
 public:
     static bool NumSerieAccepte(std::uint32_t numero);
-    // 0, or 100024 (range), 100029 (full), 100030 (already there).
-    std::uint32_t AjouteNumSerie(std::uint32_t numero);
+    // Succes, ErrNumSerieHorsPlages, ErrListePleine or ErrNumSerieDansListe.
+    CodeRetour AjouteNumSerie(std::uint32_t numero);
     bool ListeRecherchePleine() const { return Numeros.size() >= NbNumSerieMax; }
     std::uint32_t GetNumSerie(std::size_t position) const { return position < Numeros.size() ? Numeros[position] : 0; }
     void SupprimeNumSerie(std::size_t position);

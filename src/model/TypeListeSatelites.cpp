@@ -10,6 +10,28 @@ CQ31& TypeListeSatelites::Ajoute(std::unique_ptr<CQ31> satelite)
     return *Satelites.back();
 }
 
+bool TypeListeSatelites::MemesNoms(const TypeListeSatelites& autre) const
+{
+    return std::equal(Satelites.begin(), Satelites.end(), autre.Satelites.begin(), autre.Satelites.end(),
+                      [](const std::unique_ptr<CQ31>& a, const std::unique_ptr<CQ31>& b) {
+                          return a->GetNomSatelite() == b->GetNomSatelite();
+                      });
+}
+
+void TypeListeSatelites::Copie(const TypeListeSatelites& source)
+{
+    if (this == &source)
+        return;
+    if (MemesNoms(source)) {
+        for (std::size_t i = 0; i < Satelites.size(); ++i)
+            *Satelites[i] = *source.Satelites[i];
+        return;
+    }
+    Satelites.clear();
+    for (const auto& s : source.Satelites)
+        Satelites.push_back(std::make_unique<CQ31>(*s));
+}
+
 std::ptrdiff_t TypeListeSatelites::IndexDe(const CQ31* satelite) const
 {
     const auto it = std::find_if(Satelites.begin(), Satelites.end(),

@@ -18,6 +18,11 @@ public:
     // Destroys the satellite; false when it is not in this list.
     bool Supprime(const CQ31* satelite);
     void Efface() { Satelites.clear(); }
+    // Makes this list an independent copy of `source`. When both hold the
+    // same names in the same order the satellites are copied in place, so
+    // that whoever shows one keeps a valid object.
+    void Copie(const TypeListeSatelites& source);
+    bool MemesNoms(const TypeListeSatelites& autre) const;
 
     std::size_t Nombre() const { return Satelites.size(); }
     bool EstVide() const { return Satelites.empty(); }

@@ -21,18 +21,15 @@ using namespace ZentTest;
 namespace {
 
 struct Document {
-    CQ52 modele;
-    Sate::TypeListeSatelites satelites;
-    DocumentAEcrire Vue(char separateur = ',')
+    Spectacle spectacle;
+    CQ52& modele = spectacle.Programme;
+    Sate::TypeListeSatelites& satelites = spectacle.Satelites;
+    Spectacle& Vue()
     {
-        DocumentAEcrire d;
-        d.Titre = "Feu du port";
-        d.NumeroSerie = "1234";
-        d.Version = "2";
-        d.Modele = &modele;
-        d.Satelites = &satelites;
-        d.SeparateurDecimal = separateur;
-        return d;
+        spectacle.Titre = "Feu du port";
+        spectacle.NumeroSerie = "1234";
+        spectacle.Version = "2";
+        return spectacle;
     }
 };
 
@@ -73,7 +70,7 @@ TEST(EcrivainProgramme, WorkedExampleByteForByte)
 {
     Document d;
     Exemple(d);
-    EXPECT_EQ(ContenuProgramme(d.Vue(',')), Texte(LignesExemple()));
+    EXPECT_EQ(ContenuProgramme(d.Vue(), ','), Texte(LignesExemple()));
 }
 
 TEST(EcrivainProgramme, VersionThreeWithoutSatellitesAndTimesInBothSeparators)
@@ -81,13 +78,13 @@ TEST(EcrivainProgramme, VersionThreeWithoutSatellitesAndTimesInBothSeparators)
     Document d;
     Exemple(d);
     d.satelites.Efface();
-    const std::string virgule = ContenuProgramme(d.Vue(','));
+    const std::string virgule = ContenuProgramme(d.Vue(), ',');
     EXPECT_EQ(virgule.rfind("VersionFichier ; 3\n", 0), 0u);
     EXPECT_EQ(virgule.find("NbSatelite"), std::string::npos);
     EXPECT_EQ(virgule.find("FinTir"), std::string::npos);
     EXPECT_NE(virgule.find("\n1 ; 1 ; 1,5 ; Ouverture\n"), std::string::npos);
     EXPECT_NE(virgule.find("\n2 ; 1 ; 3 ; Bouquet final\n"), std::string::npos);
-    const std::string point = ContenuProgramme(d.Vue('.'));
+    const std::string point = ContenuProgramme(d.Vue(), '.');
     EXPECT_NE(point.find("\n1 ; 1 ; 1.5 ; Ouverture\n"), std::string::npos);
 
     for (const std::string& contenu : {virgule, point}) {
@@ -107,10 +104,10 @@ TEST(EcrivainProgramme, TextsSurviveARoundTripAndNeverBreakTheFormat)
     d.modele.SetDescription(1, riche);
     d.modele.SetDescription(2, "ligne\ncoup\xE9" "e");
     d.satelites[0].SetDescriptionSortie(5, "Caisson; \xC9st");
-    DocumentAEcrire vue = d.Vue();
+    Spectacle& vue = d.Vue();
     vue.Titre = std::string(200, 'T');
     vue.Version = "v\r\n2";
-    std::istringstream flux(ContenuProgramme(vue));
+    std::istringstream flux(ContenuProgramme(vue, ','));
     ProgrammeLu lu;
     ASSERT_EQ(LitProgramme(flux, lu), ErreurLecture::Aucune);
     EXPECT_EQ(lu.Tirs[1].Description, riche);
@@ -139,11 +136,11 @@ TEST_F(Dossier, SavingOverAFileKeepsItAsTheBackup)
     const auto sauvegarde = Racine / "show.Bak";
     std::ofstream(chemin) << "ancien";
     std::ofstream(sauvegarde) << "plus ancien";
-    ASSERT_TRUE(EcritFichierProgramme(chemin.string(), d.Vue()));
+    ASSERT_TRUE(EcritFichierProgramme(chemin.string(), d.Vue(), ','));
     EXPECT_EQ(Contenu(sauvegarde), "ancien");
-    EXPECT_EQ(Contenu(chemin), ContenuProgramme(d.Vue()));
+    EXPECT_EQ(Contenu(chemin), ContenuProgramme(d.Vue(), ','));
 
-    EXPECT_FALSE(EcritFichierProgramme((Racine / "absent" / "x.tir").string(), d.Vue()));
+    EXPECT_FALSE(EcritFichierProgramme((Racine / "absent" / "x.tir").string(), d.Vue(), ','));
 }
 
 TEST_F(Dossier, AFailedWriteRemovesThePartialFileAndKeepsTheBackup)
@@ -159,7 +156,7 @@ TEST_F(Dossier, AFailedWriteRemovesThePartialFileAndKeepsTheBackup)
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limite{100, 100};
         setrlimit(RLIMIT_FSIZE, &limite);
-        _exit(EcritFichierProgramme(chemin.string(), d.Vue()) ? 0 : 3);
+        _exit(EcritFichierProgramme(chemin.string(), d.Vue(), ',') ? 0 : 3);
     }
     int etat = 0;
     ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);

@@ -13,18 +13,18 @@ namespace {
 
 // Cells as the time table shows them, with some overridden.
 struct Verif {
-    CQ52 modele;
+    Spectacle spectacle;
+    CQ52& modele = spectacle.Programme;
     std::map<std::pair<int, int>, std::string> cellules;
     std::string titre = "Finale";
     std::vector<std::string> erreurs, avertissements;
 
     void Lance(Langue l)
     {
-        DocumentAVerifier d;
-        d.Modele = &modele;
-        d.Titre = titre;
-        d.SeparateurDecimal = ',';
-        d.Cellule = [this](int col, int lig) {
+        spectacle.Titre = titre;
+        const auto cellule = [this](ColonneAffichee colonne, std::int32_t tir) {
+            const int col = colonne == ColonneAffichee::Voie ? 1 : colonne == ColonneAffichee::Retard ? 3 : 4;
+            const int lig = tir + 1;
             const auto it = cellules.find({col, lig});
             if (it != cellules.end())
                 return it->second;
@@ -33,7 +33,7 @@ struct Verif {
                 return std::to_string(t.Voie);
             return TexteDecimal(ArrondiDixieme(col == 3 ? t.Retard : t.RetardAbsolu), ',');
         };
-        VerificationProgramme(d, l, erreurs, avertissements);
+        VerificationProgramme(spectacle, l, ',', erreurs, avertissements, cellule);
         for (auto* liste : {&erreurs, &avertissements})
             for (auto& texte : *liste)
                 texte = Cp1252VersUtf8(texte);

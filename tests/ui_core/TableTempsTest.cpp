@@ -15,6 +15,7 @@ protected:
     {
         table.OnTableauChange = [this] { ++changements; };
         table.OnAnnulation = [this] { ++annulations; };
+        table.SetHistorique(&historique);
         table.SetZentora(&modele);
     }
     // Shots 1..n automatic, 1 s apart, channels 10, 11, ...
@@ -35,7 +36,9 @@ protected:
 
     MessagesScriptes messages;
     SonsScriptes sons;
-    CQ52 modele;
+    Spectacle spectacle;
+    CQ52& modele = spectacle.Programme;
+    HistoriqueAnnulation historique{spectacle};
     TTabGestTempsTirZent table{messages, sons, ','};
     int changements = 0;
     int annulations = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Cp1252.h"
-#include "ui/core/Dialogue.h"
+#include "model/Dialogue.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Textes.h"
-#include "ui/core/Dialogue.h"
+#include "model/Dialogue.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "ui/core/TDilogueAfficheListe.h"
 
+#include "files/Verification.h"
+
 namespace Zent {
 
 void TDilogueAfficheListe::SetListeErreurs(const std::vector<std::string>* liste)
@@ -28,15 +30,7 @@ std::vector<std::string> TDilogueAfficheListe::Contenu() const
     static const std::vector<std::string> aucune;
     const std::vector<std::string>& e = CocheErreurs && Erreurs ? *Erreurs : aucune;
     const std::vector<std::string>& a = CocheAvertissements && Avertissements ? *Avertissements : aucune;
-    std::vector<std::string> contenu;
-    contenu.reserve(e.size() + a.size());
-    std::size_t ie = 0, ia = 0;
-    while (ie < e.size() || ia < a.size()) {
-        // std::string compares bytes as unsigned: plain byte order.
-        const bool prendErreur = ia == a.size() || (ie < e.size() && a[ia] > e[ie]);
-        contenu.push_back(prendErreur ? e[ie++] : a[ia++]);
-    }
-    return contenu;
+    return Fichier::FusionneListes(e, a);
 }
 
 TDilogueAfficheListe::Legendes TDilogueAfficheListe::Textes(Langue l)

@@ -22,27 +22,6 @@ constexpr TexteBilingue OngletSorties{"Sorties", "Output"};
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 bool ToucheDeChamp(char c) { return EstChiffre(c) || c == ToucheRetour || c == ToucheTab || c == ToucheEntree; }
 
-// Case folding of the Windows-1252 letters, for the satellite name test.
-unsigned char Minuscule(unsigned char c)
-{
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return static_cast<unsigned char>(c + 0x20);
-    switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
-    }
-}
-
-bool EgalSansCasse(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return Minuscule(static_cast<unsigned char>(x)) == Minuscule(static_cast<unsigned char>(y));
-           });
-}
-
 } // namespace
 
 TextesFenetreEnfant TFenetreEnfant::Textes(Langue l)
@@ -91,6 +70,7 @@ TFenetreEnfant::TFenetreEnfant(Messages& messages, Sons& sons, char separateurDe
     Table.OnTableauChange = [this] { TableauOnChange(); };
     Table.OnAnnulation = [this] { PrendEtatAnnulation(false); };
     Table.OnLigneSelectionnee = [this](int ligne) { Commande(CommandeDocument::SupprimerTir, ligne > 1); };
+    Table.SetHistorique(&Historique);
     Table.SetZentora(&Programme);
     TableSatelite.OnChange = [this] { TableauOnChange(); };
 }
@@ -393,27 +373,14 @@ ReponseFermeture TFenetreEnfant::FormClose()
 
 // ---- Satellites ----------------------------------------------------------------
 
-int TFenetreEnfant::ControleNouveauSatelite(const std::string& nom, std::uint32_t numSerie, int soixantaine) const
+CodeRetour TFenetreEnfant::ControleNouveauSatelite(const std::string& nom, std::uint32_t numSerie,
+                                                  int soixantaine) const
 {
-    if (nom.empty())
-        return ErrNomSatVide;
-    if (!ListeSatelites.EstVide())
-        for (const std::string& onglet : ListeOnglets)
-            if (EgalSansCasse(onglet, nom))
-                return ErrNomSatExiste;
-    if (ListeSatelites.NumSerieSatExiste(numSerie))
-        return ErrNumSerieSatExiste;
-    if (numSerie == 0)
-        return AvertNumSerieVide;
-    if (soixantaine < 0 || soixantaine > Sate::SoixantaineAucune)
-        return ErrSoixantaineInconnue;
-    return 0;
+    return Show.ControleNouveauSatelite(nom, numSerie, soixantaine);
 }
 
 void TFenetreEnfant::AjouteOngletSorties()
 {
-    if (!ListeSatelites.EstVide())
-        return;
     ListeOnglets.insert(ListeOnglets.begin() + 1, OngletSorties.Selon(LangueCourante));
     if (!Affectation) {
         Affectation = std::make_unique<TTabGestTirVoieSat>(Sonore);
@@ -424,13 +391,14 @@ void TFenetreEnfant::AjouteOngletSorties()
     }
 }
 
-int TFenetreEnfant::AjoutSatelite(const std::string& nom, std::uint32_t numSerie, int soixantaine)
+CodeRetour TFenetreEnfant::AjoutSatelite(const std::string& nom, std::uint32_t numSerie, int soixantaine)
 {
     Modifie = true; // also when refused
-    const int code = ControleNouveauSatelite(nom, numSerie, soixantaine);
+    const CodeRetour code = ControleNouveauSatelite(nom, numSerie, soixantaine);
     if (code != 0 && code != AvertNumSerieVide)
         return code;
-    AjouteOngletSorties();
+    if (ListeSatelites.EstVide())
+        AjouteOngletSorties();
     ListeSatelites.Ajoute(std::make_unique<Sate::CQ31>(nom, numSerie, soixantaine));
     ListeOnglets.push_back(nom);
     Affectation->GestionAffichageSatelite();

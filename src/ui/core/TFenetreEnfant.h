@@ -1,9 +1,12 @@
 #pragma once
 
 #include "model/CQ52.h"
+#include "model/Dialogue.h"
+#include "model/Spectacle.h"
 #include "model/Textes.h"
 #include "model/TypeListeSatelites.h"
-#include "ui/core/Dialogue.h"
+#include "files/Verification.h"
+#include "ui/core/HistoriqueAnnulation.h"
 #include "ui/core/TTabGestTempsTirZent.h"
 #include "ui/core/TTabGestTirVoieSat.h"
 #include "ui/core/TTableauLigneSatelite.h"
@@ -17,8 +20,7 @@
 namespace Zent {
 
 namespace Fichier {
-struct ProgrammeLu;
-enum class ErreurLecture;
+struct CompteRenduChargement;
 } // namespace Fichier
 
 class TFenetreEnfant;
@@ -41,15 +43,6 @@ public:
     virtual void AfficheListeVerification(TFenetreEnfant&) {}
 };
 
-// Codes of the satellite check.
-inline constexpr int ErrNomSatVide = 11;
-inline constexpr int AvertNumSerieVide = 12;
-inline constexpr int ErrSoixantaineInconnue = 13;
-inline constexpr int ErrNomSatExiste = 100030;
-inline constexpr int ErrNumSerieSatExiste = 100031;
-
-inline constexpr std::size_t LongueurTitreMax = 24;
-inline constexpr std::size_t LongueurNumSerieMax = 10;
 inline constexpr std::size_t LongueurVoieSecoursMax = 3;
 
 // Texts of the document window's controls in one language.
@@ -63,9 +56,9 @@ struct TextesFenetreEnfant {
     std::string OngletTemps, OngletSorties;
 };
 
-// The logic of one open firing program: it owns the model, the satellites
-// and the time table, the header and backup fields, the tabs, the file
-// name, the modified flag and the undo state.
+// The logic of one open firing program: it owns the show (header texts,
+// program, satellites), its undo history, the time table and the satellite
+// grids, the backup fields, the tabs, the file name and the modified flag.
 class TFenetreEnfant {
 public:
     TFenetreEnfant(Messages& messages, Sons& sons, char separateurDecimal, HoteDocument* hote = nullptr);
@@ -74,6 +67,7 @@ public:
     void AppliqueLangue(Langue langue);
     static TextesFenetreEnfant Textes(Langue langue);
 
+    Spectacle& GetSpectacle() { return Show; }
     CQ52& Modele() { return Programme; }
     Sate::TypeListeSatelites& Satelites() { return ListeSatelites; }
     TTabGestTempsTirZent& TableTemps() { return Table; }
@@ -134,8 +128,8 @@ public:
     const std::vector<std::string>& ListeAvertissements() const { return Avertissements; }
 
     // Satellites
-    int ControleNouveauSatelite(const std::string& nom, std::uint32_t numSerie, int soixantaine) const;
-    int AjoutSatelite(const std::string& nom, std::uint32_t numSerie, int soixantaine);
+    CodeRetour ControleNouveauSatelite(const std::string& nom, std::uint32_t numSerie, int soixantaine) const;
+    CodeRetour AjoutSatelite(const std::string& nom, std::uint32_t numSerie, int soixantaine);
     bool SuppressionSatelite(const std::string& nom);
     bool SuppressionSatPossible() const;
     std::string NomSateliteOngletCourant() const;
@@ -171,7 +165,9 @@ private:
     void PriseEnCompteSecours();
     void AjouteOngletSorties();
     void Erreur(const std::string& texte);
-    bool AppliqueLecture(Fichier::ErreurLecture erreur, Fichier::ProgrammeLu& lu);
+    bool AppliqueLecture(const Fichier::CompteRenduChargement& compteRendu);
+    // What the time table shows, for verification.
+    Fichier::TexteAffiche TexteAfficheTable() const;
 
     Messages& Msg;
     Sons& Sonore;
@@ -179,9 +175,13 @@ private:
     HoteDocument* Hote;
     Langue LangueCourante = Francais;
 
-    Sate::TypeListeSatelites ListeSatelites;
-    CQ52 Programme;
-    std::string ChampTitre, ChampVersion, ChampNumSerie;
+    Spectacle Show;
+    HistoriqueAnnulation Historique{Show};
+    CQ52& Programme = Show.Programme;
+    Sate::TypeListeSatelites& ListeSatelites = Show.Satelites;
+    std::string& ChampTitre = Show.Titre;
+    std::string& ChampVersion = Show.Version;
+    std::string& ChampNumSerie = Show.NumeroSerie;
     std::array<ChampSecours, 4> ChampsSecours;
     std::vector<std::string> ListeOnglets;
     int IndexOnglet = 0;

@@ -1,5 +1,6 @@
 #include "ui/core/TTabGestTempsTirZent.h"
 
+#include "model/MessagesTemps.h"
 #include "model/Saisie.h"
 
 #include <algorithm>
@@ -31,24 +32,7 @@ constexpr TexteBilingue MsgVoieSecours{
 constexpr TexteBilingue MsgVoieUtilisee{
     "ATTENTION!!!\n\rLa voie n°%i du tir n°%i est déjà utilisée en tant que voie de tir.\n\r",
     "WARNING!!!\n\rThe way N°%i of shot N°%i is already used."};
-constexpr TexteBilingue MsgTirInactif{"Vous ne pouvez pas modifier le tir N°%i, il n'est pas actif",
-                                      "You can't modify the shot N°%i, it is not switched on"};
-constexpr TexteBilingue MsgErreurInattendue{
-    "L'erreur n°%i s'est produite, l'action est annulée.\n\r Veuillez nous excuser pour ce désagrement.",
-    "The error N°%i occured, the action is aborted.\n\r We apologize for the inconvenience"};
 constexpr TexteBilingue MsgPasNombre{"La Valeur saisie n'est pas un nombre", "The value entered is not a number"};
-constexpr TexteBilingue MsgSuivantsModifies{"Attention!!!\n\r Les temps des voies suivantes sont modifiés.",
-                                            "WARNING!!!\n\r The times of the following ways are modified"};
-constexpr TexteBilingue MsgLimiteManuel{
-    "Le temps de %s secondes que vous avez programmé pour le tir %i dépasse les limites.\n\r -Au maximum vous "
-    "pouvez avoir un retard de %s secondes \n\r",
-    "The time of %s secondes for the shot N°%i exceed the limits -The maximal delay is %s seconds"};
-constexpr TexteBilingue MsgLimiteAuto{
-    "Le temps de %s Sec du tir n°%i que vous avez programmé dépasse les limites.\n\r -Au maximum vous pouvez avoir "
-    "un temps entre 2 tirs de %s secondes, \n\r -Au minimum vous pouvez avoir un temps entre 2 tirs de %s seconde",
-    "The time of %s seconds for the shot N°%i exceed limits.\n\r-The maximal delay between 2 shots is %s "
-    "seconds.-The minimal delay between 2 shots is %s seconds."};
-
 constexpr int ColTir = 0, ColVoie = 1, ColType = 2, ColRetard = 3, ColAbsolu = 4, ColHms = 5, ColDescription = 6;
 constexpr std::uint32_t CouleurDepart = 0xC2B869;
 constexpr std::uint32_t GrisClair = 0xCCCCCC;
@@ -196,32 +180,26 @@ void TTabGestTempsTirZent::Change()
 
 void TTabGestTempsTirZent::ActiveMenuUndo(bool notifier)
 {
-    if (!Modele)
+    if (!Modele || !Historique)
         return;
-    if (!CopieAnnulation)
-        CopieAnnulation = std::make_unique<CQ52>();
-    CopieAnnulation->Copie(*Modele);
+    Historique->PrendPoint();
     if (notifier && OnAnnulation)
         OnAnnulation();
 }
 
 void TTabGestTempsTirZent::AnnuleDerniereAction()
 {
-    if (!CopieAnnulation || !Modele)
-        return;
-    if (!CopieRetablir)
-        CopieRetablir = std::make_unique<CQ52>();
-    CopieRetablir->Copie(*Modele);
-    Modele->Copie(*CopieAnnulation);
-    ActulaiserAffichage();
+    if (Modele && Historique && Historique->Annule())
+        ActulaiserAffichage();
 }
 
 void TTabGestTempsTirZent::RefaireDerniereAction()
 {
-    if (!CopieAnnulation || !CopieRetablir || !Modele)
+    if (!Modele || !Historique || !Historique->RetablissementPossible())
         return;
-    ActiveMenuUndo(true);
-    Modele->Copie(*CopieRetablir);
+    Historique->Refait();
+    if (OnAnnulation)
+        OnAnnulation();
     ActulaiserAffichage();
 }
 
@@ -314,34 +292,12 @@ void TTabGestTempsTirZent::AppliqueType(int ligne, int item)
 void TTabGestTempsTirZent::SignaleResultatTemps(CodeRetour code, int ligne, int colonne, double saisi,
                                                 const std::string& ancien)
 {
-    const std::int32_t i = ligne - 1;
-    const Langue l = LangueCourante;
-    switch (code) {
-    case ErrTempsSuivantsDeplaces:
-        Message(GenreMessage::Avertissement, MsgSuivantsModifies.Selon(l));
-        [[fallthrough]];
-    case Succes:
-    case ErrValeurAjustee:
+    const bool fait = code == Succes || code == ErrValeurAjustee || code == ErrTempsSuivantsDeplaces;
+    if (!fait)
+        SetCellule(colonne, ligne, ancien);
+    MessageResultatTemps(Msg, LangueCourante, *Modele, code, ligne - 1, saisi, Separateur);
+    if (fait)
         RegenAffichTirAutoEtSuiv(ligne);
-        break;
-    case ErrRetardHorsLimites:
-        SetCellule(colonne, ligne, ancien);
-        if (Modele->Tir(i).Manuel)
-            Message(GenreMessage::Erreur, Formate(MsgLimiteManuel.Selon(l), {Decimal(saisi), i, Decimal(RetardMax)}));
-        else
-            Message(GenreMessage::Erreur, Formate(MsgLimiteAuto.Selon(l), {Decimal(saisi), i, Decimal(RetardMax),
-                                                                          Decimal(RetardMinAuto)}));
-        break;
-    case ErrIndexHorsTable:
-    case ErrTirInactif:
-        SetCellule(colonne, ligne, ancien);
-        Message(GenreMessage::Erreur, Formate(MsgTirInactif.Selon(l), {i}));
-        break;
-    default:
-        SetCellule(colonne, ligne, ancien);
-        Message(GenreMessage::Erreur, Formate(MsgErreurInattendue.Selon(l), {Modele->GetDerniereErreur()}));
-        break;
-    }
 }
 
 void TTabGestTempsTirZent::AppliqueRetard(int ligne)

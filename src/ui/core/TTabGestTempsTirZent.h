@@ -1,9 +1,10 @@
 #pragma once
 
 #include "model/CQ52.h"
-#include "ui/core/Dialogue.h"
-#include "ui/core/GrilleTexte.h"
+#include "ui/core/HistoriqueAnnulation.h"
+#include "model/Dialogue.h"
 #include "model/Textes.h"
+#include "ui/core/GrilleTexte.h"
 
 #include <array>
 #include <functional>
@@ -15,7 +16,7 @@ namespace Zent {
 
 // The time table: one row per shot, seven columns, an entry row after the
 // last shot. Every edit goes through the model's operations; refused values
-// are reported and the cell is repaired. Keeps a one-level undo and redo.
+// are reported and the cell is repaired. Takes the undo points of its edits.
 class TTabGestTempsTirZent : public GrilleTexte {
 public:
     TTabGestTempsTirZent(Messages& messages, Sons& sons, char separateurDecimal);
@@ -32,6 +33,9 @@ public:
     static constexpr int GetNbColoneTab() { return 7; }
 
     void SetZentora(CQ52* modele);
+    // The history of the show that holds the program; without one the
+    // table keeps no undo.
+    void SetHistorique(HistoriqueAnnulation* historique) { Historique = historique; }
     CQ52* GetZentora() const { return Modele; }
     void SetLangue(Langue langue);
     Langue GetLangue() const { return LangueCourante; }
@@ -69,7 +73,7 @@ public:
     void ChoixListeDeroulante(int item);
 
     bool SaisieEnCours() const { return Saisie; }
-    bool AnnulationPossible() const { return CopieAnnulation != nullptr; }
+    bool AnnulationPossible() const { return Historique && Historique->AnnulationPossible(); }
 
     // Owner notifications: the change event, the undo notification (window
     // message 1000) and the selected row.
@@ -112,8 +116,7 @@ private:
     bool Saisie = false;
     bool ToucheDecimale = true;
     Liste ListeType;
-    std::unique_ptr<CQ52> CopieAnnulation;
-    std::unique_ptr<CQ52> CopieRetablir;
+    HistoriqueAnnulation* Historique = nullptr;
 };
 
 } // namespace Zent

@@ -2,7 +2,7 @@
 
 #include "model/CQ52.h"
 #include "model/TypeListeSatelites.h"
-#include "ui/core/Dialogue.h"
+#include "model/Dialogue.h"
 #include "ui/core/GrilleTexte.h"
 #include "ui/core/TTabSelectLigneSateite.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/TConfPort.h"
-#include "ui/core/Dialogue.h"
+#include "model/Dialogue.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/Dialogue.h"
+#include "model/Dialogue.h"
 
 class QWidget;
 

@@ -1,4 +1,8 @@
-#include "Sonde.h"
+// zentora-cli probe --port PATH [--satellite]: connects to the device,
+// identifies it and prints what it holds as JSON; exit 0, or 3 with the
+// code on stderr.
+#include "Options.h"
+#include "Verbes.h"
 
 #include "device/ConsoleZent.h"
 #include "device/PortPosix.h"
@@ -13,21 +17,23 @@
 namespace {
 
 using namespace Zent;
+using ZentCli::LitOptions;
+using ZentCli::Options;
+using ZentCli::Usage;
 
-constexpr int SortieEchec = 3;
 constexpr int Tentatives = 5;
 
-int Echec(std::uint32_t code)
+int Echec(CodeRetour code)
 {
     std::cerr << nlohmann::json{{"error", code}}.dump() << '\n';
-    return SortieEchec;
+    return ZentCli::SortieAppareil;
 }
 
 // The dialogs try again on each timer tick; so does the probe, a few times.
 template <typename Appareil>
-std::uint32_t Connexion(Appareil& appareil)
+CodeRetour Connexion(Appareil& appareil)
 {
-    std::uint32_t code = 0;
+    CodeRetour code = 0;
     for (int i = 0; i < Tentatives; ++i)
         if ((code = appareil.Lien().Connecte(1)) == 0)
             break;
@@ -41,12 +47,12 @@ int SondeConsole(int numero)
     programme.SetNumeroPort(numero);
     ConsoleZent console(programme, std::make_unique<PortPosix>(), horloge);
     console.Lien().SetNumeroPort(numero);
-    if (std::uint32_t c = Connexion(console); c != 0)
+    if (CodeRetour c = Connexion(console); c != 0)
         return Echec(c);
     std::uint32_t numeroSerie = 0;
-    if (std::uint32_t c = console.VerifieTypeAppareil(); c != 0)
+    if (CodeRetour c = console.VerifieTypeAppareil(); c != 0)
         return Echec(c);
-    if (std::uint32_t c = console.LitNumeroSerie(numeroSerie); c != 0)
+    if (CodeRetour c = console.LitNumeroSerie(numeroSerie); c != 0)
         return Echec(c);
     nlohmann::json j{{"device", "Q52"}, {"serialNumber", numeroSerie}, {"slots", nlohmann::json::array()}};
     for (int e = 0; e < NbEmplacements; ++e) {
@@ -54,11 +60,11 @@ int SondeConsole(int numero)
         const bool programme_ = console.EmplacementProgramme(e);
         if (console.GetDerniereErreur() != 0)
             return Echec(console.GetDerniereErreur());
-        if (std::uint32_t c = console.LitNomEmplacement(e, nom); c != 0)
+        if (CodeRetour c = console.LitNomEmplacement(e, nom); c != 0)
             return Echec(c);
         j["slots"].push_back({{"index", e}, {"programmed", programme_}, {"name", Cp1252VersUtf8(nom.data())}});
     }
-    if (std::uint32_t c = console.DebutLectureListe(); c != 0)
+    if (CodeRetour c = console.DebutLectureListe(); c != 0)
         return Echec(c);
     while (console.SuiteLectureListe())
         if (console.GetDerniereErreur() != 0)
@@ -77,22 +83,22 @@ int SondeSatelite(int numero)
     Sate::CQ31 donnees("sonde", 0, Sate::SoixantaineAucune);
     SateliteHalvex satelite(donnees, std::make_unique<PortPosix>(), horloge);
     satelite.Lien().SetNumeroPort(numero);
-    if (std::uint32_t c = Connexion(satelite); c != 0)
+    if (CodeRetour c = Connexion(satelite); c != 0)
         return Echec(c);
     std::uint32_t numeroSerie = 0;
     int carte = 0, majeure = 0, mineure = 0;
-    if (std::uint32_t c = satelite.VerifieTypeAppareil(); c != 0)
+    if (CodeRetour c = satelite.VerifieTypeAppareil(); c != 0)
         return Echec(c);
-    if (std::uint32_t c = satelite.LitVersionCarte(carte); c != 0)
+    if (CodeRetour c = satelite.LitVersionCarte(carte); c != 0)
         return Echec(c);
-    if (std::uint32_t c = satelite.LitVersionLogiciel(majeure, mineure); c != 0)
+    if (CodeRetour c = satelite.LitVersionLogiciel(majeure, mineure); c != 0)
         return Echec(c);
-    if (std::uint32_t c = satelite.LitNumeroSerie(numeroSerie); c != 0)
+    if (CodeRetour c = satelite.LitNumeroSerie(numeroSerie); c != 0)
         return Echec(c);
     nlohmann::json table = nlohmann::json::array();
     for (int n = 0; n < static_cast<int>(Sate::NbLigneSatelite); ++n) {
         std::uint16_t mot = 0;
-        if (std::uint32_t c = satelite.LitMotMemoire(static_cast<std::uint8_t>(AdresseTableVoies + 2 * n), mot); c != 0)
+        if (CodeRetour c = satelite.LitMotMemoire(static_cast<std::uint8_t>(AdresseTableVoies + 2 * n), mot); c != 0)
             return Echec(c);
         table.push_back(mot);
     }
@@ -109,8 +115,12 @@ int SondeSatelite(int numero)
 
 } // namespace
 
-int Sonde(const std::string& chemin, bool satelite)
+int ZentCli::VerbeProbe(const std::vector<std::string>& arguments)
 {
-    const int numero = RegistrePorts::Global().NumeroDe(chemin);
-    return satelite ? SondeSatelite(numero) : SondeConsole(numero);
+    const Options o = LitOptions(arguments, {"--port"}, {"--satellite"}, 0);
+    const auto chemin = o.Valeur("--port");
+    if (!o.Valide || !chemin)
+        return Usage();
+    const int numero = RegistrePorts::Global().NumeroDe(*chemin);
+    return o.A("--satellite") ? SondeSatelite(numero) : SondeConsole(numero);
 }

@@ -1,0 +1,57 @@
+// Speed goal of the time table, the one view measured here: a full rebuild
+// of a 600-shot table under 0.5 ms, and the document filling its views once
+// after loading a full show with 10 satellites.
+#include "../Spectacles.h"
+#include "files/EcrivainProgramme.h"
+#include "ui/core/TFenetreEnfant.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include <unistd.h>
+
+using namespace Zent;
+
+namespace {
+
+class Silence : public Messages {
+public:
+    Reponse Affiche(GenreMessage, const std::string&, Boutons) override { return Reponse::Ok; }
+};
+class Muet : public Sons {
+public:
+    void Joue(Son) override {}
+};
+
+void ReconstructionTable(benchmark::State& etat)
+{
+    Silence silence;
+    Muet muet;
+    TFenetreEnfant doc(silence, muet, ',');
+    ZentBench::SpectacleComplet(doc.GetSpectacle());
+    for (auto _ : etat)
+        doc.TableTemps().ActulaiserAffichage();
+}
+BENCHMARK(ReconstructionTable)->Unit(benchmark::kMicrosecond);
+
+void OuvertureDocument(benchmark::State& etat)
+{
+    Spectacle source;
+    ZentBench::SpectacleComplet(source);
+    const std::string chemin = "/tmp/zentora-bench-doc-" + std::to_string(getpid()) + ".tir";
+    Fichier::EcritFichierProgramme(chemin, source, ',');
+    Silence silence;
+    Muet muet;
+    for (auto _ : etat) {
+        TFenetreEnfant doc(silence, muet, ',');
+        benchmark::DoNotOptimize(doc.LectureFichier(chemin));
+    }
+    std::remove(chemin.c_str());
+}
+BENCHMARK(OuvertureDocument)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ZentCli {
+
+// One function per verb, each in a file of its own; the arguments follow
+// the verb's name.
+int VerbeDump(const std::vector<std::string>& arguments);
+int VerbeCheck(const std::vector<std::string>& arguments);
+int VerbeProbe(const std::vector<std::string>& arguments);
+
+} // namespace ZentCli
