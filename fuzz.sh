@@ -7,7 +7,7 @@ source scripts/deps.sh
 zentora_installe_paquets clang libclang-rt-14-dev
 
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DZENTORA_SANITIZE=ON -DZENTORA_FUZZ=ON -DZENTORA_BENCH=OFF
+  -DZENTORA_SANITIZE=ON -DZENTORA_FUZZ=ON -DZENTORA_BENCH=OFF -DZENTORA_QT=OFF
 cmake --build build/fuzz -j "$(nproc)" --target lecteur_fuzz
 mkdir -p build/fuzz/corpus
 cp -n fuzz/corpus/* build/fuzz/corpus/ 2>/dev/null || true

@@ -1,6 +1,7 @@
 // The document's program file and verification operations.
 #include "files/ChargementSpectacle.h"
 #include "files/EcrivainProgramme.h"
+#include "model/Cp1252.h"
 #include "files/Verification.h"
 #include "ui/core/TFenetreEnfant.h"
 
@@ -29,7 +30,7 @@ bool TFenetreEnfant::EcritureFichier()
         CheminFichier.clear();
         return false;
     }
-    Titrefenetre = NomSansDossierNiExtension(CheminFichier);
+    Titrefenetre = Utf8VersCp1252(NomSansDossierNiExtension(CheminFichier));
     Modifie = false;
     return true;
 }

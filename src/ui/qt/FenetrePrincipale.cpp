@@ -15,6 +15,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,88 +29,14 @@ namespace Zent {
 
 namespace {
 
-struct TexteAction {
-    TexteBilingue caption;
-    TexteBilingue hint; // "short|long", or one text for both; empty: the caption
-};
-
-constexpr TexteBilingue Vide{"", ""};
-
-// Indexed by Action.
-const TexteAction TextesActions[] = {
-    {{"&Nouveau", "&New"}, {"Nouveau programme|Nouveau", "New File|New "}},
-    {{"&Ouvrir...", "&Open..."}, {"Ouvrir programme|Ouvrir", "Open file|File "}},
-    {{"&Enregistrer", "&Save"}, {"Enregistrer programme|Enregistrer", "Save file|Save"}},
-    {{"Enregistrer &sous...", "Save as..."}, Vide},
-    {{"&Fermer", "Close"}, Vide},
-    {{"&Configuration imprimante...", "Printer &settings "}, Vide},
-    {{"&Imprimer", "&Print"}, Vide},
-    {{"&Quitter", "&Exit"}, Vide},
-    {{"&Défaire", "&Undo"}, {"&Défaire", "&Undo"}},
-    {{"&Refaire", "&Redo"}, {"&Refaire", "&Redo"}},
-    {{"&Couper", "&Cut"}, {"Supprime la sélection", "Remove the selection"}},
-    {{"Co&pier", "Co&py"}, {"Copier", "Copy"}},
-    {{"C&oller", "P&aste"}, {"Coller", "Paste"}},
-    {{"&Supprimer le Tir", "Re&move the shot"},
-     {"Supprime le tir (la ligne) dont une des cellules est selectionnée", "Delete the shot where one cell is selected"}},
-    {{"&Insérer un Tir", "&Insert a shot"},
-     {"Insertion d'un tir en dessous du tir selectionné.", "Inserting of a shot below the selected shot"}},
-    {{"Créer une &Rafale", "Create a new &Burst"}, {"Lance le gestionnaire de rafale.", "Start the gust mode"}},
-    {{"Ajout Satellite", "Add satellite"},
-     {"Ajoute un satellite pour la gestion des voies et des tirs.",
-      "Add a satellite for the management of the ways and shots"}},
-    {{"Suppression Satellite", "Delete satellite"},
-     {"Supprime un satellite pour la gestion des voies et des tirs.",
-      "Delete a satellite for the management of the ways and shots"}},
-    {{"&Configuration", "&Configuration"}, Vide},
-    {{"Code &Secret du Tir", "&Firing password"}, Vide},
-    {{"&Transfert du programme", "Program &Transfer"}, Vide},
-    {{"&Verification du Programme", "&Check the program "}, Vide},
-    {{"&Gestion des Listes de Satellites", "&List of serial numbers of satellites"},
-     {"Gestion des numéros de série des satellites", "Management of the serial numbers of satellites"}},
-    {{"Programmer Satellite", "Program satellite"},
-     {"Permet de programmer le tableau des voies dans le satellite", "Allows to program the ways board in the satellite"}},
-    {{"&Mosaïque", "&Mozaic"}, Vide},
-    {{"&Cascade", "&Cascading"}, Vide},
-    {{"&Tout réorganiser", "Reorganize All"}, Vide},
-    {{"&A propos...", "&About..."}, Vide},
-};
-static_assert(std::size(TextesActions) == static_cast<std::size_t>(Action::NbActions));
-
-const struct {
-    const char* nom;
-    TexteBilingue caption;
-} TextesMenus[] = {
-    {"FileMenu", {"&Fichier", "&File"}},         {"EditMenu", {"&Edition", "&Edit"}},
-    {"ConnectionMenu", {"&Connexion", "&Connection"}}, {"OptionMenu", {"&Langage", "&Language"}},
-    {"WindowItemMenu", {"Fe&nêtre", "&Window"}},  {"HelpMenu", {"&Aide", "&Help"}},
-};
-
-constexpr TexteBilingue FiltreOuvrir{"Fichier programme (*.tir *.TIR);;Fichier backup (*.bak *.BAK *.Bak)",
-                                     "Program File (*.tir *.TIR);;Backup File(*.bak *.BAK *.Bak)"};
-constexpr TexteBilingue FiltreEnregistrer{"Fichier programme (*.tir *.TIR)", "Program File (*.tir *.TIR)"};
-constexpr TexteBilingue MsgInexistant{"Le fichier \"%s\" n'existe pas! \n\n\r Voulez vous le créer?",
-                                      "The file \"%s\" does'nt exist! \n\n\r Would you create it?"};
-constexpr TexteBilingue MsgExisteDeja{"Le fichier \"%s\" existe déjà! \n\n\r Voulez vous le remplacer?",
-                                      "The File \"%s\" already exists! \n\n\r Do you want to replace it?"};
 constexpr TexteBilingue MsgPasDisponible{"Cette commande n'est pas encore disponible.",
                                          "This command is not available yet."};
-constexpr TexteBilingue MsgConfiguration{
-    "Le fichier de configuration %s n'a pas pu être écrit.\n\rLa langue ne sera pas mémorisée.",
-    "The configuration file %s could not be written.\n\rThe language will not be remembered."};
-
-// Commands enabled by New and Open, and disabled again with the last document.
-constexpr Action AvecDocument[] = {
-    Action::Rafale, Action::InsererTir, Action::AjoutSatelite, Action::Imprimer, Action::ConfigImprimante,
-    Action::EnregistrerSous, Action::Enregistrer, Action::Fermer, Action::Mosaique, Action::Cascade,
-    Action::Reorganiser, Action::Transfert, Action::Verification,
-};
 
 } // namespace
 
 FenetrePrincipale::FenetrePrincipale(Messages& messages, Sons& sons, DialoguesFichier& dialogues, char separateur)
-    : Msg(messages), Sonore(sons), Dialogues(dialogues), Separateur(separateur), Mdi(new QMdiArea(this)),
-      Selecteur(std::make_unique<TConfPort>(Source))
+    : Msg(messages), Sonore(sons), Dialogues(dialogues), Separateur(separateur), Regles(*this, messages),
+      Mdi(new QMdiArea(this)), Selecteur(std::make_unique<TConfPort>(Source))
 {
     setObjectName(QStringLiteral("MainForm"));
     Mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -119,16 +46,17 @@ FenetrePrincipale::FenetrePrincipale(Messages& messages, Sons& sons, DialoguesFi
     statusBar()->show();
     connect(Mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* fenetre) {
         // The document left behind takes over what was typed in it.
-        if (Precedente && Precedente != fenetre) {
-            Precedente->Document()->Document().FormDeactivate();
-            Precedente->Document()->Rafraichit();
+        auto* precedente = dynamic_cast<SousFenetreDocument*>(Precedente.data());
+        if (precedente && precedente != fenetre && !precedente->Fermee()) {
+            precedente->Document()->Document().FormDeactivate();
+            precedente->Document()->Rafraichit();
         }
-        Precedente = dynamic_cast<SousFenetreDocument*>(fenetre);
-        if (Precedente)
-            Precedente->Document()->Document().FormActivate();
+        Precedente = fenetre;
+        if (auto* active = dynamic_cast<SousFenetreDocument*>(fenetre); active && !active->Fermee())
+            active->Document()->Document().FormActivate();
     });
     AppliqueTextes();
-    EtatSansDocument();
+    Regles.EtatSansDocument();
     resize(1100, 720);
 }
 
@@ -176,10 +104,10 @@ void FenetrePrincipale::CreeActions()
     }
 
     connect(a(Action::Nouveau), &QAction::triggered, this, [this] { FileNew(); });
-    connect(a(Action::Ouvrir), &QAction::triggered, this, &FenetrePrincipale::FileOpen);
-    connect(a(Action::Enregistrer), &QAction::triggered, this, &FenetrePrincipale::FileSave);
-    connect(a(Action::EnregistrerSous), &QAction::triggered, this, &FenetrePrincipale::FileSaveAs);
-    connect(a(Action::Fermer), &QAction::triggered, this, &FenetrePrincipale::FermeDocumentActif);
+    connect(a(Action::Ouvrir), &QAction::triggered, this, [this] { Regles.FileOpen(); });
+    connect(a(Action::Enregistrer), &QAction::triggered, this, [this] { Regles.FileSave(); });
+    connect(a(Action::EnregistrerSous), &QAction::triggered, this, [this] { Regles.FileSaveAs(); });
+    connect(a(Action::Fermer), &QAction::triggered, this, [this] { Regles.FileFermerItemClick(); });
     connect(a(Action::Quitter), &QAction::triggered, this, &QWidget::close);
     connect(a(Action::Annuler), &QAction::triggered, this, [this] { SurDocument([](FenetreDocument& d) { d.Document().Annuler(); }); });
     connect(a(Action::Refaire), &QAction::triggered, this, [this] { SurDocument([](FenetreDocument& d) { d.Document().Refaire(); }); });
@@ -191,13 +119,13 @@ void FenetrePrincipale::CreeActions()
             [this] { SurDocument([](FenetreDocument& d) { d.Document().AfficheVerification(); }); });
     connect(a(Action::Transfert), &QAction::triggered, this, [this] {
         FenetreDocument* d = DocumentActif();
-        if (PorteTransfert(d ? &d->Document() : nullptr, Msg, Sonore, LangueCourante))
+        if (PorteTransfert(d ? &d->Document() : nullptr, Msg, Sonore, GetLangue()))
             PasEncoreDisponible();
     });
     connect(a(Action::AjoutSatelite), &QAction::triggered, this, &FenetrePrincipale::AjoutSatelite);
     connect(a(Action::SuppressionSatelite), &QAction::triggered, this, &FenetrePrincipale::SuppressionSatelite);
     connect(a(Action::ConfigurationPort), &QAction::triggered, this, [this] {
-        Selecteur->SetLangue(LangueCourante);
+        Selecteur->SetLangue(GetLangue());
         DialoguePort dialogue(*Selecteur, Msg, this);
         dialogue.Montre();
     });
@@ -209,123 +137,62 @@ void FenetrePrincipale::CreeActions()
     connect(a(Action::Reorganiser), &QAction::triggered, this, &FenetrePrincipale::Reorganise);
     connect(a(Action::APropos), &QAction::triggered, this, &FenetrePrincipale::APropos);
 
-    for (const auto& m : TextesMenus) {
+    for (const MenuPrincipal& m : TMainForm::Menus()) {
         QMenu* menu = menuBar()->addMenu(QString());
-        menu->setObjectName(QString::fromLatin1(m.nom));
+        menu->setObjectName(QString::fromLatin1(m.Nom));
         menu->setToolTipsVisible(true);
-        Menus[QString::fromLatin1(m.nom)] = menu;
+        Menus[QString::fromLatin1(m.Nom)] = menu;
+        for (Action x : m.Items) {
+            if (x == SeparateurMenu)
+                menu->addSeparator();
+            else
+                menu->addAction(a(x));
+        }
     }
-    QMenu* fichier = Menus[QStringLiteral("FileMenu")];
-    for (Action x : {Action::Nouveau, Action::Ouvrir, Action::Enregistrer, Action::EnregistrerSous, Action::Fermer})
-        fichier->addAction(a(x));
-    fichier->addSeparator();
-    fichier->addAction(a(Action::ConfigImprimante));
-    fichier->addAction(a(Action::Imprimer));
-    fichier->addSeparator();
-    fichier->addAction(a(Action::Quitter));
-    QMenu* edition = Menus[QStringLiteral("EditMenu")];
-    edition->addAction(a(Action::Annuler));
-    edition->addAction(a(Action::Refaire));
-    edition->addSeparator();
-    for (Action x : {Action::Couper, Action::Copier, Action::Coller})
-        edition->addAction(a(x));
-    edition->addSeparator();
-    for (Action x : {Action::SupprimerTir, Action::InsererTir, Action::Rafale, Action::AjoutSatelite, Action::SuppressionSatelite})
-        edition->addAction(a(x));
-    QMenu* connexion = Menus[QStringLiteral("ConnectionMenu")];
-    for (Action x : {Action::ConfigurationPort, Action::CodeSecret, Action::Transfert, Action::Verification,
-                     Action::ListesSatelites, Action::ProgrammerSatelite})
-        connexion->addAction(a(x));
     QMenu* langage = Menus[QStringLiteral("OptionMenu")];
     auto* groupe = new QActionGroup(this);
     const char* noms[2] = {"Fr", "Uk"};
-    const char* captions[2] = {"Français", "English"};
     for (int l = 0; l < 2; ++l) {
-        QAction* item = langage->addAction(QString::fromUtf8(captions[l]));
+        QAction* item = langage->addAction(QString::fromUtf8(TMainForm::NomsLangues()[static_cast<std::size_t>(l)]));
         item->setObjectName(QString::fromLatin1(noms[l]));
         item->setCheckable(true);
         groupe->addAction(item);
-        connect(item, &QAction::triggered, this, [this, l] { SetLangue(l); });
+        connect(item, &QAction::triggered, this, [this, l] { Regles.SetLangue(l); });
         ItemsLangue[static_cast<std::size_t>(l)] = item;
     }
     ItemsLangue[0]->setChecked(true);
-    QMenu* fenetres = Menus[QStringLiteral("WindowItemMenu")];
-    for (Action x : {Action::Mosaique, Action::Cascade, Action::Reorganiser})
-        fenetres->addAction(a(x));
-    Menus[QStringLiteral("HelpMenu")]->addAction(a(Action::APropos));
 
     Barre = addToolBar(QStringLiteral("Outils"));
     Barre->setObjectName(QStringLiteral("ToolBar"));
     Barre->setMovable(false);
     Barre->setIconSize(QSize(28, 28));
-    for (Action x : {Action::Nouveau, Action::Ouvrir, Action::Enregistrer, Action::Annuler, Action::Refaire,
-                     Action::SupprimerTir, Action::InsererTir, Action::Rafale, Action::AjoutSatelite,
-                     Action::SuppressionSatelite})
+    for (Action x : TMainForm::BarreOutils())
         Barre->addAction(a(x));
 }
 
 void FenetrePrincipale::AppliqueTextes()
 {
-    setWindowTitle(VersQt(TexteBilingue{"Zentora Suite", "Zentora Suite"}.Selon(LangueCourante)));
+    const Langue l = GetLangue();
+    setWindowTitle(VersQt(TMainForm::TitreFenetre(l)));
     for (std::size_t i = 0; i < Actions.size(); ++i) {
-        const TexteAction& t = TextesActions[i];
-        const QString caption = VersQt(t.caption.Selon(LangueCourante));
-        Actions[i]->setText(caption);
-        QString hint = VersQt(t.hint.Selon(LangueCourante));
-        if (hint.isEmpty())
-            hint = QString(caption).remove(QLatin1Char('&')).trimmed();
-        const qsizetype barre = hint.indexOf(QLatin1Char('|'));
-        Actions[i]->setToolTip(QString(barre < 0 ? hint : hint.left(barre)).remove(QLatin1Char('&')));
-        Actions[i]->setStatusTip(QString(barre < 0 ? hint : hint.mid(barre + 1)).remove(QLatin1Char('&')));
+        const TexteAction t = TMainForm::Texte(static_cast<Action>(i), l);
+        Actions[i]->setText(VersQt(t.Caption));
+        Actions[i]->setToolTip(VersQt(t.Bulle));
+        Actions[i]->setStatusTip(VersQt(t.Statut));
     }
-    for (const auto& m : TextesMenus)
-        Menus[QString::fromLatin1(m.nom)]->setTitle(VersQt(m.caption.Selon(LangueCourante)));
+    for (const MenuPrincipal& m : TMainForm::Menus())
+        Menus[QString::fromLatin1(m.Nom)]->setTitle(VersQt(m.Caption.Selon(l)));
 }
 
-void FenetrePrincipale::SetLangue(Langue langue)
-{
-    if (!LangueValide(langue) || langue == LangueCourante) {
-        ItemsLangue[static_cast<std::size_t>(LangueCourante)]->setChecked(true);
-        return;
-    }
-    LangueCourante = langue;
-    // A file that cannot be written is said, and the switch still completes.
-    if (!FichierConfiguration.empty() && !EcritLangue(FichierConfiguration, langue))
-        Msg.Affiche(GenreMessage::Erreur, Formate(MsgConfiguration.Selon(langue), {FichierConfiguration}), Boutons::Ok);
-    AppliqueTextes();
-    ItemsLangue[static_cast<std::size_t>(langue)]->setChecked(true);
-    for (FenetreDocument* d : Documents())
-        d->AppliqueLangue(langue);
-}
-
-void FenetrePrincipale::Active(Action action, bool active) { Commande(action)->setEnabled(active); }
-
-void FenetrePrincipale::EtatSansDocument()
-{
-    for (Action x : AvecDocument)
-        Active(x, false);
-    for (Action x : {Action::Annuler, Action::Refaire, Action::Couper, Action::Copier, Action::Coller,
-                     Action::SupprimerTir, Action::SuppressionSatelite, Action::ProgrammerSatelite})
-        Active(x, false);
-    Menus[QStringLiteral("EditMenu")]->setEnabled(false);
-    for (Action x : {Action::ConfigurationPort, Action::CodeSecret, Action::ListesSatelites, Action::Nouveau,
-                     Action::Ouvrir, Action::Quitter, Action::APropos})
-        Active(x, true);
-}
-
-void FenetrePrincipale::EtatAvecDocument()
-{
-    for (Action x : AvecDocument)
-        Active(x, true);
-    Menus[QStringLiteral("EditMenu")]->setEnabled(true);
-    Active(Action::ConfigurationPort, true);
-}
+void FenetrePrincipale::CocheLangue(Langue langue) { ItemsLangue[static_cast<std::size_t>(langue)]->setChecked(true); }
+void FenetrePrincipale::ActiveAction(Action action, bool active) { Commande(action)->setEnabled(active); }
+void FenetrePrincipale::ActiveMenuEdition(bool active) { Menus[QStringLiteral("EditMenu")]->setEnabled(active); }
 
 std::vector<SousFenetreDocument*> FenetrePrincipale::SousFenetres() const
 {
     // A closed window stays listed until its deferred destruction.
     std::vector<SousFenetreDocument*> fenetres;
-    for (QMdiSubWindow* f : Mdi->subWindowList())
+    for (QMdiSubWindow* f : Mdi->subWindowList(QMdiArea::CreationOrder))
         if (auto* sous = dynamic_cast<SousFenetreDocument*>(f); sous && !sous->Fermee())
             fenetres.push_back(sous);
     return fenetres;
@@ -336,6 +203,14 @@ std::vector<FenetreDocument*> FenetrePrincipale::Documents() const
     std::vector<FenetreDocument*> documents;
     for (SousFenetreDocument* sous : SousFenetres())
         documents.push_back(sous->Document());
+    return documents;
+}
+
+std::vector<TFenetreEnfant*> FenetrePrincipale::DocumentsOuverts() const
+{
+    std::vector<TFenetreEnfant*> documents;
+    for (SousFenetreDocument* sous : SousFenetres())
+        documents.push_back(&sous->Document()->Document());
     return documents;
 }
 
@@ -354,12 +229,24 @@ FenetreDocument* FenetrePrincipale::DocumentActif() const
     return s ? s->Document() : nullptr;
 }
 
-FenetreDocument* FenetrePrincipale::DocumentDe(const TFenetreEnfant& document) const
+TFenetreEnfant* FenetrePrincipale::DocumentCourant() const
 {
-    for (FenetreDocument* d : Documents())
-        if (&d->Document() == &document)
-            return d;
+    FenetreDocument* d = DocumentActif();
+    return d ? &d->Document() : nullptr;
+}
+
+SousFenetreDocument* FenetrePrincipale::SousFenetreDe(const TFenetreEnfant& document) const
+{
+    for (SousFenetreDocument* s : SousFenetres())
+        if (&s->Document()->Document() == &document)
+            return s;
     return nullptr;
+}
+
+FenetreDocument* FenetrePrincipale::FenetreDe(const TFenetreEnfant& document) const
+{
+    SousFenetreDocument* s = SousFenetreDe(document);
+    return s ? s->Document() : nullptr;
 }
 
 void FenetrePrincipale::SurDocument(const std::function<void(FenetreDocument&)>& commande)
@@ -370,173 +257,82 @@ void FenetrePrincipale::SurDocument(const std::function<void(FenetreDocument&)>&
     }
 }
 
-FenetreDocument* FenetrePrincipale::NouvelleFenetre(const QString& titre)
+TFenetreEnfant& FenetrePrincipale::CreeDocument(const std::string& caption)
 {
-    auto* document = new FenetreDocument(Msg, Sonore, Separateur, this);
-    document->Document().SetCaption(DepuisQt(titre));
-    document->Document().AppliqueLangue(LangueCourante);
-    document->AppliqueLangue(LangueCourante);
-    document->setWindowTitle(titre);
+    auto* document = new FenetreDocument(Msg, Sonore, Separateur, &Regles);
+    document->setWindowTitle(VersQt(caption));
     auto* sous = new SousFenetreDocument(document);
     Mdi->addSubWindow(sous);
     connect(sous, &QObject::destroyed, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (SousFenetres().empty())
-                EtatSansDocument();
-        });
+        QTimer::singleShot(0, this, [this] { Regles.DernierDocumentFerme(); });
     });
-    Active(Action::SupprimerTir, false);
-    Active(Action::ProgrammerSatelite, false);
-    Active(Action::SuppressionSatelite, false);
     sous->showMaximized();
-    document->Rafraichit();
-    return document;
+    return document->Document();
 }
 
-FenetreDocument* FenetrePrincipale::FileNew()
+void FenetrePrincipale::ActualiseDocument(TFenetreEnfant& document)
 {
-    EtatAvecDocument();
-    FenetreDocument* d = NouvelleFenetre(QStringLiteral("NONAME%1").arg(SousFenetres().size() + 1));
-    Active(Action::ProgrammerSatelite, false);
-    return d;
-}
-
-void FenetrePrincipale::FileOpen()
-{
-    const QString nom = Dialogues.Ouvrir(this, VersQt(FiltreOuvrir.Selon(LangueCourante)));
-    if (!nom.isEmpty())
-        OuvreFichier(nom);
-}
-
-FenetreDocument* FenetrePrincipale::OuvreFichier(const QString& choisi)
-{
-    QString nom = choisi.trimmed();
-    QFileInfo info(nom);
-    if (info.suffix().isEmpty())
-        nom += QStringLiteral(".tir");
-    info = QFileInfo(nom);
-    FenetreDocument* document = nullptr;
-    if (info.exists()) {
-        document = NouvelleFenetre(info.completeBaseName());
-        document->Document().SetNomFichier(DepuisQt(info.absoluteFilePath()));
-        if (!document->Document().LectureFichier(DepuisQt(info.absoluteFilePath()))) {
-            // A refused file leaves no window behind (its modified flag is clear).
-            for (SousFenetreDocument* s : SousFenetres())
-                if (s->Document() == document)
-                    s->close();
-            return nullptr;
-        }
-        document->Rafraichit();
-    } else {
-        const std::string question = Formate(MsgInexistant.Selon(LangueCourante), {DepuisQt(info.fileName())});
-        if (Msg.Affiche(GenreMessage::Confirmation, question, Boutons::OuiNon) != Reponse::Oui)
-            return nullptr;
-        document = NouvelleFenetre(info.completeBaseName());
-        document->Document().SetNomFichier(DepuisQt(info.absoluteFilePath()));
-    }
-    EtatAvecDocument();
-    TFenetreEnfant& d = document->Document();
-    Active(Action::ProgrammerSatelite, !d.Satelites().EstVide());
-    Active(Action::SuppressionSatelite, d.SuppressionSatPossible());
-    return document;
-}
-
-void FenetrePrincipale::FileSave() { Enregistre(DocumentActif(), false); }
-void FenetrePrincipale::FileSaveAs() { Enregistre(DocumentActif(), true); }
-
-void FenetrePrincipale::Enregistre(FenetreDocument* fenetre, bool sous)
-{
-    if (!fenetre)
+    SousFenetreDocument* s = SousFenetreDe(document);
+    if (!s)
         return;
-    TFenetreEnfant& d = fenetre->Document();
-    d.ValidationSaisies();
-    if (!d.NomFichier().empty() && !sous) {
-        d.EcritureFichier();
-        fenetre->Rafraichit();
-        return;
-    }
-    QString proposition = VersQt(d.NomFichier());
-    if (proposition.isEmpty())
-        proposition = VersQt(d.Titre().empty() ? d.Caption() : d.Titre());
-    const QString choisi = Dialogues.Enregistrer(this, proposition, VersQt(FiltreEnregistrer.Selon(LangueCourante)));
-    if (choisi.isEmpty()) {
-        d.SetNomFichier(std::string());
-        return;
-    }
-    const QFileInfo info(choisi);
-    if (info.exists()) {
-        const std::string question = Formate(MsgExisteDeja.Selon(LangueCourante), {DepuisQt(info.fileName())});
-        if (Msg.Affiche(GenreMessage::Confirmation, question, Boutons::OkAnnuler) != Reponse::Ok)
-            return;
-    }
-    // The writer keeps the replaced file as the backup.
-    d.SetNomFichier(DepuisQt(info.absoluteFilePath()));
-    d.EcritureFichier();
-    fenetre->Rafraichit();
-    if (SousFenetreDocument* s = SousFenetreActive(); s && s->Document() == fenetre)
-        s->setWindowTitle(VersQt(d.Caption()));
+    s->Document()->AppliqueLangue(document.GetLangue()); // texts and views again
+    s->setWindowTitle(VersQt(document.Caption()));
 }
 
-void FenetrePrincipale::FermeDocumentActif()
+void FenetrePrincipale::FermeDocument(TFenetreEnfant& document)
 {
-    if (SousFenetreDocument* s = SousFenetreActive())
+    if (SousFenetreDocument* s = SousFenetreDe(document))
         s->close();
-    if (SousFenetres().empty())
-        Active(Action::SuppressionSatelite, false);
 }
 
-void FenetrePrincipale::NotifieFermeture(TFenetreEnfant&, ReponseFermeture reponse)
+void FenetrePrincipale::RetireDocument(TFenetreEnfant& document)
 {
-    // Message 1026: handled after the document's close event has returned.
-    QTimer::singleShot(0, this, [this, reponse] { TraiteFermeture(reponse); });
+    // Its modified flag is clear: the close asks nothing.
+    FermeDocument(document);
 }
 
-void FenetrePrincipale::TraiteFermeture(ReponseFermeture reponse)
+std::string FenetrePrincipale::ChoisitOuverture(const std::string& filtres)
 {
-    if (reponse == ReponseFermeture::Enregistrer) {
-        Enregistre(DocumentActif(), false);
-        FermeDocumentActif();
-    }
-    if (reponse == ReponseFermeture::Annuler)
-        FermetureEnCours = false;
-    if (reponse != ReponseFermeture::Annuler && FermetureEnCours)
-        QTimer::singleShot(0, this, &QWidget::close);
-    // The commands go back to their no-document state when the last window
-    // is destroyed (see NouvelleFenetre).
+    return QFile::encodeName(Dialogues.Ouvrir(this, VersQt(filtres))).toStdString();
+}
+
+std::string FenetrePrincipale::ChoisitEnregistrement(const std::string& proposition, const std::string& filtres)
+{
+    const QString choisi = Dialogues.Enregistrer(this, QFile::decodeName(QByteArray::fromStdString(proposition)),
+                                                 VersQt(filtres));
+    return QFile::encodeName(choisi).toStdString();
+}
+
+void FenetrePrincipale::Differe(std::function<void()> travail)
+{
+    QTimer::singleShot(0, this, std::move(travail));
+}
+
+void FenetrePrincipale::FermeCadre() { QTimer::singleShot(0, this, &QWidget::close); }
+
+FenetreDocument* FenetrePrincipale::FileNew() { return FenetreDe(Regles.FileNew()); }
+
+FenetreDocument* FenetrePrincipale::OuvreFichier(const QString& nom)
+{
+    TFenetreEnfant* d = Regles.OuvreFichier(QFile::encodeName(nom).toStdString());
+    return d ? FenetreDe(*d) : nullptr;
 }
 
 void FenetrePrincipale::closeEvent(QCloseEvent* evenement)
 {
-    const auto fenetres = SousFenetres();
-    if (fenetres.empty()) {
+    if (Regles.FermetureDemandee())
         evenement->accept();
-        return;
-    }
-    FermetureEnCours = true;
-    evenement->ignore();
-    fenetres.front()->close();
-}
-
-void FenetrePrincipale::ActiveCommande(CommandeDocument commande, bool active)
-{
-    switch (commande) {
-    case CommandeDocument::Annuler: Active(Action::Annuler, active); break;
-    case CommandeDocument::Refaire: Active(Action::Refaire, active); break;
-    case CommandeDocument::SupprimerTir: Active(Action::SupprimerTir, active); break;
-    case CommandeDocument::InsererTir: Active(Action::InsererTir, active); break;
-    case CommandeDocument::SupprimerSatelite: Active(Action::SuppressionSatelite, active); break;
-    case CommandeDocument::ProgrammerSatelite: Active(Action::ProgrammerSatelite, active); break;
-    case CommandeDocument::Enregistrer: Active(Action::Enregistrer, active); break;
-    }
+    else
+        evenement->ignore();
 }
 
 void FenetrePrincipale::AfficheListeVerification(TFenetreEnfant& document)
 {
-    FenetreDocument* fenetre = DocumentDe(document);
+    FenetreDocument* fenetre = FenetreDe(document);
     if (!fenetre)
         return;
     TDilogueAfficheListe& liste = fenetre->ListeVerification();
-    liste.SetLangue(LangueCourante);
+    liste.SetLangue(GetLangue());
     liste.SetListeErreurs(&document.ListeErreurs());
     liste.SetListeAvertissements(&document.ListeAvertissements());
     auto* dialogue = fenetre->findChild<DialogueListe*>();
@@ -551,7 +347,7 @@ void FenetrePrincipale::AjoutSatelite()
     SurDocument([this](FenetreDocument& fenetre) {
         fenetre.Document().ValidationSaisies();
         TDialogAjoutSatelite logique(Msg, Sonore);
-        logique.SetLangue(LangueCourante);
+        logique.SetLangue(GetLangue());
         DialogueAjoutSatelite dialogue(this);
         FluxAjoutSatelite(fenetre.Document(), logique, dialogue, Msg, Sonore);
     });
@@ -562,7 +358,7 @@ void FenetrePrincipale::SuppressionSatelite()
     SurDocument([this](FenetreDocument& fenetre) {
         fenetre.Document().ValidationSaisies();
         TDialogSupressionSat logique;
-        logique.SetLangue(LangueCourante);
+        logique.SetLangue(GetLangue());
         FluxSuppressionSatelite(fenetre.Document(), logique, [this](TDialogSupressionSat& l) {
             DialogueSuppressionSat dialogue(l, this);
             return dialogue.exec() == QDialog::Accepted;
@@ -572,7 +368,7 @@ void FenetrePrincipale::SuppressionSatelite()
 
 void FenetrePrincipale::PasEncoreDisponible()
 {
-    Msg.Affiche(GenreMessage::Information, MsgPasDisponible.Selon(LangueCourante), Boutons::Ok);
+    Msg.Affiche(GenreMessage::Information, MsgPasDisponible.Selon(GetLangue()), Boutons::Ok);
 }
 
 void FenetrePrincipale::Reorganise()
@@ -589,7 +385,7 @@ void FenetrePrincipale::Reorganise()
 
 void FenetrePrincipale::APropos()
 {
-    BoiteAPropos boite(LangueCourante, TexteVersion, this);
+    BoiteAPropos boite(GetLangue(), TexteVersion, this);
     boite.exec();
 }
 

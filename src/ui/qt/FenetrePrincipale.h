@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/TConfPort.h"
-#include "ui/core/TFenetreEnfant.h"
+#include "ui/core/TMainForm.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -23,26 +23,20 @@ class DialoguesFichier;
 class FenetreDocument;
 class SousFenetreDocument;
 
-// Every command of the main window, as actions of its menus and tool bar.
-enum class Action {
-    Nouveau, Ouvrir, Enregistrer, EnregistrerSous, Fermer, ConfigImprimante, Imprimer, Quitter,
-    Annuler, Refaire, Couper, Copier, Coller, SupprimerTir, InsererTir, Rafale, AjoutSatelite, SuppressionSatelite,
-    ConfigurationPort, CodeSecret, Transfert, Verification, ListesSatelites, ProgrammerSatelite,
-    Mosaique, Cascade, Reorganiser, APropos, NbActions
-};
-
-// The multi-document frame (TMainForm): menus, tool bar, status line, the
-// document windows, the language, and the closing protocol.
-class FenetrePrincipale : public QMainWindow, public HoteDocument {
+// The multi-document frame over the TMainForm logic: it builds the menus,
+// actions and tool bar from the logic's tables, holds the document windows
+// and forwards every command.
+class FenetrePrincipale : public QMainWindow, public CadrePrincipal {
     Q_OBJECT
 public:
     FenetrePrincipale(Messages& messages, Sons& sons, DialoguesFichier& dialogues, char separateurDecimal);
     ~FenetrePrincipale() override;
 
-    void SetFichierConfiguration(const std::string& nom) { FichierConfiguration = nom; }
+    TMainForm& Logique() { return Regles; }
+    void SetFichierConfiguration(const std::string& nom) { Regles.SetFichierConfiguration(nom); }
     void SetVersion(const QString& version) { TexteVersion = version; }
-    Langue GetLangue() const { return LangueCourante; }
-    void SetLangue(Langue langue);
+    Langue GetLangue() const { return Regles.GetLangue(); }
+    void SetLangue(Langue langue) { Regles.SetLangue(langue); }
 
     // The application-wide port selector, created at start-up.
     TConfPort& SelecteurPort() { return *Selecteur; }
@@ -55,52 +49,53 @@ public:
 
     // The commands, also run by the actions.
     FenetreDocument* FileNew();
-    void FileOpen();
     // Opens a file as the open command does once the name is chosen.
     FenetreDocument* OuvreFichier(const QString& nom);
-    void FileSave();
-    void FileSaveAs();
-    void FermeDocumentActif();
-    void AjoutSatelite();
-    void SuppressionSatelite();
 
-    // HoteDocument
-    void ActiveCommande(CommandeDocument commande, bool active) override;
-    void NotifieFermeture(TFenetreEnfant& document, ReponseFermeture reponse) override;
+    // CadrePrincipal
+    void ActiveAction(Action action, bool active) override;
+    void ActiveMenuEdition(bool active) override;
+    void AppliqueTextes() override;
+    void CocheLangue(Langue langue) override;
+    TFenetreEnfant& CreeDocument(const std::string& caption) override;
+    std::vector<TFenetreEnfant*> DocumentsOuverts() const override;
+    TFenetreEnfant* DocumentCourant() const override;
+    void FermeDocument(TFenetreEnfant& document) override;
+    void RetireDocument(TFenetreEnfant& document) override;
+    void ActualiseDocument(TFenetreEnfant& document) override;
     void AfficheListeVerification(TFenetreEnfant& document) override;
+    std::string ChoisitOuverture(const std::string& filtres) override;
+    std::string ChoisitEnregistrement(const std::string& proposition, const std::string& filtres) override;
+    void Differe(std::function<void()> travail) override;
+    void FermeCadre() override;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
     void CreeActions();
-    void AppliqueTextes();
-    FenetreDocument* NouvelleFenetre(const QString& titre);
-    FenetreDocument* DocumentDe(const TFenetreEnfant& document) const;
+    FenetreDocument* FenetreDe(const TFenetreEnfant& document) const;
+    SousFenetreDocument* SousFenetreDe(const TFenetreEnfant& document) const;
     SousFenetreDocument* SousFenetreActive() const;
     std::vector<SousFenetreDocument*> SousFenetres() const;
-    void Enregistre(FenetreDocument* document, bool sous);
-    void TraiteFermeture(ReponseFermeture reponse);
-    void EtatSansDocument();
-    void EtatAvecDocument();
     void PasEncoreDisponible();
     void SurDocument(const std::function<void(FenetreDocument&)>& commande);
+    void AjoutSatelite();
+    void SuppressionSatelite();
     void Reorganise();
     void APropos();
-    void Active(Action action, bool active);
 
     Messages& Msg;
     Sons& Sonore;
     DialoguesFichier& Dialogues;
     char Separateur;
-    Langue LangueCourante = Francais;
-    std::string FichierConfiguration;
     QString TexteVersion;
-    bool FermetureEnCours = false;
+    TMainForm Regles;
 
     QMdiArea* Mdi;
-    QPointer<SousFenetreDocument> Precedente;
-    std::array<QAction*, static_cast<std::size_t>(Action::NbActions)> Actions{};
+    // Held as a plain object: a window being destroyed is never cast.
+    QPointer<QObject> Precedente;
+    std::array<QAction*, NbActions> Actions{};
     std::array<QAction*, 2> ItemsLangue{};
     std::map<QString, QMenu*> Menus;
     QToolBar* Barre;
