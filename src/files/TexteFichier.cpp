@@ -30,7 +30,10 @@ std::optional<std::string> TexteCle(std::string_view ligne, std::string_view cle
     const auto valeur = ValeurCle(ligne, cle);
     if (!valeur)
         return std::nullopt;
-    return std::string(Elague(*valeur));
+    // Texts end at a NUL byte, as the fields that show them do; otherwise
+    // the blank the writer puts in its place would be stripped on the next
+    // load, and a show would change each time it is saved.
+    return std::string(Elague(valeur->substr(0, valeur->find('\0'))));
 }
 
 std::optional<long long> EntierPrefixe(std::string_view texte)
