@@ -129,7 +129,7 @@ bool LitLigneTir(std::string_view ligne, TirLu& tir)
     tir.Voie = static_cast<std::int32_t>(*voie);
     tir.Manuel = *type == TirManuel;
     tir.Temps = ArrondiDixieme(ReelPrefixe(temps));
-    tir.Description = description ? std::string(Elague(reste)) : std::string();
+    tir.Description = description ? std::string(TexteTermine(reste)) : std::string();
     return true;
 }
 
@@ -170,7 +170,7 @@ bool LitLigneSortie(std::string_view ligne, Sate::CQ31& satelite)
     const auto s = static_cast<std::uint32_t>(*sortie);
     if (!satelite.SetVoieSortie(s, v))
         return false;
-    satelite.SetDescriptionSortie(s, Elague(ligne.substr(second + 1)));
+    satelite.SetDescriptionSortie(s, TexteTermine(ligne.substr(second + 1)));
     return true;
 }
 

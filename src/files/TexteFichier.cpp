@@ -25,15 +25,20 @@ std::optional<std::string_view> ValeurCle(std::string_view ligne, std::string_vi
     return ligne.substr(separateur + 1);
 }
 
+std::string_view TexteTermine(std::string_view valeur)
+{
+    // Texts end at a NUL byte, as the fields that show them do; otherwise
+    // the blank the writer puts in its place would be stripped on the next
+    // load, and a show would change each time it is saved.
+    return Elague(valeur.substr(0, valeur.find('\0')));
+}
+
 std::optional<std::string> TexteCle(std::string_view ligne, std::string_view cle)
 {
     const auto valeur = ValeurCle(ligne, cle);
     if (!valeur)
         return std::nullopt;
-    // Texts end at a NUL byte, as the fields that show them do; otherwise
-    // the blank the writer puts in its place would be stripped on the next
-    // load, and a show would change each time it is saved.
-    return std::string(Elague(valeur->substr(0, valeur->find('\0'))));
+    return std::string(TexteTermine(*valeur));
 }
 
 std::optional<long long> EntierPrefixe(std::string_view texte)

@@ -16,8 +16,9 @@ inline constexpr std::string_view DebutNombre = "+-0123456789";
 std::string_view Elague(std::string_view texte, std::string_view jeu = Blancs);
 // Value after the first ";" that follows the key; none when either is missing.
 std::optional<std::string_view> ValeurCle(std::string_view ligne, std::string_view cle);
-// Text value: the value up to a NUL byte, stripped of blanks, semicolons,
-// CR and LF.
+// A text up to its first NUL byte, stripped of blanks, semicolons, CR and LF.
+std::string_view TexteTermine(std::string_view valeur);
+// Text value: TexteTermine of the value.
 std::optional<std::string> TexteCle(std::string_view ligne, std::string_view cle);
 // Integer from the first sign or digit of the value, as far as it goes.
 std::optional<long long> EntierCle(std::string_view ligne, std::string_view cle);

@@ -115,13 +115,14 @@ TEST(ChargementSpectacle, TimeMessagesOfTheShotsReadAreShownAndTheLoadGoesOn)
     EXPECT_EQ(c.spectacle.Programme.GetNbTirs(), 3u);
 }
 
-TEST(ChargementSpectacle, AHeaderTextEndsAtANulByteSoThatSavingTwiceGivesTheSameFile)
+TEST(ChargementSpectacle, TextsEndAtANulByteSoThatSavingTwiceGivesTheSameFile)
 {
-    std::string contenu = Programme({"0 ; 0 ; 0 ; "});
+    std::string contenu = Programme({"0 ; 0 ; 0 ; ", std::string("4 ; 1 ; 2 ; Bombe ;\0 x", 23)});
     contenu.replace(contenu.find("Version ; 1"), 11, std::string("Version ; 1 x\0\0", 15));
     Charge c(contenu);
     ASSERT_TRUE(c.compteRendu.Charge);
     EXPECT_EQ(c.spectacle.Version, "1 x");
+    EXPECT_EQ(c.spectacle.Programme.Tir(1).Description, "Bombe");
     const std::string une = ContenuProgramme(c.spectacle, ',');
     Charge encore(une);
     EXPECT_EQ(ContenuProgramme(encore.spectacle, ','), une);
