@@ -19,11 +19,11 @@ std::uint16_t BaseEmplacement(int emplacement) { return static_cast<std::uint16_
 ConsoleZent::ConsoleZent(CQ52& programme, std::unique_ptr<PortSerie> port, Horloge& horloge)
     : LeProgramme(programme), LaLiaison(Variante::Console, std::move(port), horloge)
 {
+    LaLiaison.LieNumeroPort(programme.NumeroPortPartage());
 }
 
 CodeRetour ConsoleZent::Connecte(int secondes)
 {
-    LaLiaison.SetNumeroPort(LeProgramme.GetNumeroPort());
     return LaLiaison.Connecte(secondes);
 }
 

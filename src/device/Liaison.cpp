@@ -77,14 +77,14 @@ void Liaison::Attend(int console, int satelite)
 
 void Liaison::SetNumeroPort(std::int32_t numero)
 {
-    NumeroPort = numero > 0 ? numero : (Type == Variante::Console ? 2 : 1);
+    (NumeroLie ? *NumeroLie : NumeroPort) = numero > 0 ? numero : (Type == Variante::Console ? 2 : 1);
 }
 
 CodeRetour Liaison::OuvrePort()
 {
     if (const std::uint32_t code = FermePort(); code != 0)
         return code;
-    const std::string chemin = RegistrePorts::Global().CheminDe(NumeroPort);
+    const std::string chemin = RegistrePorts::Global().CheminDe(GetNumeroPort());
     if (chemin.empty())
         return SetErreur(ENOENT);
     if (const int e = Port->Ouvre(chemin); e != 0)

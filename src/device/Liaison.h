@@ -32,7 +32,10 @@ public:
     Liaison& operator=(const Liaison&) = delete;
 
     void SetNumeroPort(std::int32_t numero);
-    std::int32_t GetNumeroPort() const { return NumeroPort; }
+    std::int32_t GetNumeroPort() const { return NumeroLie ? *NumeroLie : NumeroPort; }
+    // The port number then lives in `numero` (the console's program holds
+    // it): the dialogs and the link can never disagree on it.
+    void LieNumeroPort(std::int32_t& numero) { NumeroLie = &numero; }
     CodeRetour OuvrePort();
     CodeRetour FermePort();
     CodeRetour SetVitesseLocale(int baud);
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<PortSerie> Port;
     Horloge& LHorloge;
     std::int32_t NumeroPort;
+    std::int32_t* NumeroLie = nullptr;
     int VitesseLigne = 9600;
     CodeRetour DerniereErreur = 0;
 };

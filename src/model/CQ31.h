@@ -14,6 +14,12 @@ inline constexpr const char* TypeAppareilSatelite = "Q31";
 inline constexpr const char* LibelleTypeSatelite = "Satellite de la Halvex SII";
 inline constexpr const char* ModeleSatelite = "Halvex SII";
 
+// Serial numbers a Halvex satellite can carry.
+inline constexpr bool NumSerieSateliteValide(std::uint32_t numero)
+{
+    return numero >= 400000000u && numero <= 499999999u;
+}
+
 struct TypeUneLigne {
     std::int32_t NumVoie = -1; // console channel, -1 when none
     std::string Description;

@@ -33,6 +33,8 @@ public:
     // COM port number the link opens; zero or negative means the default 2.
     void SetNumeroPort(std::int32_t numero) { NumeroPort = numero > 0 ? numero : 2; }
     std::int32_t GetNumeroPort() const { return NumeroPort; }
+    // The console's link reads and sets this very number.
+    std::int32_t& NumeroPortPartage() { return NumeroPort; }
 
     // Presence and counting
     bool IndexTirValide(std::int32_t index);

@@ -1,6 +1,7 @@
 #include "PortScripte.h"
 
 #include "device/ConsoleZent.h"
+#include "model/CQ31.h"
 #include "device/RegistrePorts.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,26 @@ protected:
 };
 
 } // namespace
+
+TEST_F(Console, OnePortNumberForTheProgramAndTheLink)
+{
+    // A dialog sets the number on the link: the next connection opens it,
+    // and the program says the same.
+    const std::int32_t autre = RegistrePorts::Global().NumeroDe("/dev/ttyTEST2");
+    console->Lien().SetNumeroPort(autre);
+    EXPECT_EQ(programme.GetNumeroPort(), autre);
+    Connecte();
+    EXPECT_EQ(port->cheminOuvert, "/dev/ttyTEST2");
+    programme.SetNumeroPort(0);
+    EXPECT_EQ(console->Lien().GetNumeroPort(), 2);
+}
+
+TEST(Satelite, SerialNumbersOfASatellite)
+{
+    for (const auto& [numero, valide] : std::initializer_list<std::pair<std::uint32_t, bool>>{
+             {399999999u, false}, {400000000u, true}, {499999999u, true}, {500000000u, false}, {0u, false}})
+        EXPECT_EQ(Sate::NumSerieSateliteValide(numero), valide) << numero;
+}
 
 TEST_F(Console, ShotEntryEncoding)
 {

@@ -29,9 +29,11 @@ public:
     int vitesse = 0;
     bool raccroche = false; // after the script: the device went away
 
-    int Ouvre(const std::string&) override
+    std::string cheminOuvert; // the last path opened
+    int Ouvre(const std::string& chemin) override
     {
         ouvert = true;
+        cheminOuvert = chemin;
         ++ouvertures;
         return 0;
     }

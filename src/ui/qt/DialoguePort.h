@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/TConfPort.h"
+#include "ui/core/TConfPort.h"
 #include "model/Dialogue.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/TConfPort.h"
+#include "ui/core/TConfPort.h"
 #include "ui/core/TMainForm.h"
 
 #include <QMainWindow>
