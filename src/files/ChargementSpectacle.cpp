@@ -1,6 +1,7 @@
 #include "files/ChargementSpectacle.h"
 
 #include "files/LecteurProgramme.h"
+#include "files/TexteFichier.h"
 #include "model/MessagesTemps.h"
 
 namespace Zent::Fichier {
@@ -41,8 +42,10 @@ CompteRenduChargement Applique(ErreurLecture erreur, ProgrammeLu& lu, Spectacle&
         return echec(MsgDonneesInvalides.Selon(l));
     }
 
-    s.Titre = lu.Titre.substr(0, LongueurTitreMax);
-    s.NumeroSerie = lu.NumeroSerie.substr(0, LongueurNumSerieMax);
+    // Cut to the fields' lengths, then stripped again as the next load
+    // would strip them.
+    s.Titre = Elague(std::string_view(lu.Titre).substr(0, LongueurTitreMax));
+    s.NumeroSerie = Elague(std::string_view(lu.NumeroSerie).substr(0, LongueurNumSerieMax));
     s.Version = lu.VersionProgramme;
     CQ52& programme = s.Programme;
     for (const SecoursLu& secours : lu.Secours)
