@@ -65,7 +65,7 @@ public:
     bool SuiteEcritureListe();
 
 private:
-    // Slot and start index of a page of shot entries: 0, 100026 or 100012.
+    // Slot and start index of a page of shot entries: Succes, ErrIndexEmplacement or ErrIndexHorsTable.
     CodeRetour VerifiePage(int emplacement, std::int32_t debut);
     std::uint16_t AdresseTirs(int emplacement, std::int32_t debut) const;
     int EntreesDansPage(std::uint16_t adresse) const;

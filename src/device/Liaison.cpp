@@ -144,7 +144,7 @@ CodeRetour Liaison::Connecte(int secondes)
     std::uint8_t reponse = 0;
     bool expire = false;
     // A refusal or a broken line closes the port: that is said as such
-    // (100020, or the line's error), even when the deadline passed meanwhile.
+    // (ErrPortFerme, or the line's error), even when the deadline passed meanwhile.
     std::uint32_t fermeture = 0;
     do {
         if (EcritOctet(OctetConnexion) != 0)

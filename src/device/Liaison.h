@@ -71,7 +71,7 @@ public:
     int Vitesse() const { return VitesseLigne; }
     Variante GetVariante() const { return Type; }
     Horloge& GetHorloge() { return LHorloge; }
-    // No connection: 100001 (a satellite with its port closed: 100020); else 0.
+    // No connection: ErrPasDeConnexion (a satellite with its port closed: ErrPortFerme); else Succes.
     CodeRetour VerifieConnexion();
 
     static int DiviseurConsole(int baud);

@@ -106,7 +106,7 @@ private:
     }
     static bool DansTable(std::int32_t index) { return static_cast<std::uint32_t>(index) < NbTirMax; }
     UnTir& TirMod(std::int32_t index) { return Tirs[static_cast<std::size_t>(index)]; }
-    // 0, 100012 or 100013 for an index that should designate an active shot; stored.
+    // Succes, ErrIndexHorsTable or ErrTirInactif for an index that should designate an active shot; stored.
     CodeRetour VerifIndexActif(std::int32_t index);
     bool SuivantEnchaine(std::int32_t index) const;
     void RetempsSequence(std::int32_t depuis);
