@@ -1,9 +1,9 @@
 // Speed goals of a show without a window: loading, saving and verifying a
 // full program (600 shots, 10 satellites) under 2 ms each.
-#include "files/ChargementSpectacle.h"
+#include "files/ChargementFeu.h"
 #include "files/EcrivainProgramme.h"
 #include "files/Verification.h"
-#include "Spectacles.h"
+#include "FeuxComplets.h"
 
 #include <benchmark/benchmark.h>
 

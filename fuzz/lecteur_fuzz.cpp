@@ -1,6 +1,6 @@
 // Any bytes given to the program file loader end in a loaded show or in
 // exactly one message; never a crash, a hang or a sanitizer report.
-#include "files/ChargementSpectacle.h"
+#include "files/ChargementFeu.h"
 #include "files/EcrivainProgramme.h"
 #include "files/LecteurProgramme.h"
 #include "files/Verification.h"

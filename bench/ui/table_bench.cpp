@@ -1,7 +1,7 @@
 // Speed goal of the time table, the one view measured here: a full rebuild
 // of a 600-shot table under 0.5 ms, and the document filling its views once
 // after loading a full show with 10 satellites.
-#include "../Spectacles.h"
+#include "../FeuxComplets.h"
 #include "files/EcrivainProgramme.h"
 #include "ui/core/TFenetreEnfant.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Spectacle.h"
+#include "model/FeuArtifice.h"
 #include "model/Textes.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "Options.h"
 #include "Verbes.h"
 
-#include "files/ChargementSpectacle.h"
+#include "files/ChargementFeu.h"
 #include "files/Verification.h"
 #include "model/Cp1252.h"
 

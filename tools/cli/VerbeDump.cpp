@@ -3,7 +3,7 @@
 #include "Options.h"
 #include "Verbes.h"
 
-#include "files/ChargementSpectacle.h"
+#include "files/ChargementFeu.h"
 #include "model/Cp1252.h"
 
 #include <nlohmann/json.hpp>

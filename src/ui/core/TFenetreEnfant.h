@@ -2,7 +2,7 @@
 
 #include "model/CQ52.h"
 #include "model/Dialogue.h"
-#include "model/Spectacle.h"
+#include "model/FeuArtifice.h"
 #include "model/Textes.h"
 #include "model/TypeListeSatelites.h"
 #include "files/Verification.h"

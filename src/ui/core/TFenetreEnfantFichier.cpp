@@ -1,5 +1,5 @@
 // The document's program file and verification operations.
-#include "files/ChargementSpectacle.h"
+#include "files/ChargementFeu.h"
 #include "files/EcrivainProgramme.h"
 #include "model/Cp1252.h"
 #include "files/Verification.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Dialogue.h"
-#include "model/Spectacle.h"
+#include "model/FeuArtifice.h"
 #include "model/Textes.h"
 
 #include <cstdint>

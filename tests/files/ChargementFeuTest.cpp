@@ -1,6 +1,6 @@
 #include "Exemples.h"
 
-#include "files/ChargementSpectacle.h"
+#include "files/ChargementFeu.h"
 #include "files/EcrivainProgramme.h"
 #include "files/Verification.h"
 #include "model/Cp1252.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Spectacle.h"
+#include "model/FeuArtifice.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "model/Spectacle.h"
+#include "model/FeuArtifice.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "files/ChargementSpectacle.h"
+#include "files/ChargementFeu.h"
 
 #include "files/LecteurProgramme.h"
 #include "files/TexteFichier.h"
