@@ -269,17 +269,22 @@ CodeRetour ConsoleZent::DebutEcritureListe()
             TamponListe.push_back(static_cast<std::uint8_t>(n >> (8 * b)));
     }
     OctetsEcrits = 0;
+    EcritureListeEnCours = true;
     return 0;
 }
 
 bool ConsoleZent::SuiteEcritureListe()
 {
+    // Called again after the end or a failed chunk: the buffer is gone, nothing is sent.
+    if (!EcritureListeEnCours)
+        return false;
     const auto adresse = static_cast<std::uint16_t>(AdresseListe + OctetsEcrits);
     const std::size_t page = static_cast<std::size_t>(TaillePage - adresse % TaillePage);
     const std::size_t reste = TamponListe.size() - OctetsEcrits;
     const std::size_t morceau = std::min(page, reste);
     if (EcritBloc(adresse, TamponListe.data() + OctetsEcrits, static_cast<int>(morceau)) != 0) {
         TamponListe.clear();
+        EcritureListeEnCours = false;
         return true;
     }
     OctetsEcrits += morceau;
@@ -288,6 +293,7 @@ bool ConsoleZent::SuiteEcritureListe()
     const auto nombre = static_cast<std::uint8_t>(LeProgramme.ListeRecherche.Nombre());
     EcritBloc(AdresseNombreListe, &nombre, 1);
     TamponListe.clear();
+    EcritureListeEnCours = false;
     return false;
 }
 

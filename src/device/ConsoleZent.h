@@ -77,6 +77,7 @@ private:
     int EntreesLues = 0;
     std::vector<std::uint8_t> TamponListe;
     std::size_t OctetsEcrits = 0;
+    bool EcritureListeEnCours = false;
 };
 
 } // namespace Zent

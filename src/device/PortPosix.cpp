@@ -76,6 +76,12 @@ int PortPosix::Ouvre(const std::string& chemin)
         ::close(fd);
         return e;
     }
+    // A line left at a speed termios cannot name (BOTHER, as our own
+    // termios2 speeds leave it) makes tcsetattr fail with EINVAL: speak in
+    // standard speeds here and restore the exact one through termios2.
+    VitesseSauvee = LitVitesse(fd);
+    ::cfsetispeed(&t, B9600);
+    ::cfsetospeed(&t, B9600);
     Sauve = t;
     SauveValide = true;
     ::cfmakeraw(&t);
@@ -111,8 +117,11 @@ int PortPosix::Ferme(bool restaure)
 {
     if (Fd < 0)
         return 0;
-    if (restaure && SauveValide)
+    if (restaure && SauveValide) {
         ::tcsetattr(Fd, TCSANOW, &Sauve);
+        if (VitesseSauvee > 0)
+            AppliqueVitesse(Fd, VitesseSauvee);
+    }
     const int resultat = ::close(Fd) == 0 ? 0 : errno;
     Fd = -1;
     SauveValide = false;

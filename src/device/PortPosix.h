@@ -29,6 +29,7 @@ private:
     void Trace(const char* sens, const std::uint8_t* octets, std::size_t nombre);
     int Fd = -1;
     termios Sauve{};
+    int VitesseSauvee = 0;
     bool SauveValide = false;
     std::FILE* FichierTrace = nullptr;
     std::string Chemin;

@@ -26,6 +26,15 @@ verifie "it reads the serial number" grep -q '"serialNumber": 412345678' <<<"$js
 verifie "it reads the slot names" grep -q '"name": "Finale"' <<<"$json"
 verifie "it reads the search list" grep -q '600000002' <<<"$json"
 
+lance console --serial 412345678
+"$cli" probe --port "$pty" >/dev/null; premier=$?
+"$cli" probe --port "$pty" >/dev/null; second=$?
+kill "$pid"; wait "$pid" 2>/dev/null
+verifie "two probes in a row on one console both succeed" test "$premier$second" = 00
+
+"$sim" console --list "$(seq -s, 400000001 400000600)" >/dev/null 2>&1; code=$?
+verifie "a search list longer than a console holds is a usage error" test "$code" -eq 64
+
 lance satellite --serial 412345679 --version 3.6
 json=$("$cli" probe --port "$pty" --satellite); code=$?
 kill "$pid"; wait "$pid" 2>/dev/null
@@ -36,7 +45,16 @@ lance console --type Q53
 erreur=$("$cli" probe --port "$pty" 2>&1 >/dev/null); code=$?
 kill "$pid"; wait "$pid" 2>/dev/null
 verifie "a wrong device type fails" test "$code" -ne 0
-verifie "with its code" grep -q '100024' <<<"$erreur"
+verifie "with its code" grep -q '"error":100024' <<<"$erreur"
+verifie "and its step" grep -q '"step":2' <<<"$erreur"
+verifie "after a readable line in French" grep -q "erreur 100024 à l'étape 2 : ce n'est pas le type d'appareil attendu" <<<"$erreur"
+
+lance console --silent
+erreur=$("$cli" probe --lang en --port "$pty" 2>&1 >/dev/null); code=$?
+kill "$pid"; wait "$pid" 2>/dev/null
+verifie "a silent console is a device error" test "$code" -eq 3
+verifie "told in English" grep -q "error 100002 at step 1: the device does not answer" <<<"$erreur"
+verifie "the JSON line last" test "$(tail -n 1 <<<"$erreur")" = '{"error":100002,"step":1}'
 
 echo "$echecs failed"
 [ "$echecs" -eq 0 ]

@@ -198,3 +198,35 @@ TEST_F(Console, SearchListRulesAndChunks)
     ConsoleZent autre(vide, std::make_unique<PortScripte>(horloge), horloge);
     EXPECT_EQ(autre.DebutEcritureListe(), ErrPasDeConnexion);
 }
+
+TEST_F(Console, SearchListWriteCalledAgainSendsNothing)
+{
+    // 32 numbers fit one chunk with the count; 64 need three chunks. A caller
+    // that calls again after the end, or after a failed chunk, must not make
+    // the console object read past its buffer or send anything.
+    for (const std::size_t nombre : {std::size_t{32}, std::size_t{64}}) {
+        for (const bool echec : {false, true}) {
+            SCOPED_TRACE(testing::Message() << nombre << (echec ? " failed chunk" : " finished"));
+            programme.ListeRecherche.Vide();
+            for (std::uint32_t n = 0; n < nombre; ++n)
+                programme.ListeRecherche.AjouteNumSerie(400000001 + n);
+            Connecte();
+            port->reponses = {Ack};
+            ASSERT_EQ(console->DebutEcritureListe(), 0u);
+            if (echec) {
+                port->reponses.clear(); // silent console: the first chunk fails
+                EXPECT_TRUE(console->SuiteEcritureListe());
+                EXPECT_NE(console->GetDerniereErreur(), 0u);
+            } else {
+                for (bool suite = true; suite;) {
+                    port->reponses = {Ack, Ack};
+                    suite = console->SuiteEcritureListe();
+                }
+            }
+            port->ecrits.clear();
+            EXPECT_FALSE(console->SuiteEcritureListe());
+            EXPECT_FALSE(console->SuiteEcritureListe());
+            EXPECT_TRUE(port->ecrits.empty());
+        }
+    }
+}

@@ -208,3 +208,30 @@ TEST(Simulateur, SpeedsAreReadBackAndTheTraceHexDumpsTransfers)
     EXPECT_NE(texte.find("< 81"), std::string::npos) << texte;
     std::remove(modele);
 }
+
+TEST(Simulateur, APortLeftAtAnySpeedOpensAgain)
+{
+    // A connection leaves the line at the speed it last used; the next one,
+    // by this program or another, must still open it and talk at 9600.
+    Simulateur sim({"console"});
+    for (int baud : {4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000, 256000}) {
+        SCOPED_TRACE(baud);
+        for (const bool restaure : {false, true}) {
+            PortPosix precedent;
+            ASSERT_EQ(precedent.Ouvre(sim.CheminEsclave()), 0);
+            ASSERT_EQ(precedent.SetVitesse(baud), 0);
+            precedent.Ferme(restaure);
+            PortPosix port;
+            ASSERT_EQ(port.Ouvre(sim.CheminEsclave()), 0);
+            EXPECT_EQ(port.VitesseLue(), 9600);
+        }
+    }
+    for (int fois = 0; fois < 2; ++fois) {
+        Console c(sim);
+        ASSERT_EQ(c.appareil->Connecte(1), 0u) << fois;
+        ASSERT_EQ(c.appareil->Lien().ChangeVitesse(115200), 0u) << fois;
+        std::uint32_t numero = 0;
+        EXPECT_EQ(c.appareil->LitNumeroSerie(numero), 0u) << fois;
+        EXPECT_EQ(c.appareil->Deconnecte(), 0u) << fois;
+    }
+}

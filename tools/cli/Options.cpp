@@ -49,7 +49,7 @@ int Usage()
 {
     std::cerr << "usage: zentora-cli dump SHOW.tir\n"
                  "       zentora-cli check SHOW.tir [--lang fr|en]\n"
-                 "       zentora-cli probe --port PATH [--satellite]\n";
+                 "       zentora-cli probe --port PATH [--satellite] [--lang fr|en]\n";
     return SortieUsage;
 }
 

@@ -1,6 +1,8 @@
-// zentora-cli probe --port PATH [--satellite]: connects to the device,
-// identifies it and prints what it holds as JSON; exit 0, or 3 with the
-// code on stderr.
+// zentora-cli probe --port PATH [--satellite] [--lang fr|en]: connects to
+// the device, identifies it and prints what it holds as JSON; exit 0, or 3
+// with the error on stderr. Steps: 1 connection, 2 identification, 3 serial
+// number and versions, 4 slots or channel table, 5 search list.
+#include "ErreurAppareil.h"
 #include "Options.h"
 #include "Verbes.h"
 
@@ -23,11 +25,7 @@ using ZentCli::Usage;
 
 constexpr int Tentatives = 5;
 
-int Echec(CodeRetour code)
-{
-    std::cerr << nlohmann::json{{"error", code}}.dump() << '\n';
-    return ZentCli::SortieAppareil;
-}
+enum Etape { EtapeConnexion = 1, EtapeIdentification, EtapeNumeros, EtapeMemoire, EtapeListe };
 
 // The dialogs try again on each timer tick; so does the probe, a few times.
 template <typename Appareil>
@@ -40,35 +38,36 @@ CodeRetour Connexion(Appareil& appareil)
     return code;
 }
 
-int SondeConsole(int numero)
+int SondeConsole(int numero, Langue langue)
 {
+    const auto Echec = [langue](CodeRetour c, Etape e) { return ZentCli::ErreurAppareil(c, e, langue); };
     HorlogeSysteme horloge;
     CQ52 programme;
     programme.SetNumeroPort(numero);
     ConsoleZent console(programme, std::make_unique<PortPosix>(), horloge);
     console.Lien().SetNumeroPort(numero);
     if (CodeRetour c = Connexion(console); c != 0)
-        return Echec(c);
+        return Echec(c, EtapeConnexion);
     std::uint32_t numeroSerie = 0;
     if (CodeRetour c = console.VerifieTypeAppareil(); c != 0)
-        return Echec(c);
+        return Echec(c, EtapeIdentification);
     if (CodeRetour c = console.LitNumeroSerie(numeroSerie); c != 0)
-        return Echec(c);
+        return Echec(c, EtapeNumeros);
     nlohmann::json j{{"device", "Q52"}, {"serialNumber", numeroSerie}, {"slots", nlohmann::json::array()}};
     for (int e = 0; e < NbEmplacements; ++e) {
         std::array<char, LgNomEmplacement> nom{};
         const bool programme_ = console.EmplacementProgramme(e);
         if (console.GetDerniereErreur() != 0)
-            return Echec(console.GetDerniereErreur());
+            return Echec(console.GetDerniereErreur(), EtapeMemoire);
         if (CodeRetour c = console.LitNomEmplacement(e, nom); c != 0)
-            return Echec(c);
+            return Echec(c, EtapeMemoire);
         j["slots"].push_back({{"index", e}, {"programmed", programme_}, {"name", Cp1252VersUtf8(nom.data())}});
     }
     if (CodeRetour c = console.DebutLectureListe(); c != 0)
-        return Echec(c);
+        return Echec(c, EtapeListe);
     while (console.SuiteLectureListe())
         if (console.GetDerniereErreur() != 0)
-            return Echec(console.GetDerniereErreur());
+            return Echec(console.GetDerniereErreur(), EtapeListe);
     j["searchList"] = nlohmann::json::array();
     for (std::size_t i = 0; i < programme.ListeRecherche.Nombre(); ++i)
         j["searchList"].push_back(programme.ListeRecherche.GetNumSerie(i));
@@ -77,29 +76,30 @@ int SondeConsole(int numero)
     return 0;
 }
 
-int SondeSatelite(int numero)
+int SondeSatelite(int numero, Langue langue)
 {
+    const auto Echec = [langue](CodeRetour c, Etape e) { return ZentCli::ErreurAppareil(c, e, langue); };
     HorlogeSysteme horloge;
     Sate::CQ31 donnees("sonde", 0, Sate::SoixantaineAucune);
     SateliteHalvex satelite(donnees, std::make_unique<PortPosix>(), horloge);
     satelite.Lien().SetNumeroPort(numero);
     if (CodeRetour c = Connexion(satelite); c != 0)
-        return Echec(c);
+        return Echec(c, EtapeConnexion);
     std::uint32_t numeroSerie = 0;
     int carte = 0, majeure = 0, mineure = 0;
     if (CodeRetour c = satelite.VerifieTypeAppareil(); c != 0)
-        return Echec(c);
+        return Echec(c, EtapeIdentification);
     if (CodeRetour c = satelite.LitVersionCarte(carte); c != 0)
-        return Echec(c);
+        return Echec(c, EtapeNumeros);
     if (CodeRetour c = satelite.LitVersionLogiciel(majeure, mineure); c != 0)
-        return Echec(c);
+        return Echec(c, EtapeNumeros);
     if (CodeRetour c = satelite.LitNumeroSerie(numeroSerie); c != 0)
-        return Echec(c);
+        return Echec(c, EtapeNumeros);
     nlohmann::json table = nlohmann::json::array();
     for (int n = 0; n < static_cast<int>(Sate::NbLigneSatelite); ++n) {
         std::uint16_t mot = 0;
         if (CodeRetour c = satelite.LitMotMemoire(static_cast<std::uint8_t>(AdresseTableVoies + 2 * n), mot); c != 0)
-            return Echec(c);
+            return Echec(c, EtapeMemoire);
         table.push_back(mot);
     }
     satelite.Lien().Deconnecte();
@@ -117,10 +117,11 @@ int SondeSatelite(int numero)
 
 int ZentCli::VerbeProbe(const std::vector<std::string>& arguments)
 {
-    const Options o = LitOptions(arguments, {"--port"}, {"--satellite"}, 0);
+    Options o = LitOptions(arguments, {"--port", "--lang"}, {"--satellite"}, 0);
+    const Langue langue = o.Langue();
     const auto chemin = o.Valeur("--port");
     if (!o.Valide || !chemin)
         return Usage();
     const int numero = RegistrePorts::Global().NumeroDe(*chemin);
-    return o.A("--satellite") ? SondeSatelite(numero) : SondeConsole(numero);
+    return o.A("--satellite") ? SondeSatelite(numero, langue) : SondeConsole(numero, langue);
 }

@@ -304,6 +304,20 @@ private:
     std::vector<std::uint8_t> Configuration, Programme, Memoire;
 };
 
+// The console keeps the count in one byte: more numbers than that cannot be
+// held (a count above 100 is still accepted, to play a console that says so).
+bool LitListe(const std::string& v, std::vector<std::uint32_t>& liste)
+{
+    for (std::size_t p = 0; p < v.size();) {
+        liste.push_back(static_cast<std::uint32_t>(std::strtoul(v.c_str() + p, nullptr, 10)));
+        const auto q = v.find(',', p);
+        if (q == std::string::npos)
+            break;
+        p = q + 1;
+    }
+    return liste.size() <= 255;
+}
+
 int Usage()
 {
     std::fprintf(stderr,
@@ -332,7 +346,7 @@ int main(int argc, char** argv)
         else if (a == "--board") o.carte = std::atoi(valeur().c_str());
         else if (a == "--version") { const std::string v = valeur(); o.majeure = std::atoi(v.c_str()); const auto p = v.find('.'); o.mineure = p == std::string::npos ? 0 : std::atoi(v.c_str() + p + 1); }
         else if (a == "--slot") { const std::string v = valeur(); const auto p = v.find('='); if (p == std::string::npos) return Usage(); o.emplacements.emplace_back(std::atoi(v.c_str()) & 3, v.substr(p + 1)); }
-        else if (a == "--list") { const std::string v = valeur(); for (std::size_t p = 0; p < v.size();) { o.liste.push_back(static_cast<std::uint32_t>(std::strtoul(v.c_str() + p, nullptr, 10))); const auto q = v.find(',', p); if (q == std::string::npos) break; p = q + 1; } }
+        else if (a == "--list") { if (!LitListe(valeur(), o.liste)) return Usage(); }
         else if (a == "--password") o.motPasse = static_cast<std::uint16_t>(std::atoi(valeur().c_str()));
         else if (a == "--silent") o.silence = true;
         else if (a == "--refuse") o.refus = true;

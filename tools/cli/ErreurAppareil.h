@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/CodesErreur.h"
+#include "model/Textes.h"
+
+namespace ZentCli {
+
+// A device error ends a verb the same way everywhere: a readable line in the
+// chosen language, then one JSON line {"error": CODE, "step": STEP} for
+// scripts, both on stderr; returns the device exit code.
+int ErreurAppareil(Zent::CodeRetour code, int etape, Zent::Langue langue);
+
+} // namespace ZentCli
