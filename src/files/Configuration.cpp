@@ -1,5 +1,7 @@
 #include "files/Configuration.h"
 
+#include "files/EcritureSure.h"
+
 #include "model/Saisie.h"
 
 #include <cstdlib>
@@ -26,10 +28,7 @@ bool EcritLangue(const std::string& chemin, int langue)
 {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(chemin).parent_path(), ec);
-    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-    f << ContenuConfiguration(langue);
-    f.close();
-    return !f.fail();
+    return Fichier::EcritFichierSur(chemin, ContenuConfiguration(langue));
 }
 
 std::optional<int> LitLangue(const std::string& chemin)

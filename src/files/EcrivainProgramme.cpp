@@ -1,5 +1,7 @@
 #include "files/EcrivainProgramme.h"
 
+#include "files/EcritureSure.h"
+
 #include "model/Cp1252.h"
 
 #include <cstdio>
@@ -109,28 +111,11 @@ std::string TexteErreurEnregistrement(Langue langue)
         .Selon(langue);
 }
 
-bool EcritFichierProgramme(const std::string& chemin, const Spectacle& spectacle, char separateurDecimal)
+bool EcritFichierProgramme(const std::string& chemin, const Spectacle& spectacle, char separateurDecimal,
+                           const AvantEtape& avant)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::exists(chemin, ec)) {
-        const std::string sauvegarde = NomSauvegarde(chemin);
-        fs::remove(sauvegarde, ec);
-        fs::rename(chemin, sauvegarde, ec);
-        // Writing over the only copy without a backup would risk the show.
-        if (ec)
-            return false;
-    }
-    const std::string contenu = ContenuProgramme(spectacle, separateurDecimal);
-    std::FILE* f = std::fopen(chemin.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok)
-        fs::remove(chemin, ec);
-    return ok;
+    // A show opened from its backup is saved in place, without a backup of itself.
+    return EcritFichierSur(chemin, ContenuProgramme(spectacle, separateurDecimal), NomSauvegarde(chemin), avant);
 }
 
 } // namespace Zent::Fichier

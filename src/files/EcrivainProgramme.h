@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/EcritureSure.h"
 #include "model/FeuArtifice.h"
 #include "model/Textes.h"
 
@@ -15,9 +16,10 @@ std::string ContenuProgramme(const Spectacle& spectacle, char separateurDecimal)
 // "Bak" (a name without extension gets ".Bak" appended).
 std::string NomSauvegarde(const std::string& chemin);
 
-// Saves to `chemin`, first renaming an existing file to its backup name. A
-// failed write removes the partial file; the backup stays.
-bool EcritFichierProgramme(const std::string& chemin, const Spectacle& spectacle, char separateurDecimal);
+// Saves to `chemin` through EcritFichierSur, the previous file kept under its
+// backup name.
+bool EcritFichierProgramme(const std::string& chemin, const Spectacle& spectacle, char separateurDecimal,
+                           const AvantEtape& avant = {});
 
 // The message of a failed save.
 std::string TexteErreurEnregistrement(Langue langue);

@@ -36,7 +36,7 @@ verifie "two probes in a row on one console both succeed" test "$premier$second"
 verifie "a search list longer than a console holds is a usage error" test "$code" -eq 64
 
 lance satellite --serial 412345679 --version 3.6
-json=$("$cli" probe --port "$pty" --satellite); code=$?
+json=$("$cli" probe --satellite --port "$pty"); code=$?
 kill "$pid"; wait "$pid" 2>/dev/null
 verifie "probe of a satellite exits 0" test "$code" -eq 0
 verifie "it reads the software version" grep -q '"softwareVersion": "3.6"' <<<"$json"

@@ -143,7 +143,7 @@ TEST_F(Dossier, SavingOverAFileKeepsItAsTheBackup)
     EXPECT_FALSE(EcritFichierProgramme((Racine / "absent" / "x.tir").string(), d.Vue(), ','));
 }
 
-TEST_F(Dossier, AFailedWriteRemovesThePartialFileAndKeepsTheBackup)
+TEST_F(Dossier, AFailedWriteLeavesThePreviousVersionInPlace)
 {
     Document d;
     Exemple(d);
@@ -162,6 +162,65 @@ TEST_F(Dossier, AFailedWriteRemovesThePartialFileAndKeepsTheBackup)
     ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
     ASSERT_TRUE(WIFEXITED(etat));
     EXPECT_EQ(WEXITSTATUS(etat), 3);
-    EXPECT_FALSE(std::filesystem::exists(chemin));
-    EXPECT_EQ(Contenu(Racine / "show.Bak"), "ancien");
+    EXPECT_EQ(Contenu(chemin), "ancien");
+    // Nothing but the show is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Racine), {}), 1);
+}
+
+TEST_F(Dossier, ASaveInterruptedAtAnyStepLeavesACompleteShow)
+{
+    Document d;
+    Exemple(d);
+    const std::string nouveau = ContenuProgramme(d.Vue(), ',');
+    const auto chemin = Racine / "Feu d'été.tir";
+    const auto sauvegarde = Racine / "Feu d'été.Bak";
+    for (const auto arret : {EtapeEcriture::Temporaire, EtapeEcriture::Sauvegarde, EtapeEcriture::Remplacement,
+                             EtapeEcriture::Dossier}) {
+        SCOPED_TRACE(static_cast<int>(arret));
+        std::filesystem::remove_all(Racine);
+        std::filesystem::create_directory(Racine);
+        std::ofstream(chemin) << "ancien";
+        std::ofstream(sauvegarde) << "plus ancien";
+        std::vector<EtapeEcriture> vues;
+        const bool ok = EcritFichierProgramme(chemin.string(), d.Vue(), ',', [&](EtapeEcriture e) {
+            vues.push_back(e);
+            return e != arret;
+        });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(vues.back(), arret);
+        const std::string present = Contenu(chemin);
+        // Before the rename the old show is there, after it the new one; the
+        // backup never loses a version the show does not still hold.
+        EXPECT_EQ(present, arret <= EtapeEcriture::Remplacement ? "ancien" : nouveau);
+        EXPECT_EQ(Contenu(sauvegarde), arret <= EtapeEcriture::Sauvegarde ? "plus ancien" : "ancien");
+        // The next save, after the crash, goes through.
+        ASSERT_TRUE(EcritFichierProgramme(chemin.string(), d.Vue(), ','));
+        EXPECT_EQ(Contenu(chemin), nouveau);
+        EXPECT_EQ(Contenu(sauvegarde), present);
+    }
+}
+
+TEST_F(Dossier, AShowOpenedFromItsBackupIsSavedInPlace)
+{
+    Document d;
+    Exemple(d);
+    const auto sauvegarde = Racine / "show.Bak";
+    std::ofstream(sauvegarde) << "copie";
+    ASSERT_TRUE(EcritFichierProgramme(sauvegarde.string(), d.Vue(), ','));
+    EXPECT_EQ(Contenu(sauvegarde), ContenuProgramme(d.Vue(), ','));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Racine), {}), 1);
+}
+
+TEST_F(Dossier, ASavedFileKeepsItsPermissions)
+{
+    Document d;
+    Exemple(d);
+    const auto chemin = Racine / "show.tir";
+    std::ofstream(chemin) << "ancien";
+    std::filesystem::permissions(chemin, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    ASSERT_TRUE(EcritFichierProgramme(chemin.string(), d.Vue(), ','));
+    EXPECT_EQ(std::filesystem::status(chemin).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read | std::filesystem::perms::others_read);
 }
