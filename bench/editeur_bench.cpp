@@ -56,7 +56,7 @@ void Verification(benchmark::State& etat)
     ZentBench::SpectacleComplet(s);
     std::vector<std::string> erreurs, avertissements;
     for (auto _ : etat) {
-        Fichier::VerificationProgramme(s, Francais, ',', erreurs, avertissements);
+        Fichier::VerificationProgramme(s, Francais, erreurs, avertissements);
         benchmark::DoNotOptimize(avertissements.size());
     }
 }

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (!charge.Charge)
         return 0;
     std::vector<std::string> erreurs, avertissements;
-    Fichier::VerificationProgramme(spectacle, Francais, ',', erreurs, avertissements,
+    Fichier::VerificationProgramme(spectacle, Francais, erreurs, avertissements,
                                    Fichier::AffichageApresChargement(spectacle, charge.VoiesLues, ','));
 
     // What the editor writes of a loaded show must load again, the same.

@@ -5,15 +5,6 @@
 
 namespace Zent::Fichier {
 
-std::string_view Elague(std::string_view texte, std::string_view jeu)
-{
-    const std::size_t debut = texte.find_first_not_of(jeu);
-    if (debut == std::string_view::npos)
-        return {};
-    const std::size_t fin = texte.find_last_not_of(jeu);
-    return texte.substr(debut, fin - debut + 1);
-}
-
 std::optional<std::string_view> ValeurCle(std::string_view ligne, std::string_view cle)
 {
     const std::size_t position = ligne.find(cle);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Textes.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,11 +11,10 @@ namespace Zent::Fichier {
 // Pieces of the line-oriented program and list files.
 
 // Characters stripped from text values and fields.
-inline constexpr std::string_view Blancs = " ;\n\r";
+inline constexpr std::string_view Blancs = BlancsTexte;
 // Characters that start a number.
 inline constexpr std::string_view DebutNombre = "+-0123456789";
 
-std::string_view Elague(std::string_view texte, std::string_view jeu = Blancs);
 // Value after the first ";" that follows the key; none when either is missing.
 std::optional<std::string_view> ValeurCle(std::string_view ligne, std::string_view cle);
 // A text up to its first NUL byte, stripped of blanks, semicolons, CR and LF.

@@ -43,7 +43,7 @@ constexpr TexteBilingue MsgSansNom{
 
 } // namespace
 
-void VerificationProgramme(Spectacle& spectacle, Langue l, char separateurDecimal, std::vector<std::string>& erreurs,
+void VerificationProgramme(Spectacle& spectacle, Langue l, std::vector<std::string>& erreurs,
                            std::vector<std::string>& avertissements, const TexteAffiche& affiche)
 {
     erreurs.clear();
@@ -111,7 +111,7 @@ void VerificationProgramme(Spectacle& spectacle, Langue l, char separateurDecima
                      {ColonneAffichee::RetardAbsolu, tir.RetardAbsolu, MsgAbsoluAffiche}};
         for (const auto& t : temps) {
             const std::string texte = affiche(t.colonne, i);
-            const double valeur = LitNombreSaisi(texte, separateurDecimal).value_or(-1.0);
+            const double valeur = LitNombreSaisi(texte).value_or(-1.0);
             if (valeur >= 0) {
                 if (ArrondiDixieme(valeur) != ArrondiDixieme(t.modele))
                     ajoute(erreurs, erreur, Formate(t.difference.Selon(l), {valeur, t.modele}));

@@ -19,7 +19,7 @@ using TexteAffiche = std::function<std::string(ColonneAffichee, std::int32_t tir
 // order; the show-name error comes last. When `affiche` is given, what it
 // shows is compared with the program too. Only the program's last error
 // changes.
-void VerificationProgramme(Spectacle& spectacle, Langue langue, char separateurDecimal, std::vector<std::string>& erreurs,
+void VerificationProgramme(Spectacle& spectacle, Langue langue, std::vector<std::string>& erreurs,
                            std::vector<std::string>& avertissements, const TexteAffiche& affiche = {});
 
 // Errors and warnings in one list, in shot order: merged in byte order,

@@ -1,4 +1,5 @@
 #include "model/FeuArtifice.h"
+#include "model/Textes.h"
 
 #include <algorithm>
 
@@ -40,16 +41,18 @@ void Spectacle::Copie(const Spectacle& source)
     Satelites.Copie(source.Satelites);
 }
 
-CodeRetour Spectacle::ControleNouveauSatelite(std::string_view nom, std::uint32_t numSerie, int soixantaine) const
+CodeRetour Spectacle::ControleNouveauSatelite(std::string_view saisi, std::uint32_t numSerie, int soixantaine) const
 {
+    // The name as the file will give it back: "A " would load as "A".
+    const std::string_view nom = Elague(saisi);
     if (nom.empty())
         return ErrNomSatVide;
     if (!Satelites.EstVide()) {
         for (std::string_view fixe : OngletsFixes)
-            if (EgalSansCasse(fixe, nom))
+            if (EgalSansCasse(Elague(fixe), nom))
                 return ErrNomSatExiste;
         for (std::size_t n = 0; n < Satelites.Nombre(); ++n)
-            if (EgalSansCasse(Satelites[n].GetNomSatelite(), nom))
+            if (EgalSansCasse(Elague(Satelites[n].GetNomSatelite()), nom))
                 return ErrNomSatExiste;
     }
     if (Satelites.NumSerieSatExiste(numSerie))

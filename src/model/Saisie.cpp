@@ -33,16 +33,16 @@ std::optional<long long> LitEntierSaisi(std::string_view texte)
     return v;
 }
 
-std::optional<double> LitNombreSaisi(std::string_view texte, char separateurDecimal)
+std::optional<double> LitNombreSaisi(std::string_view texte)
 {
     texte = SansBlancs(texte);
     if (!texte.empty() && texte.front() == '+')
         texte.remove_prefix(1);
     std::string c(texte);
     for (char& ch : c) {
-        if (ch == separateurDecimal)
+        if (EstSeparateurDecimal(ch))
             ch = '.';
-        else if (ch == '.' || !((ch >= '0' && ch <= '9') || ch == '-' || ch == 'e' || ch == 'E'))
+        else if (!((ch >= '0' && ch <= '9') || ch == '-' || ch == 'e' || ch == 'E'))
             return std::nullopt;
     }
     if (c.empty())

@@ -13,6 +13,15 @@ std::string TexteBilingue::Selon(Langue langue) const
     return Utf8VersCp1252(langue == Anglais ? en : fr);
 }
 
+std::string_view Elague(std::string_view texte, std::string_view jeu)
+{
+    const std::size_t debut = texte.find_first_not_of(jeu);
+    if (debut == std::string_view::npos)
+        return {};
+    const std::size_t fin = texte.find_last_not_of(jeu);
+    return texte.substr(debut, fin - debut + 1);
+}
+
 namespace {
 
 struct Conversion {

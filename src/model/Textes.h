@@ -22,6 +22,11 @@ struct TexteBilingue {
     std::string Selon(Langue langue) const;
 };
 
+// Characters stripped from the ends of the texts of a show (names, header
+// texts, values in files): what the reader strips, the editor strips too.
+inline constexpr std::string_view BlancsTexte = " ;\n\r";
+std::string_view Elague(std::string_view texte, std::string_view jeu = BlancsTexte);
+
 // One value for a printf-style placeholder.
 class ArgFormat {
 public:

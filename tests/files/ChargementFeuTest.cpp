@@ -97,9 +97,9 @@ TEST(ChargementSpectacle, AShotOnABackupChannelShowsAsTheFileSaidAndVerification
     EXPECT_NE(c.spectacle.Programme.Tir(1).Voie, 597);
 
     std::vector<std::string> erreurs, avertissements;
-    VerificationProgramme(c.spectacle, Francais, ',', erreurs, avertissements);
+    VerificationProgramme(c.spectacle, Francais, erreurs, avertissements);
     EXPECT_TRUE(erreurs.empty()) << "nothing shows the show: nothing to compare";
-    VerificationProgramme(c.spectacle, Francais, ',', erreurs, avertissements,
+    VerificationProgramme(c.spectacle, Francais, erreurs, avertissements,
                           AffichageApresChargement(c.spectacle, c.compteRendu.VoiesLues, ','));
     ASSERT_EQ(erreurs.size(), 1u);
     EXPECT_NE(Cp1252VersUtf8(erreurs[0]).find("La valeur de voie n°597 affichée ne correspond pas"), std::string::npos);

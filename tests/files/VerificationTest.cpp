@@ -33,7 +33,7 @@ struct Verif {
                 return std::to_string(t.Voie);
             return TexteDecimal(ArrondiDixieme(col == 3 ? t.Retard : t.RetardAbsolu), ',');
         };
-        VerificationProgramme(spectacle, l, ',', erreurs, avertissements, cellule);
+        VerificationProgramme(spectacle, l, erreurs, avertissements, cellule);
         for (auto* liste : {&erreurs, &avertissements})
             for (auto& texte : *liste)
                 texte = Cp1252VersUtf8(texte);

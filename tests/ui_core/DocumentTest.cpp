@@ -1,5 +1,9 @@
 #include "Document.h"
 
+#include "files/EcrivainProgramme.h"
+
+#include <sstream>
+
 using namespace Zent;
 using namespace ZentTest;
 
@@ -179,4 +183,71 @@ TEST_F(Document, ActivationSetsTheCommandStates)
     EXPECT_TRUE(hote.commandes[CommandeDocument::SupprimerTir]);
     EXPECT_TRUE(hote.commandes[CommandeDocument::ProgrammerSatelite]);
     EXPECT_TRUE(hote.commandes[CommandeDocument::SupprimerSatelite]);
+}
+
+TEST_F(Document, SatelliteNamesAreJudgedAndKeptAsTheFileGivesThemBack)
+{
+    EXPECT_EQ(doc.AjoutSatelite("  Nord ", 400000001, 10), 0);
+    EXPECT_NE(doc.RechSatelite("Nord"), nullptr);
+    EXPECT_EQ(doc.Onglets().back(), "Nord");
+    EXPECT_EQ(doc.ControleNouveauSatelite("Nord ", 5, 10), ErrNomSatExiste);
+    EXPECT_EQ(doc.ControleNouveauSatelite(" NORD", 5, 10), ErrNomSatExiste);
+    EXPECT_EQ(doc.ControleNouveauSatelite("Temps", 5, 10), ErrNomSatExiste);
+    EXPECT_EQ(doc.ControleNouveauSatelite("   ", 5, 10), ErrNomSatVide);
+    EXPECT_EQ(doc.AjoutSatelite("Nord ", 400000002, 10), ErrNomSatExiste);
+    EXPECT_EQ(doc.AjoutSatelite("Sud ", 400000002, 10), 0);
+
+    // What the editor saves loads again, with the same names.
+    std::istringstream fichier(Fichier::ContenuProgramme(doc.GetSpectacle(), ','));
+    TFenetreEnfant relu{messages, sons, ',', &hote};
+    ASSERT_TRUE(relu.LectureFlux(fichier));
+    EXPECT_EQ(relu.Onglets(), (std::vector<std::string>{"Temps ", "Sorties", "Nord", "Sud"}));
+}
+
+TEST_F(Document, ASatelliteNamedLikeAFixedTabTakesOnlyItsOwnTab)
+{
+    // The first satellite may take any name, even the outputs tab's.
+    ASSERT_EQ(doc.AjoutSatelite("Sorties", 400000001, 10), 0);
+    ASSERT_EQ(doc.AjoutSatelite("Nord", 400000002, 10), 0);
+    doc.TabControlTableauChange(1);
+    ASSERT_EQ(doc.Vue(), VueOnglet::Affectation);
+    EXPECT_TRUE(doc.SuppressionSatelite("Sorties"));
+    EXPECT_EQ(doc.Onglets(), (std::vector<std::string>{"Temps ", "Sorties", "Nord"}));
+    EXPECT_EQ(doc.OngletCourant(), 1);
+    EXPECT_EQ(doc.Vue(), VueOnglet::Affectation);
+    EXPECT_EQ(doc.RechSatelite("Sorties"), nullptr);
+    EXPECT_NE(doc.RechSatelite("Nord"), nullptr);
+}
+
+TEST_F(Document, CommandStatesFollowTheTabShownAfterASatelliteChange)
+{
+    doc.Modele().CreerTir(1);
+    doc.TableTemps().ActulaiserAffichage();
+    ASSERT_TRUE(doc.TableTemps().DeplaceVers(3, 2));
+    doc.TableTemps().SetEditText(3, 2, "2");
+    doc.Annuler(); // the typed delay is taken, then undone
+    EXPECT_DOUBLE_EQ(doc.Modele().GetRetard(1), 0.0);
+    doc.Refaire();
+    EXPECT_DOUBLE_EQ(doc.Modele().GetRetard(1), 2.0);
+
+    ASSERT_EQ(doc.AjoutSatelite("Nord", 400000001, 10), 0);
+    ASSERT_EQ(doc.AjoutSatelite("Sud", 400000002, 10), 0);
+    for (const int onglet : {1, 2}) {
+        SCOPED_TRACE(onglet);
+        doc.TabControlTableauChange(onglet);
+        doc.FormActivate(); // what the add and delete dialogs end with
+        EXPECT_FALSE(hote.commandes[CommandeDocument::SupprimerTir]);
+        EXPECT_FALSE(hote.commandes[CommandeDocument::InsererTir]);
+        EXPECT_FALSE(hote.commandes[CommandeDocument::Annuler]);
+        EXPECT_FALSE(hote.commandes[CommandeDocument::Refaire]);
+        // Remove shot from a stale menu deletes nothing there.
+        const auto avant = doc.Modele().GetNbTirs();
+        doc.SupprimeTir();
+        doc.Annuler();
+        EXPECT_EQ(doc.Modele().GetNbTirs(), avant);
+    }
+    doc.TabControlTableauChange(0);
+    doc.FormActivate();
+    EXPECT_TRUE(hote.commandes[CommandeDocument::SupprimerTir]);
+    EXPECT_TRUE(hote.commandes[CommandeDocument::InsererTir]);
 }

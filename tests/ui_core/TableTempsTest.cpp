@@ -311,3 +311,78 @@ TEST_F(TableTemps, DrawingStyles)
     EXPECT_EQ(table.Style(6, 2).Aligne, Alignement::Gauche);
     EXPECT_EQ(table.Style(6, 2).RetraitGauche, 5);
 }
+
+TEST_F(TableTemps, EitherSeparatorIsADecimalSeparatorInTimes)
+{
+    // Whatever the user's separator, "2,5" and "2.5" are 2.5 s, typed or pasted.
+    for (const char separateur : {',', '.'}) {
+        for (const char tape : {',', '.'}) {
+            SCOPED_TRACE(testing::Message() << "separator " << separateur << ", typed " << tape);
+            Spectacle s;
+            HistoriqueAnnulation h{s};
+            TTabGestTempsTirZent t{messages, sons, separateur};
+            t.SetHistorique(&h);
+            t.SetZentora(&s.Programme);
+            s.Programme.CreerTirComplet(1, 10, false, false);
+            t.ActulaiserAffichage();
+            ASSERT_TRUE(t.DeplaceVers(3, 2));
+            std::string texte;
+            for (char c : {'2', tape, '5'}) {
+                char touche = c;
+                t.KeyDown(ToucheBas::Autre);
+                t.KeyPress(touche);
+                ASSERT_NE(touche, 0);
+                texte += touche;
+            }
+            EXPECT_EQ(texte, std::string("2") + separateur + "5");
+            t.SetEditText(3, 2, texte);
+            char tab = ToucheTab;
+            t.KeyPress(tab);
+            EXPECT_DOUBLE_EQ(s.Programme.GetRetard(1), 2.5);
+            EXPECT_EQ(t.Cellule(3, 2), std::string("2") + separateur + "5");
+
+            // Pasted with the other separator, into the absolute time.
+            ASSERT_TRUE(t.DeplaceVers(4, 2));
+            t.SetEditText(4, 2, std::string("7") + (separateur == ',' ? '.' : ',') + "5");
+            t.KeyPress(tab);
+            EXPECT_DOUBLE_EQ(s.Programme.GetRetardAbsolu(1), 7.5);
+        }
+    }
+}
+
+TEST_F(TableTemps, WhatIsBeingTypedIsTakenBeforeACommand)
+{
+    // The delay typed for the shot on channel 10 reaches the program before
+    // the command runs: after Insert and a language switch it is there; after
+    // Delete, undoing gives back the shot with it.
+    const auto retardVoie10 = [this]() -> double {
+        for (std::int32_t i = 0; i < static_cast<std::int32_t>(modele.GetNbTirs()); ++i)
+            if (modele.Tir(i).Voie == 10)
+                return modele.GetRetard(i);
+        return -1;
+    };
+    const struct {
+        const char* nom;
+        std::function<void(TTabGestTempsTirZent&)> commande;
+    } cas[] = {
+        {"insert", [](TTabGestTempsTirZent& t) { t.InsertLigneApresSelect(); }},
+        {"delete, then undo", [](TTabGestTempsTirZent& t) {
+             t.SupprLigneSelect();
+             t.AnnuleDerniereAction();
+         }},
+        {"language", [](TTabGestTempsTirZent& t) { t.SetLangue(Anglais); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Spectacle vide;
+        spectacle.Copie(vide);
+        table.SetLangue(Francais);
+        Sequence(3);
+        ASSERT_TRUE(table.DeplaceVers(3, 2));
+        table.SetEditText(3, 2, "4");
+        ASSERT_TRUE(table.SaisieEnCours());
+        c.commande(table);
+        EXPECT_FALSE(table.SaisieEnCours());
+        EXPECT_DOUBLE_EQ(retardVoie10(), 4.0);
+    }
+}

@@ -27,7 +27,7 @@ int VerbeCheck(const std::vector<std::string>& arguments)
     if (!charge.Charge)
         return SortieFichier;
     std::vector<std::string> erreurs, avertissements;
-    Fichier::VerificationProgramme(spectacle, langue, separateur, erreurs, avertissements,
+    Fichier::VerificationProgramme(spectacle, langue, erreurs, avertissements,
                                    Fichier::AffichageApresChargement(spectacle, charge.VoiesLues, separateur));
     for (const std::string& ligne : Fichier::FusionneListes(erreurs, avertissements))
         std::cout << Cp1252VersUtf8(ligne) << '\n';

@@ -289,9 +289,23 @@ void TFenetreEnfant::PrendEtatAnnulation(bool copie)
     MiseAJourCommandesAnnulation();
 }
 
+void TFenetreEnfant::InsereTir()
+{
+    if (IndexOnglet == 0)
+        Table.InsertLigneApresSelect();
+}
+
+void TFenetreEnfant::SupprimeTir()
+{
+    // The outputs and satellite tabs show no shot row to delete.
+    if (IndexOnglet == 0)
+        Table.SupprLigneSelect();
+}
+
 void TFenetreEnfant::Annuler()
 {
-    if (Etat != 1)
+    ValidationSaisies(); // a value being typed is an edit like any other
+    if (Etat != 1 || IndexOnglet != 0)
         return;
     Table.AnnuleDerniereAction();
     RetabCreation0 = ItemModeCreation == 0;
@@ -301,7 +315,8 @@ void TFenetreEnfant::Annuler()
 
 void TFenetreEnfant::Refaire()
 {
-    if (Etat != 2)
+    ValidationSaisies();
+    if (Etat != 2 || IndexOnglet != 0)
         return;
     Table.RefaireDerniereAction();
     AnnulCreation0 = ItemModeCreation == 0;
@@ -343,10 +358,18 @@ void TFenetreEnfant::Rafraichit()
 
 void TFenetreEnfant::FormActivate()
 {
-    Commande(CommandeDocument::SupprimerTir, Table.Row() > 1);
+    // Shot commands and undo belong to the time tab only.
+    const bool temps = IndexOnglet == 0;
+    Commande(CommandeDocument::SupprimerTir, temps && Table.Row() > 1);
+    Commande(CommandeDocument::InsererTir, temps);
     Commande(CommandeDocument::SupprimerSatelite, SuppressionSatPossible());
     Commande(CommandeDocument::ProgrammerSatelite, !ListeSatelites.EstVide());
-    MiseAJourCommandesAnnulation();
+    if (temps) {
+        MiseAJourCommandesAnnulation();
+    } else {
+        Commande(CommandeDocument::Annuler, false);
+        Commande(CommandeDocument::Refaire, false);
+    }
 }
 
 ReponseFermeture TFenetreEnfant::FormClose()
@@ -391,9 +414,10 @@ void TFenetreEnfant::AjouteOngletSorties()
     }
 }
 
-CodeRetour TFenetreEnfant::AjoutSatelite(const std::string& nom, std::uint32_t numSerie, int soixantaine)
+CodeRetour TFenetreEnfant::AjoutSatelite(const std::string& saisi, std::uint32_t numSerie, int soixantaine)
 {
     Modifie = true; // also when refused
+    const std::string nom(Elague(saisi)); // stored as the file gives it back
     const CodeRetour code = ControleNouveauSatelite(nom, numSerie, soixantaine);
     if (code != 0 && code != AvertNumSerieVide)
         return code;
@@ -419,7 +443,10 @@ bool TFenetreEnfant::SuppressionSatelite(const std::string& nom)
     ListeSatelites.Supprime(satelite);
     if (Affectation)
         Affectation->GestionAffichageSatelite();
-    const auto onglet = std::find(ListeOnglets.begin(), ListeOnglets.end(), nom);
+    // Only satellite tabs: a satellite may be named like a fixed tab of the other language.
+    if (ListeOnglets.size() <= 2)
+        return false;
+    const auto onglet = std::find(ListeOnglets.begin() + 2, ListeOnglets.end(), nom);
     if (onglet == ListeOnglets.end())
         return false;
     const auto indexSupprime = static_cast<int>(onglet - ListeOnglets.begin());

@@ -138,6 +138,9 @@ public:
     // Undo and redo
     int EtatAnnulation() const { return Etat; }
     void PrendEtatAnnulation(bool copie);
+    // Insert and Remove shot of the menu: on the time tab only.
+    void InsereTir();
+    void SupprimeTir();
     void Annuler();
     void Refaire();
 

@@ -87,7 +87,7 @@ Fichier::TexteAffiche TFenetreEnfant::TexteAfficheTable() const
 void TFenetreEnfant::VerificationProgramme()
 {
     ValidationSaisies();
-    Fichier::VerificationProgramme(Show, LangueCourante, Separateur, Erreurs, Avertissements, TexteAfficheTable());
+    Fichier::VerificationProgramme(Show, LangueCourante, Erreurs, Avertissements, TexteAfficheTable());
 }
 
 void TFenetreEnfant::AfficheVerification()

@@ -68,6 +68,7 @@ void TTabGestTempsTirZent::SetLangue(Langue langue)
 {
     if (!LangueValide(langue) || langue == LangueCourante)
         return;
+    ValidationDonnee();
     LangueCourante = langue;
     ActulaiserAffichage();
     ListeType.Items = {TexteManuel.Selon(langue), TexteAutomatique.Selon(langue)};
@@ -303,7 +304,7 @@ void TTabGestTempsTirZent::SignaleResultatTemps(CodeRetour code, int ligne, int 
 void TTabGestTempsTirZent::AppliqueRetard(int ligne)
 {
     const std::int32_t i = ligne - 1;
-    const auto saisi = LitNombreSaisi(Cellule(ColRetard, ligne), Separateur);
+    const auto saisi = LitNombreSaisi(Cellule(ColRetard, ligne));
     Saisie = false;
     const std::string ancien = Decimal(ArrondiDixieme(Modele->GetRetard(i)));
     if (!saisi) {
@@ -319,7 +320,7 @@ void TTabGestTempsTirZent::AppliqueRetard(int ligne)
 void TTabGestTempsTirZent::AppliqueRetardAbsolu(int ligne)
 {
     const std::int32_t i = ligne - 1;
-    const auto saisi = LitNombreSaisi(Cellule(ColAbsolu, ligne), Separateur);
+    const auto saisi = LitNombreSaisi(Cellule(ColAbsolu, ligne));
     Saisie = false;
     if (!saisi) {
         Message(GenreMessage::Avertissement, MsgPasNombre.Selon(LangueCourante));
@@ -413,7 +414,8 @@ void TTabGestTempsTirZent::KeyDown(ToucheBas touche) { ToucheDecimale = touche =
 
 void TTabGestTempsTirZent::KeyPress(char& touche)
 {
-    if (ToucheDecimale)
+    // The keypad's decimal key, "," and "." all type the user's separator in a time.
+    if (ToucheDecimale || ((Col() == ColRetard || Col() == ColAbsolu) && EstSeparateurDecimal(touche)))
         touche = Separateur;
     const bool validation = touche == ToucheTab || touche == ToucheEntree;
     switch (Col()) {
@@ -500,6 +502,7 @@ void TTabGestTempsTirZent::InsertLigneApresSelect()
 {
     if (!Modele || Row() < 1)
         return;
+    ValidationDonnee(); // what is being typed is taken first, not thrown away
     ActiveMenuUndo(true);
     Modele->InsertTirs(Row() - 1, 1, false, ModeCreationVoie == TirManuel, false);
     if (Modele->GetDerniereErreur() == Succes) {
@@ -512,6 +515,7 @@ void TTabGestTempsTirZent::SupprLigneSelect()
 {
     if (!Modele || Row() < 1)
         return;
+    ValidationDonnee(); // what is being typed is taken first, not thrown away
     ActiveMenuUndo(true);
     Modele->SupprTir(Row() - 1);
     if (Modele->GetDerniereErreur() == Succes) {

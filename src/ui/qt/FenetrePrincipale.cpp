@@ -112,9 +112,9 @@ void FenetrePrincipale::CreeActions()
     connect(a(Action::Annuler), &QAction::triggered, this, [this] { SurDocument([](FenetreDocument& d) { d.Document().Annuler(); }); });
     connect(a(Action::Refaire), &QAction::triggered, this, [this] { SurDocument([](FenetreDocument& d) { d.Document().Refaire(); }); });
     connect(a(Action::SupprimerTir), &QAction::triggered, this,
-            [this] { SurDocument([](FenetreDocument& d) { d.Document().TableTemps().SupprLigneSelect(); }); });
+            [this] { SurDocument([](FenetreDocument& d) { d.Document().SupprimeTir(); }); });
     connect(a(Action::InsererTir), &QAction::triggered, this,
-            [this] { SurDocument([](FenetreDocument& d) { d.Document().TableTemps().InsertLigneApresSelect(); }); });
+            [this] { SurDocument([](FenetreDocument& d) { d.Document().InsereTir(); }); });
     connect(a(Action::Verification), &QAction::triggered, this,
             [this] { SurDocument([](FenetreDocument& d) { d.Document().AfficheVerification(); }); });
     connect(a(Action::Transfert), &QAction::triggered, this, [this] {
