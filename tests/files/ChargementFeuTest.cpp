@@ -80,7 +80,7 @@ TEST(ChargementSpectacle, ASatelliteNameIsCheckedTheSameInBothLanguages)
         const char* nom;
         bool accepte;
     } cas[] = {{"Sud", true},     {"nord", false},   {"Sorties", false},
-               {"OUTPUT", false}, {"time", false},   {"Temps", true}}; // names are trimmed: "Temps " never matches
+               {"OUTPUT", false}, {"time", false},   {"Temps", false}}; // "Temps " trimmed, as the file would give it back
     for (const auto& c : cas)
         for (Langue l : {Francais, Anglais}) {
             Charge charge(DeuxSatelites(c.nom), l);

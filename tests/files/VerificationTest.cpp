@@ -106,7 +106,8 @@ TEST(Verification, CellsThatDifferOrDoNotParse)
     Verif v;
     Construit(v.modele, {{0, true, 0}, {1, false, 2.5}, {2, false, 1}});
     v.cellules[{1, 2}] = "8";
-    v.cellules[{3, 2}] = "2.5"; // a point under comma settings
+    v.cellules[{3, 2}] = "2.5"; // a point under comma settings is a separator all the same
+    v.cellules[{4, 2}] = "2,5 s";
     v.cellules[{1, 3}] = "x2";
     v.cellules[{3, 3}] = "-1";
     v.cellules[{4, 3}] = "3,54"; // rounds to the model's 3,5
@@ -114,7 +115,7 @@ TEST(Verification, CellsThatDifferOrDoNotParse)
     EXPECT_EQ(v.erreurs, (std::vector<std::string>{
                              "Tir n°001, ERREUR : La valeur de voie n°8 affichée ne correspond pas à la valeur "
                              "mémorisée 1.",
-                             "Tir n°001, ERREUR : La valeur \"2.5\" saisie n'est pas un nombre.",
+                             "Tir n°001, ERREUR : La valeur \"2,5 s\" saisie n'est pas un nombre.",
                              "Tir n°002, ERREUR : La valeur \"x2\" saisie n'est pas un entier.",
                              "Tir n°002, ERREUR : La valeur \"-1\" saisie n'est pas un nombre.",
                          }));
