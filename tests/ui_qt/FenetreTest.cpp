@@ -309,3 +309,29 @@ TEST_F(Application, AboutBoxShowsTheVersion)
     fenetre->Commande(Action::APropos)->trigger();
     EXPECT_EQ(version, "Version 3.6.7.68");
 }
+
+TEST_F(Application, TabPassesTheComputedTimeColumnAndClicksCannotEnterIt)
+{
+    FenetreDocument* doc = fenetre->FileNew();
+    ASSERT_TRUE(Va(1, 2));
+    Tape(QStringLiteral("12"));
+    ASSERT_TRUE(Va(4, 2));
+    Tape(QStringLiteral("3"));
+    // From the absolute time, Tab lands on the description, with its editor.
+    EXPECT_EQ(Table().Table().Col(), 6);
+    ASSERT_NE(Table().Editeur(), nullptr);
+    Touches(Table().Editeur(), QStringLiteral("Bouquet"));
+    QTest::keyClick(Table().Editeur(), Qt::Key_Return);
+    Attend();
+    EXPECT_EQ(doc->Document().Modele().GetDescription(1), "Bouquet");
+
+    // A click on h:mm:ss,d leaves the current cell where it was, and what is
+    // typed next never becomes a delay.
+    ASSERT_TRUE(Va(3, 2));
+    const QRect hms = Table().visualRect(Table().Modele()->index(1, 4));
+    QTest::mouseClick(Table().viewport(), Qt::LeftButton, {}, hms.center());
+    Attend();
+    EXPECT_EQ(Table().Table().Col(), 3);
+    EXPECT_FALSE(Table().Modele()->flags(Table().Modele()->index(1, 4)) & Qt::ItemIsEnabled);
+    EXPECT_DOUBLE_EQ(doc->Document().Modele().GetRetardAbsolu(1), 3.0);
+}

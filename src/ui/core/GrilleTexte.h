@@ -78,6 +78,8 @@ public:
     virtual void Click();
     virtual void Resize(int largeurClient);
     virtual StyleCellule Style(int col, int lig) const;
+    // A cell that never takes the focus nor input: Tab and clicks pass it by.
+    virtual bool CelluleAtteignable(int /*col*/, int /*lig*/) const { return true; }
 
     // True once after any change of cells, sizes or the current cell, so
     // the view knows when to refresh.

@@ -89,6 +89,8 @@ public:
     void Exit() override;
     void Resize(int largeurClient) override;
     StyleCellule Style(int col, int lig) const override;
+    // h:mm:ss,d is computed from the absolute time: Tab goes from 4 to 6.
+    bool CelluleAtteignable(int col, int lig) const override { return col != GetNumeroColoneRetardHHmmss() || lig < FixedRows; }
 
 private:
     std::int32_t NbTirs() const { return static_cast<std::int32_t>(Modele->GetNbTirs()); }

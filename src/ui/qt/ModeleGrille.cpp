@@ -70,6 +70,9 @@ Qt::ItemFlags ModeleGrille::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
+    // The view's Tab and clicks skip cells that are not enabled.
+    if (!LaGrille.CelluleAtteignable(index.column() + 1, index.row() + LaGrille.FixedRows))
+        return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
