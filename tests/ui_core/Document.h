@@ -16,6 +16,8 @@ public:
     std::map<Zent::CommandeDocument, bool> commandes;
     std::vector<Zent::ReponseFermeture> fermetures;
     int listesAffichees = 0;
+    std::vector<bool> marques; // FichierModifie() at each change told
+    void ModificationChange(Zent::TFenetreEnfant& d) override { marques.push_back(d.FichierModifie()); }
     void ActiveCommande(Zent::CommandeDocument c, bool active) override { commandes[c] = active; }
     void NotifieFermeture(Zent::TFenetreEnfant&, Zent::ReponseFermeture r) override { fermetures.push_back(r); }
     void AfficheListeVerification(Zent::TFenetreEnfant&) override { ++listesAffichees; }

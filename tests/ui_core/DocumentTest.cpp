@@ -2,6 +2,7 @@
 
 #include "files/EcrivainProgramme.h"
 
+#include <filesystem>
 #include <sstream>
 
 using namespace Zent;
@@ -250,4 +251,19 @@ TEST_F(Document, CommandStatesFollowTheTabShownAfterASatelliteChange)
     doc.FormActivate();
     EXPECT_TRUE(hote.commandes[CommandeDocument::SupprimerTir]);
     EXPECT_TRUE(hote.commandes[CommandeDocument::InsererTir]);
+}
+
+TEST_F(Document, TheModifiedMarkIsToldOnEachChangeAndOnSave)
+{
+    doc.StringTitreChange("Feu");
+    doc.VersionChange("2"); // already modified: nothing more to tell
+    EXPECT_EQ(hote.marques, (std::vector<bool>{true}));
+    char modele[] = "/tmp/zentora-marque-XXXXXX";
+    ASSERT_NE(mkdtemp(modele), nullptr);
+    doc.SetNomFichier(std::string(modele) + "/feu.tir");
+    ASSERT_TRUE(doc.EcritureFichier());
+    EXPECT_EQ(hote.marques, (std::vector<bool>{true, false}));
+    doc.TableauOnChange();
+    EXPECT_EQ(hote.marques, (std::vector<bool>{true, false, true}));
+    std::filesystem::remove_all(modele);
 }

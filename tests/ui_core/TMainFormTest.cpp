@@ -66,6 +66,8 @@ public:
     void RetireDocument(TFenetreEnfant& d) override { Retire(d); }
     void ActualiseDocument(TFenetreEnfant&) override {}
     void AfficheListeVerification(TFenetreEnfant&) override {}
+    std::vector<std::pair<TFenetreEnfant*, bool>> marques;
+    void MarqueModification(TFenetreEnfant& d) override { marques.emplace_back(&d, d.FichierModifie()); }
     std::string ChoisitOuverture(const std::string&) override { return Dialogue(); }
     std::string ChoisitEnregistrement(const std::string& proposition, const std::string&) override
     {

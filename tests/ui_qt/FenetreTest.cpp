@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QTimer>
 #include <QFile>
 #include <QLabel>
@@ -334,4 +336,33 @@ TEST_F(Application, TabPassesTheComputedTimeColumnAndClicksCannotEnterIt)
     EXPECT_EQ(Table().Table().Col(), 3);
     EXPECT_FALSE(Table().Modele()->flags(Table().Modele()->index(1, 4)) & Qt::ItemIsEnabled);
     EXPECT_DOUBLE_EQ(doc->Document().Modele().GetRetardAbsolu(1), 3.0);
+}
+
+TEST_F(Application, AModifiedShowSaysSoAndEachShortcutHasOneOwner)
+{
+    FenetreDocument* doc = fenetre->FileNew();
+    QMdiSubWindow* sous = fenetre->Zone()->subWindowList().first();
+    ASSERT_TRUE(sous->isMaximized());
+    EXPECT_FALSE(sous->isWindowModified());
+    ASSERT_TRUE(Va(1, 2));
+    Tape(QStringLiteral("12"));
+    EXPECT_TRUE(sous->isWindowModified());
+    dialogues.reponses.push_back(Chemin("marque.tir"));
+    fenetre->Commande(Action::Enregistrer)->trigger();
+    EXPECT_FALSE(sous->isWindowModified());
+    EXPECT_EQ(doc->Document().NomFichier(), Chemin("marque.tir").toStdString());
+
+    // One owner for each shortcut, the sub-window's own menu included: the
+    // frame's Close has Ctrl+W.
+    QMap<QString, QStringList> proprietaires;
+    QList<QAction*> actions = fenetre->findChildren<QAction*>();
+    actions += sous->systemMenu()->actions();
+    for (QAction* action : actions)
+        for (const QKeySequence& touches : action->shortcuts())
+            proprietaires[touches.toString()] << action->text();
+    for (auto it = proprietaires.cbegin(); it != proprietaires.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << it.key().toStdString() << ": " << it.value().join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(proprietaires.value(QStringLiteral("Ctrl+W")), QStringList{fenetre->Commande(Action::Fermer)->text()});
+    fenetre->Commande(Action::Fermer)->trigger();
+    EXPECT_TRUE(AttendQue([&] { return fenetre->Documents().empty(); }));
 }

@@ -81,6 +81,14 @@ void TFenetreEnfant::Commande(CommandeDocument commande, bool active)
         Hote->ActiveCommande(commande, active);
 }
 
+void TFenetreEnfant::SetModifie(bool modifie)
+{
+    const bool change = modifie != Modifie;
+    Modifie = modifie;
+    if (change && Hote)
+        Hote->ModificationChange(*this);
+}
+
 void TFenetreEnfant::Erreur(const std::string& texte) { Msg.Affiche(GenreMessage::Erreur, texte, Boutons::Ok); }
 
 void TFenetreEnfant::AppliqueLangue(Langue langue)
@@ -102,24 +110,24 @@ void TFenetreEnfant::AppliqueLangue(Langue langue)
 void TFenetreEnfant::StringTitreChange(const std::string& texte)
 {
     ChampTitre = texte.substr(0, LongueurTitreMax);
-    Modifie = true;
+    SetModifie(true);
 }
 
 void TFenetreEnfant::VersionChange(const std::string& texte)
 {
     ChampVersion = texte;
-    Modifie = true;
+    SetModifie(true);
 }
 
 void TFenetreEnfant::NumeroSerieChange(const std::string& texte)
 {
     ChampNumSerie = texte.substr(0, LongueurNumSerieMax);
-    Modifie = true;
+    SetModifie(true);
 }
 
 void TFenetreEnfant::NumeroSerieKeyPress(char& touche)
 {
-    Modifie = true; // any key counts, even a refused one
+    SetModifie(true); // any key counts, even a refused one
     if (!ToucheDeChamp(touche)) {
         touche = 0;
         Sonore.Joue(Son::Avertissement);
@@ -176,7 +184,7 @@ void TFenetreEnfant::PriseEnCompteSecours()
             Erreur(Formate(MsgDejaSecours.Selon(LangueCourante), {n, k + 5}));
             EcritChampSecours(k);
         } else {
-            Modifie = true;
+            SetModifie(true);
             PrendEtatAnnulation(true);
             Programme.SetVoieSecours(k, n);
             // Channel 0 is refused by the model: show the channel the key kept.
@@ -265,7 +273,7 @@ void TFenetreEnfant::AfficheOnglet()
 
 void TFenetreEnfant::TableauOnChange()
 {
-    Modifie = true;
+    SetModifie(true);
     Commande(CommandeDocument::Enregistrer, true);
 }
 
@@ -416,7 +424,7 @@ void TFenetreEnfant::AjouteOngletSorties()
 
 CodeRetour TFenetreEnfant::AjoutSatelite(const std::string& saisi, std::uint32_t numSerie, int soixantaine)
 {
-    Modifie = true; // also when refused
+    SetModifie(true); // also when refused
     const std::string nom(Elague(saisi)); // stored as the file gives it back
     const CodeRetour code = ControleNouveauSatelite(nom, numSerie, soixantaine);
     if (code != 0 && code != AvertNumSerieVide)
@@ -461,7 +469,7 @@ bool TFenetreEnfant::SuppressionSatelite(const std::string& nom)
     else if (indexSupprime < IndexOnglet)
         --IndexOnglet;
     AfficheOnglet();
-    Modifie = true;
+    SetModifie(true);
     return true;
 }
 

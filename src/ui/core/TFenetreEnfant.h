@@ -41,6 +41,8 @@ public:
     virtual void NotifieFermeture(TFenetreEnfant&, ReponseFermeture) {}
     // Shows the verification lists of the document, modally.
     virtual void AfficheListeVerification(TFenetreEnfant&) {}
+    // The document became modified, or saved: its title shows it.
+    virtual void ModificationChange(TFenetreEnfant&) {}
 };
 
 inline constexpr std::size_t LongueurVoieSecoursMax = 3;
@@ -168,6 +170,7 @@ private:
     void PriseEnCompteSecours();
     void AjouteOngletSorties();
     void Erreur(const std::string& texte);
+    void SetModifie(bool modifie);
     bool AppliqueLecture(const Fichier::CompteRenduChargement& compteRendu);
     // What the time table shows, for verification.
     Fichier::TexteAffiche TexteAfficheTable() const;

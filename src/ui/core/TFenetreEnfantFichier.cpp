@@ -31,7 +31,7 @@ bool TFenetreEnfant::EcritureFichier()
         return false;
     }
     Titrefenetre = Utf8VersCp1252(NomSansDossierNiExtension(CheminFichier));
-    Modifie = false;
+    SetModifie(false);
     return true;
 }
 
@@ -48,7 +48,7 @@ bool TFenetreEnfant::LectureFlux(std::istream& flux)
 bool TFenetreEnfant::AppliqueLecture(const Fichier::CompteRenduChargement& compteRendu)
 {
     if (!compteRendu.Charge) {
-        Modifie = false; // closing the refused window asks nothing
+        SetModifie(false); // closing the refused window asks nothing
         return false;
     }
     // The views fill once, from the show.
@@ -69,7 +69,7 @@ bool TFenetreEnfant::AppliqueLecture(const Fichier::CompteRenduChargement& compt
             ListeOnglets.push_back(ListeSatelites[n].GetNomSatelite());
         Affectation->GestionAffichageSatelite();
     }
-    Modifie = true; // a loaded window counts as changed
+    SetModifie(true); // a loaded window counts as changed
     return true;
 }
 

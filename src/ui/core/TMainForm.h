@@ -59,6 +59,8 @@ public:
     // Caption and every view of the document again.
     virtual void ActualiseDocument(TFenetreEnfant& document) = 0;
     virtual void AfficheListeVerification(TFenetreEnfant& document) = 0;
+    // The document's modified mark (in its title) follows FichierModifie().
+    virtual void MarqueModification(TFenetreEnfant& document) = 0;
 
     // File dialogs: paths are the file system's bytes; empty when cancelled.
     virtual std::string ChoisitOuverture(const std::string& filtres) = 0;
@@ -111,6 +113,7 @@ public:
     void ActiveCommande(CommandeDocument commande, bool active) override;
     void NotifieFermeture(TFenetreEnfant& document, ReponseFermeture reponse) override;
     void AfficheListeVerification(TFenetreEnfant& document) override;
+    void ModificationChange(TFenetreEnfant& document) override { Cadre.MarqueModification(document); }
 
 private:
     void EtatAvecDocument();

@@ -4,12 +4,14 @@
 #include "ui/qt/VueTableTemps.h"
 #include "ui/qt/VuesSatelites.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -304,7 +306,10 @@ SousFenetreDocument::SousFenetreDocument(FenetreDocument* document) : Contenu(do
 {
     setWidget(document);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(document->windowTitle());
+    setWindowTitle(document->windowTitle() + QStringLiteral("[*]"));
+    // Ctrl+W belongs to the frame's Close: the same shortcut here made it ambiguous.
+    for (QAction* action : systemMenu()->actions())
+        action->setShortcut(QKeySequence());
 }
 
 void SousFenetreDocument::closeEvent(QCloseEvent* evenement)

@@ -102,6 +102,8 @@ void FenetrePrincipale::CreeActions()
         a(r.action)->setShortcut(r.touches);
         a(r.action)->setIcon(r.icone);
     }
+    // Both usual keys on every desktop, whatever the platform theme says.
+    a(Action::Fermer)->setShortcuts({QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(QStringLiteral("Ctrl+F4"))});
 
     connect(a(Action::Nouveau), &QAction::triggered, this, [this] { FileNew(); });
     connect(a(Action::Ouvrir), &QAction::triggered, this, [this] { Regles.FileOpen(); });
@@ -276,7 +278,14 @@ void FenetrePrincipale::ActualiseDocument(TFenetreEnfant& document)
     if (!s)
         return;
     s->Document()->AppliqueLangue(document.GetLangue()); // texts and views again
-    s->setWindowTitle(VersQt(document.Caption()));
+    s->setWindowTitle(VersQt(document.Caption()) + QStringLiteral("[*]"));
+    s->setWindowModified(document.FichierModifie());
+}
+
+void FenetrePrincipale::MarqueModification(TFenetreEnfant& document)
+{
+    if (SousFenetreDocument* s = SousFenetreDe(document))
+        s->setWindowModified(document.FichierModifie());
 }
 
 void FenetrePrincipale::FermeDocument(TFenetreEnfant& document)

@@ -63,6 +63,7 @@ public:
     void FermeDocument(TFenetreEnfant& document) override;
     void RetireDocument(TFenetreEnfant& document) override;
     void ActualiseDocument(TFenetreEnfant& document) override;
+    void MarqueModification(TFenetreEnfant& document) override;
     void AfficheListeVerification(TFenetreEnfant& document) override;
     std::string ChoisitOuverture(const std::string& filtres) override;
     std::string ChoisitEnregistrement(const std::string& proposition, const std::string& filtres) override;
