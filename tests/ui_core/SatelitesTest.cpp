@@ -348,3 +348,20 @@ TEST_F(AjoutSatelite, DeleteDialogAndWorkflow)
     ASSERT_TRUE(doc.SuppressionSatelite("Nord"));
     EXPECT_NE(doc.GrilleAffectation(), nullptr); // kept for the next satellite
 }
+
+TEST_F(Affectation, DeletingTheSatelliteOfTheCurrentColumnKeepsTheGridUsable)
+{
+    satelites.Ajoute(std::make_unique<Sate::CQ31>("Sud", 0, 0));
+    grille.GestionAffichageSatelite();
+    ASSERT_TRUE(grille.DeplaceVers(3, 2));
+    satelites.Supprime(satelites.RechSatelite("Sud"));
+    grille.GestionAffichageSatelite();
+    EXPECT_EQ(grille.Col(), 2);
+    EXPECT_EQ(grille.Row(), 2);
+    // Enter opens the picker again, and it binds for Nord.
+    char entree = ToucheEntree;
+    grille.KeyPress(entree);
+    ASSERT_TRUE(grille.Selecteur().Visible);
+    Choisit(30);
+    EXPECT_EQ(satelites.RechSatelite("Nord")->GetVoieSortie(30), 4); // row 2 is channel 4
+}

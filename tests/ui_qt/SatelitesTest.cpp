@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -163,4 +164,72 @@ TEST_F(Application, PortConfigurationDialog)
     ASSERT_FALSE(choisi.isEmpty());
     EXPECT_EQ(fenetre->SelecteurPort().GetNumeroPortChoisi(), TConfPort::NumeroPortDeTexte(choisi.toStdString()));
     EXPECT_FALSE(fenetre->SelecteurPort().PortFabricant());
+}
+
+TEST_F(Application, ThePickerTakesTheKeysAndGivesTheFocusBackToTheGrid)
+{
+    FenetreDocument* doc = fenetre->FileNew();
+    const int voies[] = {4, 7, 4};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Va(1, i + 2));
+        Tape(QString::number(voies[i]));
+    }
+    AjouteParLeDialogue(*fenetre, QStringLiteral("Nord"), QStringLiteral("400000001"));
+    AjouteParLeDialogue(*fenetre, QStringLiteral("Sud"), QStringLiteral("400000002"));
+    doc->Onglets()->setCurrentIndex(1);
+    VueAffectation* sorties = doc->Affectation();
+    ASSERT_NE(sorties, nullptr);
+    auto& grille = sorties->Grille();
+    CadreSelecteur* cadre = sorties->Cadre();
+    QApplication::setActiveWindow(fenetre.get()); // focus is only real in an active window
+
+    // Opened for channel 4 (row 2); Down while it shows moves nothing.
+    sorties->setCurrentIndex(sorties->Modele()->index(1, 1));
+    sorties->setFocus();
+    QTest::keyClick(sorties, Qt::Key_Return);
+    ASSERT_TRUE(cadre->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), cadre);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grille.Row(), 2);
+    ASSERT_TRUE(cadre->isVisible());
+    QTest::mouseClick(cadre->Plateau(), Qt::LeftButton, {}, cadre->Plateau()->CentreCase(0, 2));
+    Attend();
+    EXPECT_FALSE(cadre->isVisible());
+    EXPECT_EQ(doc->Document().RechSatelite("Nord")->GetVoieSortie(20), 4);
+    // The caret is back in the grid, not in the show's name.
+    EXPECT_EQ(QApplication::focusWidget(), sorties);
+
+    // Tab moves to the next satellite's column and stays in the grid.
+    QTest::keyClick(sorties, Qt::Key_Tab);
+    EXPECT_EQ(grille.Col(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), sorties);
+
+    // A double-click on a channel cell opens nothing for the previous cell.
+    const QRect voie = sorties->visualRect(sorties->Modele()->index(2, 0));
+    QTest::mouseDClick(sorties->viewport(), Qt::LeftButton, {}, voie.center());
+    Attend();
+    EXPECT_FALSE(cadre->isVisible());
+    EXPECT_FALSE(grille.Selecteur().Visible);
+
+    // A mouse move over the window while the picker shows: the picker and
+    // its logic never disagree, and the next click binds.
+    sorties->setCurrentIndex(sorties->Modele()->index(2, 1)); // channel 7, Nord
+    ASSERT_EQ(grille.Col(), 2);
+    ASSERT_EQ(grille.Row(), 3);
+    sorties->setFocus();
+    QTest::keyClick(sorties, Qt::Key_Return);
+    ASSERT_TRUE(cadre->isVisible());
+    QMouseEvent mouvement(QEvent::MouseMove, QPointF(5, 5), doc->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(doc, &mouvement);
+    Attend();
+    EXPECT_EQ(grille.Col(), 2);
+    EXPECT_EQ(cadre->isVisible(), grille.Selecteur().Visible);
+    if (!cadre->isVisible()) {
+        QTest::keyClick(sorties, Qt::Key_Return);
+        ASSERT_TRUE(cadre->isVisible());
+    }
+    QTest::mouseClick(cadre->Plateau(), Qt::LeftButton, {}, cadre->Plateau()->CentreCase(1, 3));
+    Attend();
+    EXPECT_EQ(doc->Document().RechSatelite("Nord")->GetVoieSortie(31), 7);
 }

@@ -1,5 +1,7 @@
 #include "ui/core/TTabGestTirVoieSat.h"
 
+#include <algorithm>
+
 #include "model/Saisie.h"
 
 namespace Zent {
@@ -86,8 +88,9 @@ void TTabGestTirVoieSat::GestionAffichageSatelite()
                     if (VoieDeLigne(r) == sat.GetVoieSortie(n))
                         SetCellule(c, r, std::to_string(n));
         }
-        if (Col() < 2)
-            PlaceCourante(2, 1);
+        // A deleted satellite may have held the current column.
+        if (Col() < 2 || Col() >= GetColCount() || Row() < 1 || Row() >= GetRowCount())
+            PlaceCourante(std::clamp(Col(), 2, GetColCount() - 1), std::clamp(Row(), 1, GetRowCount() - 1));
     } else if (GetColCount() > 3) {
         SetColCount(3);
     }

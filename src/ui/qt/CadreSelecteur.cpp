@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -100,6 +101,13 @@ void CadreSelecteur::Actualise()
         raise();
         setFocus(Qt::OtherFocusReason);
     } else if (!Logique.Visible && isVisible()) {
+        // Back to the grid the picker opened from, not to the next field of
+        // the window (the show's name, where the next key would replace it).
+        // Before hiding: hiding a focused child would make the grid step on
+        // as if Tab had been pressed.
+        const bool avaitFocus = hasFocus() || isAncestorOf(QApplication::focusWidget());
+        if (avaitFocus && parentWidget() && parentWidget()->parentWidget())
+            parentWidget()->parentWidget()->setFocus(Qt::OtherFocusReason);
         hide();
     }
 }
@@ -121,6 +129,18 @@ void CadreSelecteur::contextMenuEvent(QContextMenuEvent* evenement)
     MenuPopup->addAction(VersQt(items.Fermer), this, puis(&TTabSelectLigneSateite::PopUpFermerClick));
     MenuPopup->addAction(VersQt(items.Annuler), this, puis(&TTabSelectLigneSateite::PopUpFermerClick));
     MenuPopup->exec(evenement->globalPos());
+}
+
+void CadreSelecteur::keyPressEvent(QKeyEvent* evenement)
+{
+    // While the picker shows it takes the keys: none reaches the grid below.
+    // Escape closes it keeping the cell's output, as its Cancel item does.
+    if (evenement->key() == Qt::Key_Escape) {
+        Logique.PopUpFermerClick();
+        if (ApresChoix)
+            ApresChoix();
+    }
+    evenement->accept();
 }
 
 void CadreSelecteur::focusOutEvent(QFocusEvent* evenement)

@@ -33,6 +33,7 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
     void focusOutEvent(QFocusEvent* evenement) override;
 
 private:

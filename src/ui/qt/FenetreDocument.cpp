@@ -207,7 +207,12 @@ void FenetreDocument::mouseMoveEvent(QMouseEvent* evenement)
 {
     Logique->FormMouseMove();
     RafraichitSecours();
+    // The move may have committed an open picker: every view shows it, so
+    // a committed picker is hidden, never left open without a choice to take.
     VueTable->Rafraichit();
+    if (VueSorties)
+        VueSorties->Rafraichit();
+    VueSatelite->Rafraichit();
     QWidget::mouseMoveEvent(evenement);
 }
 

@@ -17,7 +17,7 @@ void RegleVue(QTableView* vue)
 {
     vue->setSelectionMode(QAbstractItemView::SingleSelection);
     vue->setSelectionBehavior(QAbstractItemView::SelectItems);
-    vue->setTabKeyNavigation(false);
+    vue->setTabKeyNavigation(true); // Tab moves between cells, as the grids' logic says
     vue->setWordWrap(false);
     vue->horizontalHeader()->setSectionsMovable(false);
     vue->horizontalHeader()->setStretchLastSection(true);
@@ -162,7 +162,10 @@ void VueAffectation::mousePressEvent(QMouseEvent* evenement)
 void VueAffectation::mouseDoubleClickEvent(QMouseEvent* evenement)
 {
     QTableView::mouseDoubleClickEvent(evenement);
-    if (currentIndex().isValid())
+    // Only the cell under the mouse, and only when the logic made it current:
+    // a refused cell (a channel) must not open the picker of the previous one.
+    const QModelIndex sous = indexAt(evenement->position().toPoint());
+    if (sous.isValid() && sous.column() + 1 == LaGrille.Col() && sous.row() + LaGrille.FixedRows == LaGrille.Row())
         OuvreSelecteur();
 }
 
