@@ -231,7 +231,11 @@ TEST_F(Application, NewDocumentNamesCountTheOpenOnes)
 TEST_F(Application, LanguageSwitchRewritesMenusDocumentsAndConfiguration)
 {
     FenetreDocument* doc = fenetre->FileNew();
+    // Qt's own texts (standard buttons, dialogs) follow the language too.
+    const auto boutonOui = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+    EXPECT_EQ(boutonOui(), "&Oui");
     fenetre->ItemLangue(Anglais)->trigger();
+    EXPECT_EQ(boutonOui(), "&Yes");
     EXPECT_EQ(fenetre->Commande(Action::Ouvrir)->text(), "&Open...");
     EXPECT_EQ(fenetre->menuBar()->actions().first()->text(), "&File");
     EXPECT_TRUE(fenetre->ItemLangue(Anglais)->isChecked());
@@ -241,6 +245,7 @@ TEST_F(Application, LanguageSwitchRewritesMenusDocumentsAndConfiguration)
     EXPECT_EQ(LitLangue(Chemin("ZentoraV1.CFG").toStdString()), 1);
 
     fenetre->ItemLangue(Francais)->trigger();
+    EXPECT_EQ(boutonOui(), "&Oui");
     EXPECT_EQ(Contenu(Chemin("ZentoraV1.CFG")), QByteArray("Langue=0;\n\r"));
     EXPECT_EQ(doc->Onglets()->tabText(0), "Temps ");
     const auto avant = messages.affiches.size();

@@ -9,6 +9,7 @@
 #include "ui/qt/DialoguePort.h"
 #include "ui/qt/FenetreDocument.h"
 #include "ui/qt/Qt1252.h"
+#include "ui/qt/TraductionsQt.h"
 #include "ui/qt/VueTableTemps.h"
 
 #include <QAction>
@@ -175,6 +176,7 @@ void FenetrePrincipale::CreeActions()
 void FenetrePrincipale::AppliqueTextes()
 {
     const Langue l = GetLangue();
+    AppliqueTraductionsQt(l);
     setWindowTitle(VersQt(TMainForm::TitreFenetre(l)));
     for (std::size_t i = 0; i < Actions.size(); ++i) {
         const TexteAction t = TMainForm::Texte(static_cast<Action>(i), l);
