@@ -5,11 +5,14 @@
 
 #include "ui/qt/BoiteAPropos.h"
 #include "ui/qt/DialogueListe.h"
+#include "ui/qt/QtDialogue.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QTimer>
 #include <QFile>
@@ -370,4 +373,28 @@ TEST_F(Application, AModifiedShowSaysSoAndEachShortcutHasOneOwner)
     EXPECT_EQ(proprietaires.value(QStringLiteral("Ctrl+W")), QStringList{fenetre->Commande(Action::Fermer)->text()});
     fenetre->Commande(Action::Fermer)->trigger();
     EXPECT_TRUE(AttendQue([&] { return fenetre->Documents().empty(); }));
+}
+
+TEST_F(Application, AfterAMessageBoxTheCaretIsBackInTheShowThatRaisedIt)
+{
+    FenetreDocument* autre = fenetre->FileNew();
+    FenetreDocument* doc = fenetre->FileNew();
+    QApplication::setActiveWindow(fenetre.get());
+    ASSERT_EQ(fenetre->DocumentActif(), doc);
+    ASSERT_TRUE(Va(1, 2));
+    Table().setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &Table());
+
+    // A real box; while it shows, the other show gets activated with the
+    // caret in its Version field, as the window system did.
+    QtMessages boites(fenetre.get());
+    QuandModal<QMessageBox>([&](QMessageBox& boite) {
+        fenetre->Zone()->setActiveSubWindow(fenetre->Zone()->subWindowList().first());
+        autre->ChampVersion()->setFocus();
+        boite.button(QMessageBox::Ok)->click();
+    });
+    boites.Affiche(GenreMessage::Avertissement, "La voie 700 n'existe pas.", Boutons::Ok);
+    EXPECT_EQ(fenetre->DocumentActif(), doc);
+    // The window's own focus: what takes the keys once it is active again.
+    EXPECT_EQ(fenetre->focusWidget(), &Table());
 }

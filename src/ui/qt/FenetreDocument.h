@@ -37,6 +37,7 @@ public:
     VueAffectation* Affectation() const { return VueSorties; }
     VueTableSatelite& TableSatelite() { return *VueSatelite; }
     QLineEdit* ChampTitre() const { return Titre; }
+    QLineEdit* ChampVersion() const { return Version; }
     QLineEdit* ChampSecours(int k) const { return Secours[static_cast<std::size_t>(k)]; }
     QTabBar* Onglets() const { return BarreOnglets; }
     // The verification list dialog's logic, kept for the life of the window.

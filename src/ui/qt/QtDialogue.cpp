@@ -4,9 +4,36 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 
 namespace Zent {
+
+GardeFocus::GardeFocus()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        Chaine.push_back(w);
+}
+
+GardeFocus::~GardeFocus()
+{
+    // The caret goes back where it was, in the same show: closing a box must
+    // not leave another document active with its fields taking the keys.
+    for (const QPointer<QWidget>& w : Chaine) {
+        if (!w || !w->isVisible() || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        for (QWidget* p = w; p; p = p->parentWidget()) {
+            if (auto* sous = qobject_cast<QMdiSubWindow*>(p)) {
+                if (QMdiArea* zone = sous->mdiArea(); zone && zone->activeSubWindow() != sous)
+                    zone->setActiveSubWindow(sous);
+                break;
+            }
+        }
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
 
 Reponse QtMessages::Affiche(GenreMessage genre, const std::string& texte, Boutons boutons)
 {
@@ -29,6 +56,7 @@ Reponse QtMessages::Affiche(GenreMessage genre, const std::string& texte, Bouton
     QString message = VersQt(texte);
     message.remove(QLatin1Char('\r'));
     QMessageBox boite(icone, QStringLiteral("Zentora Suite"), message.trimmed(), choix, Parent);
+    const GardeFocus garde;
     switch (boite.exec()) {
     case QMessageBox::Yes: return Reponse::Oui;
     case QMessageBox::No: return Reponse::Non;

@@ -2,9 +2,26 @@
 
 #include "model/Dialogue.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
 
 namespace Zent {
+
+// Remembers the widget that has the focus (and its parents) and gives the
+// focus back to the first of them still shown when it goes, activating its
+// document window: around a modal box.
+class GardeFocus {
+public:
+    GardeFocus();
+    ~GardeFocus();
+    GardeFocus(const GardeFocus&) = delete;
+    GardeFocus& operator=(const GardeFocus&) = delete;
+
+private:
+    std::vector<QPointer<QWidget>> Chaine;
+};
 
 // Message boxes as QMessageBox, with the button sets and icons of the core.
 class QtMessages : public Messages {
