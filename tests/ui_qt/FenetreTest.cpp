@@ -10,7 +10,11 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMenu>
@@ -397,4 +401,54 @@ TEST_F(Application, AfterAMessageBoxTheCaretIsBackInTheShowThatRaisedIt)
     EXPECT_EQ(fenetre->DocumentActif(), doc);
     // The window's own focus: what takes the keys once it is active again.
     EXPECT_EQ(fenetre->focusWidget(), &Table());
+}
+
+TEST_F(Application, TheDocumentWindowShrinksAndKeepsItsFieldsReachable)
+{
+    FenetreDocument* doc = fenetre->FileNew();
+    QMdiSubWindow* sous = fenetre->Zone()->subWindowList().first();
+    sous->showNormal();
+    sous->resize(420, 380);
+    Attend();
+    // Smaller than the header's natural width: the header scrolls sideways.
+    EXPECT_LE(sous->width(), 460);
+    EXPECT_TRUE(doc->ZoneEnTete()->horizontalScrollBar()->isVisible());
+    doc->ZoneEnTete()->ensureWidgetVisible(doc->ChampSecours(3));
+    Attend();
+    const QRect visible = doc->ZoneEnTete()->viewport()->rect();
+    const QPoint champ = doc->ChampSecours(3)->mapTo(doc->ZoneEnTete()->viewport(), QPoint(0, 0));
+    EXPECT_TRUE(visible.contains(QRect(champ, doc->ChampSecours(3)->size()))) << champ.x();
+    // Each pair of arrows stays right beside its field.
+    for (int k = 0; k < 4; ++k) {
+        const QPoint droite = doc->ChampSecours(k)->mapTo(doc, QPoint(doc->ChampSecours(k)->width(), 0));
+        const QPoint fleche = doc->FlecheHaut(k)->mapTo(doc, QPoint(0, 0));
+        EXPECT_LE(std::abs(fleche.x() - droite.x()), 4) << k;
+        EXPECT_LE(std::abs(fleche.y() - droite.y()), 4) << k;
+    }
+    // At least ten rows of the table stay visible.
+    EXPECT_GE(Table().viewport()->height(), 10 * Table().verticalHeader()->defaultSectionSize());
+}
+
+TEST_F(Application, ClosingOneShowWithNoKeepsTheOthers)
+{
+    FenetreDocument* garde = fenetre->FileNew();
+    QTest::keyClicks(garde->ChampTitre(), QStringLiteral("Garde"));
+    fenetre->FileNew()->Document().TableauOnChange();
+    messages.reponses.push_back(Reponse::Non);
+    fenetre->Commande(Action::Fermer)->trigger();
+    ASSERT_TRUE(AttendQue([&] { return fenetre->Documents().size() == 1u; }));
+    EXPECT_EQ(fenetre->Documents().front(), garde);
+    EXPECT_EQ(garde->Document().Titre(), "Garde");
+
+    // A refused file, acknowledged, leaves the show open and usable too.
+    QFile casse(Chemin("casse.tir"));
+    ASSERT_TRUE(casse.open(QIODevice::WriteOnly));
+    casse.write("VersionFichier ; 3\n");
+    casse.close();
+    EXPECT_EQ(fenetre->OuvreFichier(Chemin("casse.tir")), nullptr);
+    Attend();
+    ASSERT_EQ(fenetre->Documents().size(), 1u);
+    ASSERT_TRUE(Va(1, 2));
+    Tape(QStringLiteral("5"));
+    EXPECT_EQ(garde->Document().Modele().Tir(1).Voie, 5);
 }

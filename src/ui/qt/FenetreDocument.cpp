@@ -11,6 +11,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,7 +150,20 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     connect(groupeCreation, &QButtonGroup::idClicked, this, [this](int item) { Logique->RadioGroupModeCreationClick(item); });
     connect(groupePriorite, &QButtonGroup::idClicked, this, [this](int item) { Logique->RadioGroupPrioriteClick(item); });
     haut->addSpacing(10);
-    racine->addLayout(haut);
+    // The header scrolls sideways when the window is narrower than it, so the
+    // window can shrink and every field stays reachable, arrows beside theirs.
+    auto* enTete = new QWidget(this);
+    enTete->setLayout(haut);
+    haut->setContentsMargins(0, 0, 0, 0);
+    EnTete = new QScrollArea(this);
+    EnTete->setWidget(enTete);
+    EnTete->setWidgetResizable(true);
+    EnTete->setFrameShape(QFrame::NoFrame);
+    EnTete->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EnTete->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    EnTete->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    EnTete->setFixedHeight(enTete->sizeHint().height() + EnTete->horizontalScrollBar()->sizeHint().height());
+    racine->addWidget(EnTete);
 
     BarreOnglets = new QTabBar(this);
     BarreOnglets->setExpanding(false);
@@ -159,6 +175,10 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     Pages->addWidget(VueSatelite);
     racine->addWidget(BarreOnglets);
     racine->addWidget(Pages, 1);
+    // Ten rows of the table stay visible however small the window gets.
+    Pages->setMinimumHeight(VueTable->horizontalHeader()->sizeHint().height() +
+                            10 * VueTable->verticalHeader()->defaultSectionSize() + 2 * VueTable->frameWidth() +
+                            VueTable->horizontalScrollBar()->sizeHint().height());
     connect(BarreOnglets, &QTabBar::currentChanged, this, [this](int index) {
         if (MiseAJour || index < 0)
             return;

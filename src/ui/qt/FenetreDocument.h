@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
@@ -39,6 +40,8 @@ public:
     QLineEdit* ChampTitre() const { return Titre; }
     QLineEdit* ChampVersion() const { return Version; }
     QLineEdit* ChampSecours(int k) const { return Secours[static_cast<std::size_t>(k)]; }
+    QToolButton* FlecheHaut(int k) const { return Hauts[static_cast<std::size_t>(k)]; }
+    QScrollArea* ZoneEnTete() const { return EnTete; }
     QTabBar* Onglets() const { return BarreOnglets; }
     // The verification list dialog's logic, kept for the life of the window.
     TDilogueAfficheListe& ListeVerification() { return Liste; }
@@ -75,6 +78,7 @@ private:
     QGroupBox* GroupePriorite;
     std::array<QRadioButton*, 2> ItemsCreation{};
     std::array<QRadioButton*, 2> ItemsPriorite{};
+    QScrollArea* EnTete = nullptr;
     QTabBar* BarreOnglets;
     QStackedWidget* Pages;
     VueTableTemps* VueTable;

@@ -3,6 +3,8 @@
 #include "ui/qt/Qt1252.h"
 
 #include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QAbstractButton>
 #include <QColor>
 #include <QEvent>
@@ -43,6 +45,9 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const
     }
     case Qt::ForegroundRole: {
         const StyleCellule style = LaGrille.Style(col, lig);
+        // A cell that takes no focus is still read like the others, not greyed.
+        if (style.ParDefaut && !LaGrille.CelluleAtteignable(col, lig))
+            return QGuiApplication::palette().brush(QPalette::Active, QPalette::Text);
         if (style.ParDefaut)
             return {};
         return QBrush(QColor::fromRgb(style.Encre));
