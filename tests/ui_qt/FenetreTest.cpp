@@ -452,3 +452,26 @@ TEST_F(Application, ClosingOneShowWithNoKeepsTheOthers)
     Tape(QStringLiteral("5"));
     EXPECT_EQ(garde->Document().Modele().Tir(1).Voie, 5);
 }
+
+TEST_F(Application, AShowInAFolderWithAccentsSavesAndOpens)
+{
+    const QString dossierAccents = Chemin(QStringLiteral("Téléchargements"));
+    ASSERT_TRUE(QDir().mkpath(dossierAccents));
+    const QString chemin = dossierAccents + QStringLiteral("/Feu d'été.tir");
+    FenetreDocument* doc = fenetre->FileNew();
+    ASSERT_TRUE(Va(1, 2));
+    Tape(QStringLiteral("12"));
+    dialogues.reponses.push_back(chemin);
+    fenetre->Commande(Action::EnregistrerSous)->trigger();
+    EXPECT_TRUE(messages.affiches.empty()) << messages.Dernier();
+    ASSERT_TRUE(QFile::exists(chemin));
+    EXPECT_EQ(doc->Document().NomFichier(), QFile::encodeName(chemin).toStdString());
+    fenetre->Commande(Action::Fermer)->trigger();
+    ASSERT_TRUE(AttendQue([&] { return fenetre->Documents().empty(); }));
+
+    dialogues.reponses.push_back(chemin);
+    fenetre->Commande(Action::Ouvrir)->trigger();
+    ASSERT_TRUE(AttendQue([&] { return fenetre->Documents().size() == 1u; }));
+    EXPECT_EQ(fenetre->Documents().front()->Document().Modele().Tir(1).Voie, 12);
+    EXPECT_EQ(fenetre->Zone()->subWindowList().first()->windowTitle(), QStringLiteral("Feu d'été[*]"));
+}
