@@ -4,10 +4,6 @@
 
 #include "model/Cp1252.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-
 namespace Zent::Fichier {
 
 namespace {

@@ -1,4 +1,5 @@
 #include "model/FeuArtifice.h"
+
 #include "model/Textes.h"
 
 #include <algorithm>

@@ -1,9 +1,8 @@
 // zentora-cli dump SHOW.tir: the show as JSON (UTF-8).
-#include "MessagesConsole.h"
+#include "FeuLu.h"
 #include "Options.h"
 #include "Verbes.h"
 
-#include "files/ChargementFeu.h"
 #include "model/Cp1252.h"
 
 #include <nlohmann/json.hpp>
@@ -62,15 +61,10 @@ nlohmann::json EnJson(const Spectacle& s)
 
 int VerbeDump(const std::vector<std::string>& arguments)
 {
-    Options o = LitOptions(arguments, {"--lang"}, {}, 1);
-    const Langue langue = o.Langue();
-    if (!o.Valide)
-        return Usage();
-    MessagesConsole messages;
-    Spectacle spectacle;
-    if (!Fichier::ChargeSpectacle(o.Positionnels[0], spectacle, messages, langue, '.').Charge)
-        return SortieFichier;
-    std::cout << EnJson(spectacle).dump(2) << '\n';
+    FeuLu lu;
+    if (const auto fin = LitFeu(arguments, lu))
+        return *fin;
+    std::cout << EnJson(lu.Spectacle).dump(2) << '\n';
     return SortieSucces;
 }
 

@@ -1,8 +1,8 @@
 #include "ui/core/TTabGestTirVoieSat.h"
 
-#include <algorithm>
-
 #include "model/Saisie.h"
+
+#include <algorithm>
 
 namespace Zent {
 

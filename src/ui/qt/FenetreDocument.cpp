@@ -10,14 +10,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QHeaderView>
-#include <QMenu>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -229,10 +229,7 @@ void FenetreDocument::mouseMoveEvent(QMouseEvent* evenement)
     RafraichitSecours();
     // The move may have committed an open picker: every view shows it, so
     // a committed picker is hidden, never left open without a choice to take.
-    VueTable->Rafraichit();
-    if (VueSorties)
-        VueSorties->Rafraichit();
-    VueSatelite->Rafraichit();
+    RafraichitVues();
     QWidget::mouseMoveEvent(evenement);
 }
 
@@ -307,6 +304,14 @@ void FenetreDocument::RafraichitOnglets()
     MiseAJour = false;
 }
 
+void FenetreDocument::RafraichitVues()
+{
+    VueTable->Rafraichit();
+    if (VueSorties)
+        VueSorties->Rafraichit();
+    VueSatelite->Rafraichit();
+}
+
 void FenetreDocument::Rafraichit()
 {
     const auto metsTexte = [](QLineEdit* champ, const std::string& texte) {
@@ -320,10 +325,7 @@ void FenetreDocument::Rafraichit()
     ItemsCreation[static_cast<std::size_t>(Logique->ModeCreation())]->setChecked(true);
     ItemsPriorite[static_cast<std::size_t>(Logique->Priorite())]->setChecked(true);
     RafraichitOnglets();
-    VueTable->Rafraichit();
-    if (VueSorties)
-        VueSorties->Rafraichit();
-    VueSatelite->Rafraichit();
+    RafraichitVues();
     setWindowTitle(VersQt(Logique->Caption()));
 }
 

@@ -59,6 +59,8 @@ private:
     void AppliqueTextes();
     void RafraichitSecours();
     void RafraichitOnglets();
+    // The time table, the outputs grid and the satellite table.
+    void RafraichitVues();
     void Fleche(int k, SensFleche sens);
 
     std::unique_ptr<TFenetreEnfant> Logique;

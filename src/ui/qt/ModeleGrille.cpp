@@ -2,11 +2,11 @@
 
 #include "ui/qt/Qt1252.h"
 
+#include <QAbstractButton>
 #include <QBrush>
+#include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
-#include <QAbstractButton>
-#include <QColor>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
