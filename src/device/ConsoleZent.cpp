@@ -244,6 +244,12 @@ CodeRetour ConsoleZent::DebutLectureListe()
 bool ConsoleZent::SuiteLectureListe()
 {
     const int restant = NombreListeConsole - EntreesLues;
+    // A console with an empty list (never given one, or a list write cut
+    // short) is read as such: a zero-length read would be a failure.
+    if (restant <= 0) {
+        LaLiaison.SetErreur(0);
+        return false;
+    }
     const int k = restant <= 63 ? restant : 63;
     std::vector<std::uint8_t> octets(static_cast<std::size_t>(4 * k));
     if (LitBloc(static_cast<std::uint16_t>(AdresseListe + 4 * EntreesLues), octets.data(), 4 * k) == 0) {

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "device/Liaison.h"
+#include "model/Textes.h"
+#include "ui/core/VueAppareil.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace Zent {
+
+// An event a step queues for after its tick.
+struct EvenementAppareil {
+    enum class Genre { Erreur, Reussite, Question, Fin };
+    Genre Type = Genre::Erreur;
+    std::uint32_t Code = 0;
+    std::uint32_t Valeur = 0;
+    int Etape = 0; // the step that queued it
+};
+
+// How a run ended, for scripts: the end event, or a port that would not open.
+struct FinAppareil {
+    bool Reussi = false;
+    std::uint32_t Code = 0;
+    int Etape = 0;
+};
+
+// The step engine of the device dialogs. A timer tick runs one step of the
+// dialog against its device, then the events that step queued, in order.
+// The engine holds the timer's state and the controls' states and tells the
+// view of every change; the front end (Qt dialog or command line) only
+// calls Tick() while the timer runs, and the handlers.
+class MachineAppareil {
+public:
+    explicit MachineAppareil(VueAppareil& vue) : Vue(vue) {}
+    virtual ~MachineAppareil() = default;
+    MachineAppareil(const MachineAppareil&) = delete;
+    MachineAppareil& operator=(const MachineAppareil&) = delete;
+
+    // One timer tick; nothing when the timer is off (a tick already due when
+    // it was stopped does not run).
+    void Tick();
+    bool MinuterieActive() const { return Active; }
+    int Intervalle() const { return IntervalleMs; }
+    int Etape() const { return EtapeCourante; }
+    Langue GetLangue() const { return LangueCourante; }
+    const EtatControle& Etat(IdControle id) const { return Controles[id]; }
+    const std::optional<FinAppareil>& DerniereFin() const { return Fin; }
+    void OublieFin() { Fin.reset(); }
+
+protected:
+    // The step of EtapeCourante.
+    virtual void Pas() = 0;
+    virtual void Traite(const EvenementAppareil& evenement) = 0;
+
+    std::string T(const TexteBilingue& texte) const { return texte.Selon(LangueCourante); }
+    void Ligne(const std::string& ligne) { Vue.AjouteLigne(ligne); }
+    void Ligne(const TexteBilingue& texte) { Vue.AjouteLigne(T(texte)); }
+    void Controle(IdControle id, const std::function<void(EtatControle&)>& modifie);
+    void Montre(IdControle id, bool visible, bool actif);
+    void Autorise(IdControle id, bool actif) { Controle(id, [&](EtatControle& e) { e.Actif = actif; }); }
+    void Minuterie(bool active);
+    void SetIntervalle(int ms);
+
+    // Timer off and the event queued: what a failing step does.
+    void Erreur(std::uint32_t code);
+    void EnFile(EvenementAppareil::Genre genre, std::uint32_t code = 0, std::uint32_t valeur = 0);
+    // Runs the queued events; the handlers that queue call it when they end.
+    void TraiteFile();
+    void Termine(bool succes, std::uint32_t code, int etape) { Fin = FinAppareil{succes, code, etape}; }
+
+    // One connection attempt per tick, the same in every dialog: true once
+    // the device accepted (the lines are logged), false to try again on the
+    // next tick.
+    bool EssaieConnexion(Liaison& lien, const TexteBilingue& connecte);
+    // A read-back's verdict, shared by every write checked by reading it
+    // back: Bonne resets the count of failures; a failure counts, and the
+    // fifth in a row gives up (the caller raises its error).
+    enum class Relu { Bonne, Reecrire, Abandon };
+    Relu JugeRelecture(bool bonne);
+    int NbEchecs = 0;
+    static constexpr int EchecsTolere = 4;
+
+    VueAppareil& Vue;
+    Langue LangueCourante = Francais;
+    int EtapeCourante = 0;
+
+private:
+    mutable std::map<IdControle, EtatControle> Controles;
+    std::deque<EvenementAppareil> File;
+    std::optional<FinAppareil> Fin;
+    int EtapeDuPas = 0;
+    bool Active = false;
+    int IntervalleMs = 0;
+};
+
+} // namespace Zent

@@ -1,0 +1,543 @@
+#include "ui/core/TDlgTransferProg.h"
+
+#include "ui/core/TDlgTransferProgTextes.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace Zent {
+
+namespace {
+
+namespace X = TexteTransfert;
+
+constexpr int IntervalleAttente = 2000;
+constexpr int IntervalleConnexion = 1500;
+constexpr int IntervalleTransfert = 200;
+// 600 shot entries, 4 backup channels, the name and the marker.
+constexpr int MaximumProgression = NbTirMax + NbVoieSecours + 2;
+
+std::string NomLu(const std::array<char, LgNomEmplacement>& nom)
+{
+    return std::string(nom.data(), strnlen(nom.data(), nom.size()));
+}
+
+} // namespace
+
+TDlgTransferProg::TDlgTransferProg(VueAppareil& vue, AccesPorts acces)
+    : MachineAppareil(vue), Acces(std::move(acces)), Selecteur(Acces.Source)
+{
+    Reinitialise();
+}
+
+TDlgTransferProg::~TDlgTransferProg() = default;
+
+void TDlgTransferProg::SetLangue(Langue langue)
+{
+    if (!LangueValide(langue) || langue == LangueCourante)
+        return;
+    LangueCourante = langue;
+    Selecteur.SetLangue(langue);
+    Reinitialise();
+}
+
+void TDlgTransferProg::SetConsole(CQ52* console)
+{
+    LaConsole.reset();
+    Programme = console;
+    if (Programme)
+        LaConsole = std::make_unique<ConsoleZent>(*Programme, Acces.NouveauPort(), Acces.LHorloge);
+}
+
+void TDlgTransferProg::SetNomProgramme(const std::string& nom)
+{
+    Nom = nom.substr(0, std::min(nom.find('\0'), std::size_t{24}));
+    Nom.resize(24, ' ');
+}
+
+std::uint32_t TDlgTransferProg::NumSerieDeTexte(const std::string& texte)
+{
+    const std::string_view t = Elague(texte, " ");
+    std::uint32_t n = 0;
+    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), n);
+    return erreur == std::errc() && fin == t.data() + t.size() ? n : 0;
+}
+
+void TDlgTransferProg::AppliqueTextes()
+{
+    const std::string appareil = NomAppareil();
+    const auto texte = [this](IdControle id, const TexteBilingue& t, const TexteBilingue* aide) {
+        Controle(id, [&](EtatControle& e) {
+            e.Texte = T(t);
+            e.Aide = aide ? T(*aide) : std::string();
+        });
+    };
+    Controle(IdControle::Fenetre, [&](EtatControle& e) { e.Texte = Formate(T(X::Titre), {appareil}); });
+    texte(IdControle::LabelStatus, X::LabelStatus, nullptr);
+    texte(IdControle::EditStatus, {"", ""}, &X::AideStatus);
+    texte(IdControle::ButtonConnection, X::Connecter, &X::AideConnecter);
+    texte(IdControle::BoutonAnulation, X::Annuler, &X::AideAnnuler);
+    texte(IdControle::ButtonQuitter, X::Quitter, &X::AideQuitter);
+    texte(IdControle::RadioGroupChoixMemProg, X::Emplacements, nullptr);
+    texte(IdControle::LabelProgression, X::LabelProgression, nullptr);
+    texte(IdControle::ProgressionBar, {"", ""}, &X::AideProgression);
+}
+
+void TDlgTransferProg::Reinitialise()
+{
+    AppliqueTextes();
+    const std::string appareil = NomAppareil();
+    Ligne(Formate(T(X::Branchez), {appareil}));
+    Ligne(Formate(T(X::Allumez), {appareil}));
+    Ligne(X::AppuyezConnecter);
+    Montre(IdControle::LabelStatus, true, true);
+    Montre(IdControle::EditStatus, true, true);
+    Montre(IdControle::RadioGroupChoixMemProg, false, false);
+    Montre(IdControle::LabelProgression, false, false);
+    Montre(IdControle::ProgressionBar, false, false);
+    Montre(IdControle::BoutonAnulation, true, true);
+    Montre(IdControle::ButtonQuitter, true, true);
+    Montre(IdControle::ButtonConnection, true, Selecteur.PortFabricant());
+    SetIntervalle(IntervalleAttente);
+    EtapeCourante = 0;
+    Minuterie(true);
+    ChoixEnCours = false;
+}
+
+void TDlgTransferProg::FormActivate()
+{
+    Vue.VideJournal();
+    Reinitialise();
+}
+
+void TDlgTransferProg::ButtonConnectionClick()
+{
+    if (ChoixEnCours)
+        ValideEmplacement();
+    else
+        Connexion();
+}
+
+void TDlgTransferProg::Connexion()
+{
+    Minuterie(false);
+    Montre(IdControle::LabelProgression, false, Etat(IdControle::LabelProgression).Actif);
+    Montre(IdControle::ProgressionBar, false, Etat(IdControle::ProgressionBar).Actif);
+    Position = 0;
+    Vue.Progression(0, MaximumProgression, Position);
+    Ligne(" ");
+    Ligne(X::Recherche);
+    EtapeCourante = 1;
+    if (LaConsole) {
+        LaConsole->Lien().SetNumeroPort(Selecteur.GetNumeroPortChoisi());
+        LaConsole->Lien().OuvrePort();
+    }
+    if (!LaConsole || !LaConsole->Lien().PortOuvert()) {
+        Termine(false, LaConsole ? LaConsole->GetDerniereErreur() : ErrPortFerme, EtapeCourante);
+        Vue.Message(GenreMessage::Information, T(X::PortInvalide), Boutons::Ok);
+        return;
+    }
+    SetIntervalle(IntervalleConnexion);
+    Minuterie(true);
+    Autorise(IdControle::ButtonConnection, false);
+    Autorise(IdControle::BoutonAnulation, true);
+}
+
+void TDlgTransferProg::ValideEmplacement()
+{
+    if (EmplacementCoche < 0 || EmplacementCoche >= static_cast<int>(Emplacements.size())) {
+        Vue.Joue(Son::Erreur);
+        Ligne(" ");
+        Ligne(X::PasDeChoix1);
+        Ligne(X::PasDeChoix2);
+        Vue.Message(GenreMessage::Erreur, T(X::PasDeChoixBoite), Boutons::Ok);
+        return;
+    }
+    EmplacementChoisi = EmplacementCoche;
+    Ligne(" ");
+    Ligne(Formate(T(X::Choisi), {EmplacementChoisi}));
+    std::array<char, LgNomEmplacement> ancien{};
+    // When this read fails, the name read while listing the slots is shown.
+    if (LaConsole->LitNomEmplacement(EmplacementChoisi, ancien) != 0)
+        ancien = LaConsole->NomEnCache(EmplacementChoisi);
+    Ligne(Formate(T(X::AncienNom), {NomLu(ancien)}));
+    Ligne(Formate(T(X::NouveauNom), {Nom}));
+    Autorise(IdControle::ButtonConnection, false);
+    Montre(IdControle::LabelProgression, true, true);
+    Montre(IdControle::ProgressionBar, true, true);
+    Position = 0;
+    Vue.Progression(0, MaximumProgression, Position);
+    Montre(IdControle::RadioGroupChoixMemProg, false, false);
+    EtapeCourante = 10;
+    Minuterie(true);
+}
+
+void TDlgTransferProg::BoutonAnulationClick()
+{
+    Minuterie(false);
+    Autorise(IdControle::ButtonConnection, true);
+    if (LaConsole)
+        LaConsole->Deconnecte();
+    Vue.Ferme();
+}
+
+void TDlgTransferProg::ButtonQuitterClick()
+{
+    Minuterie(false);
+    Autorise(IdControle::ButtonConnection, true);
+    if (LaConsole) {
+        LaConsole->Deconnecte();
+        LaConsole->Lien().FermePort();
+    }
+    Vue.Ferme();
+}
+
+void TDlgTransferProg::FormClose()
+{
+    Minuterie(false);
+    if (LaConsole)
+        LaConsole->Deconnecte();
+}
+
+void TDlgTransferProg::Progresse(int pas)
+{
+    Position += pas;
+    Vue.Progression(0, MaximumProgression, Position);
+}
+
+void TDlgTransferProg::Avance(int pas) { EtapeCourante = pas; }
+
+void TDlgTransferProg::Pas()
+{
+    const std::string appareil = NomAppareil();
+    if (!LaConsole && EtapeCourante != 0) {
+        Erreur(ErreurTransmission);
+        return;
+    }
+    switch (EtapeCourante) {
+    case 0:
+        if (!Selecteur.PortModifie())
+            return;
+        Ligne(" ");
+        if (Selecteur.GetNumeroPortChoisi() > 0 && Selecteur.PortFabricant()) {
+            Ligne(X::AppareilBranche);
+            Ligne(X::PortParDefaut);
+            Autorise(IdControle::ButtonConnection, true);
+        } else {
+            Ligne(Formate(T(X::PasDAppareil), {appareil}));
+            Autorise(IdControle::ButtonConnection, false);
+        }
+        return;
+    case 1:
+        if (EssaieConnexion(LaConsole->Lien(), X::Connecte))
+            Avance(2);
+        return;
+    case 2:
+        Ligne(X::VerifType);
+        if (LaConsole->VerifieTypeAppareil() == ErrTypeAppareil) {
+            Erreur(ErreurMauvaisType);
+            return;
+        }
+        Ligne(Formate(T(X::BonType), {appareil}));
+        Ligne(" ");
+        Avance(3);
+        return;
+    case 3:
+        EtapeNumeroSerie();
+        return;
+    case 4:
+        if (LaConsole->Lien().ChangeVitesse(9600) != 0) {
+            Erreur(ErreurTransmission);
+            return;
+        }
+        Avance(5);
+        SetIntervalle(IntervalleTransfert);
+        return;
+    case 5:
+        Avance(ModeTransfert == ModeEnvoiProgramme   ? 6
+               : ModeTransfert == ModeEcritureListe ? 20
+               : ModeTransfert == ModeLectureListe  ? 17
+                                                    : 16);
+        return;
+    case 6:
+        IndexCourant = 0;
+        Avance(7);
+        Ligne(" ");
+        Ligne(Formate(T(X::LectureNoms), {appareil}));
+        Emplacements.clear();
+        EmplacementCoche = -1;
+        Vue.Elements(IdControle::RadioGroupChoixMemProg, Emplacements);
+        return;
+    case 7:
+        EtapeNomEmplacement();
+        return;
+    case 8:
+        Minuterie(false);
+        Montre(IdControle::RadioGroupChoixMemProg, true, true);
+        Controle(IdControle::ButtonConnection, [&](EtatControle& e) {
+            e.Texte = T(X::Valider);
+            e.Actif = true;
+        });
+        ChoixEnCours = true;
+        for (const char* ligne : {" ", " ", " "})
+            Ligne(ligne);
+        Ligne(X::TitreChoix);
+        Ligne(" ");
+        Ligne(" ");
+        Ligne(X::Choisissez);
+        Ligne(X::ValidezPourTransferer);
+        Avance(9);
+        return;
+    case 9:
+        return;
+    case 10:
+        if (LaConsole->EcritNomEmplacement(EmplacementChoisi, Nom) != 0) {
+            Erreur(ErreurTransmission);
+            return;
+        }
+        Progresse(1);
+        NbEchecs = 0;
+        Avance(11);
+        return;
+    case 11:
+        if (LaConsole->EcritVoiesSecoursEmplacement(EmplacementChoisi) != 0)
+            Erreur(ErreurTransmission);
+        Avance(12);
+        return;
+    case 12:
+        switch (JugeRelecture(LaConsole->VerifieVoiesSecoursEmplacement(EmplacementChoisi) == 0)) {
+        case Relu::Bonne:
+            Progresse(NbVoieSecours);
+            IndexCourant = 0;
+            Avance(13);
+            break;
+        case Relu::Abandon:
+            Erreur(ErreurEeprom);
+            [[fallthrough]];
+        case Relu::Reecrire:
+            Avance(11);
+            break;
+        }
+        return;
+    case 13: {
+        std::int32_t dernier = IndexCourant;
+        if (LaConsole->EcritPageTirs(EmplacementChoisi, dernier) != 0)
+            Erreur(ErreurTransmission);
+        FinPage = dernier + 1;
+        Avance(14);
+        return;
+    }
+    case 14:
+        switch (JugeRelecture(LaConsole->VerifiePageTirs(EmplacementChoisi, IndexCourant) == 0)) {
+        case Relu::Bonne:
+            Progresse(FinPage - IndexCourant);
+            IndexCourant = FinPage;
+            Avance(IndexCourant < NbTirMax ? 13 : 15);
+            break;
+        case Relu::Abandon:
+            Erreur(ErreurEeprom);
+            [[fallthrough]];
+        case Relu::Reecrire:
+            Avance(13);
+            break;
+        }
+        return;
+    case 15:
+        if (LaConsole->EcritMarqueEmplacement(EmplacementChoisi, 1) != 0) {
+            Erreur(ErreurTransmission);
+            return;
+        }
+        Progresse(1);
+        Avance(16);
+        return;
+    case 17:
+        EtapeLectureListe(true);
+        return;
+    case 18:
+        EtapeLectureListe(false);
+        return;
+    case 19:
+        Ligne(" ");
+        Ligne(X::ListeLue);
+        Avance(16);
+        return;
+    case 20:
+        EtapeEcritureListe(true);
+        return;
+    case 21:
+        EtapeEcritureListe(false);
+        return;
+    case 22:
+        Ligne(" ");
+        Ligne(X::ListeEcrite);
+        Avance(16);
+        return;
+    default: // 16
+        Position = MaximumProgression;
+        Vue.Progression(0, MaximumProgression, Position);
+        Ligne(X::Reussie);
+        LaConsole->Deconnecte();
+        Minuterie(false);
+        Ligne(" ");
+        Ligne(" ");
+        EnFile(EvenementAppareil::Genre::Reussite);
+        return;
+    }
+}
+
+void TDlgTransferProg::EtapeNumeroSerie()
+{
+    Ligne(X::DemandeSerie);
+    std::uint32_t numero = 0;
+    LaConsole->LitNumeroSerie(numero);
+    Ligne(Formate(T(X::NumeroSerie), {numero}));
+    if (ModeTransfert != ModeEnvoiProgramme) {
+        Avance(4);
+        return;
+    }
+    if (numero == NumSerieEnregistre) {
+        Ligne(" ");
+        IndexCourant = 0;
+        SetIntervalle(IntervalleTransfert);
+        Avance(4);
+        return;
+    }
+    Minuterie(false);
+    const std::string appareil = NomAppareil();
+    if (Vue.Message(GenreMessage::Avertissement,
+                    Formate(T(X::QuestionSerie), {numero, appareil, NumSerieEnregistre, appareil}),
+                    Boutons::OuiNon) == Reponse::Oui) {
+        IndexCourant = 0;
+        SetIntervalle(IntervalleTransfert);
+        Avance(4);
+        Minuterie(true);
+    } else {
+        EnFile(EvenementAppareil::Genre::Erreur, ErreurNumeroSerie);
+    }
+}
+
+void TDlgTransferProg::EtapeNomEmplacement()
+{
+    std::array<char, LgNomEmplacement> nom{};
+    if (LaConsole->LitNomEmplacement(IndexCourant, nom) != 0) {
+        Erreur(ErreurTransmission);
+        return;
+    }
+    std::string texte = NomLu(nom);
+    if (!LaConsole->EmplacementProgramme(IndexCourant))
+        texte = " ";
+    Emplacements.push_back(Formate(T(X::Element), {IndexCourant, texte}));
+    Vue.Elements(IdControle::RadioGroupChoixMemProg, Emplacements);
+    if (++IndexCourant >= NbEmplacements)
+        Avance(8);
+}
+
+void TDlgTransferProg::FinListe(std::uint32_t code, bool vide)
+{
+    Minuterie(false);
+    if (vide)
+        Programme->ListeRecherche.Vide();
+    if (code == ErrListeConsoleTropLongue)
+        EnFile(EvenementAppareil::Genre::Reussite);
+    else
+        EnFile(EvenementAppareil::Genre::Erreur, ErreurTransmission);
+}
+
+void TDlgTransferProg::EtapeLectureListe(bool debut)
+{
+    if (debut) {
+        Ligne(" ");
+        Ligne(X::LectureListe);
+        if (const CodeRetour code = LaConsole->DebutLectureListe(); code != 0)
+            FinListe(code, true);
+        Avance(18);
+        return;
+    }
+    if (!LaConsole->SuiteLectureListe())
+        Avance(19);
+    if (const CodeRetour code = LaConsole->GetDerniereErreur(); code != 0)
+        FinListe(code, true);
+}
+
+void TDlgTransferProg::EtapeEcritureListe(bool debut)
+{
+    if (debut) {
+        Ligne(" ");
+        Ligne(X::EcritureListe);
+        if (const CodeRetour code = LaConsole->DebutEcritureListe(); code != 0)
+            FinListe(code, false);
+        Avance(21);
+        return;
+    }
+    if (!LaConsole->SuiteEcritureListe())
+        Avance(22);
+    if (LaConsole->GetDerniereErreur() != 0) {
+        Minuterie(false);
+        EnFile(EvenementAppareil::Genre::Erreur, ErreurTransmission);
+    }
+}
+
+void TDlgTransferProg::Traite(const EvenementAppareil& e)
+{
+    if (e.Type == EvenementAppareil::Genre::Reussite) {
+        Termine(true, 0, e.Etape);
+        EvenementSucces();
+    } else {
+        Termine(false, e.Code, e.Etape);
+        EvenementErreur(e.Code);
+    }
+}
+
+void TDlgTransferProg::EvenementErreur(std::uint32_t code)
+{
+    if (LaConsole)
+        LaConsole->Deconnecte();
+    Ligne(" ");
+    const std::string appareil = NomAppareil();
+    std::string message;
+    switch (code) {
+    case ErreurMauvaisType:
+        Ligne(X::StatutType);
+        message = Formate(T(X::MessageType), {appareil, appareil});
+        break;
+    case ErreurTransmission:
+        Ligne(X::StatutTransmission);
+        message = T(X::MessageTransmission);
+        break;
+    case ErreurNumeroSerie:
+        Ligne(X::StatutSerie);
+        break;
+    case ErreurEeprom:
+        Ligne(X::StatutEeprom);
+        message = T(X::MessageEeprom);
+        break;
+    default:
+        message = T(X::MessageAutre);
+        break;
+    }
+    Vue.Joue(Son::Erreur);
+    if (ModeTransfert == ModeEnvoiProgramme) {
+        if (!message.empty())
+            Vue.Message(GenreMessage::Erreur, message, Boutons::Ok);
+    } else {
+        Ligne(" ");
+        Ligne(message);
+    }
+    for (int i = 0; i < 4; ++i)
+        Ligne(" ");
+    Reinitialise();
+}
+
+void TDlgTransferProg::EvenementSucces()
+{
+    Vue.Joue(Son::Defaut);
+    if (ModeTransfert == ModeEnvoiProgramme) {
+        Vue.Message(GenreMessage::Information, Formate(T(X::Reussite), {NomAppareil()}), Boutons::Oui);
+        Reinitialise();
+    } else {
+        Ligne(X::TransfertReussi);
+        Vue.Ferme();
+    }
+}
+
+} // namespace Zent

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "device/ConsoleZent.h"
+#include "device/SourcePorts.h"
+#include "ui/core/MachineAppareil.h"
+#include "ui/core/TConfPort.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zent {
+
+inline constexpr int ModeEnvoiProgramme = 0;
+inline constexpr int ModeEcritureListe = 1;
+inline constexpr int ModeLectureListe = 2;
+inline constexpr int ModeAucun = 3;
+
+inline constexpr int ErreurMauvaisType = 7;
+inline constexpr int ErreurTransmission = 8;
+inline constexpr int ErreurNumeroSerie = 9;
+inline constexpr int ErreurEeprom = 10;
+
+// Where a device dialog gets its ports: the machine's list, a new port
+// object for each device object, and the clock of the link.
+struct AccesPorts {
+    SourcePorts& Source;
+    Horloge& LHorloge;
+    std::function<std::unique_ptr<PortSerie>()> NouveauPort;
+};
+
+// The console transfer dialog: uploads a program into one of the console's
+// four slots (mode 0), writes (1) or reads (2) the satellite search list.
+class TDlgTransferProg : public MachineAppareil {
+public:
+    TDlgTransferProg(VueAppareil& vue, AccesPorts acces);
+    ~TDlgTransferProg() override;
+
+    void SetLangue(Langue langue);
+    void SetModeTransfert(int mode) { ModeTransfert = mode > ModeAucun || mode < 0 ? ModeAucun : mode; }
+    void SetConsole(CQ52* console);
+    void SetNomProgramme(const std::string& nom);
+    void SetNumSerieEnregistre(std::uint32_t numero) { NumSerieEnregistre = numero; }
+    // The document's serial number field: its decimal value, 0 when empty or not a number.
+    static std::uint32_t NumSerieDeTexte(const std::string& texte);
+
+    void ButtonConnectionClick();
+    void BoutonAnulationClick();
+    void ButtonQuitterClick();
+    void FormActivate();
+    void FormClose();
+    // The slot the user picks in the list; -1 none.
+    void ChoisitEmplacement(int index) { EmplacementCoche = index; }
+
+    int EtatTransfert() const { return EtapeCourante; }
+    bool ChoixEmplacementEnCours() const { return ChoixEnCours; }
+    const std::string& NomProgramme() const { return Nom; }
+    int GetModeTransfert() const { return ModeTransfert; }
+    const std::vector<std::string>& ElementsEmplacements() const { return Emplacements; }
+    int PositionProgression() const { return Position; }
+    TConfPort& SelecteurPort() { return Selecteur; }
+    ConsoleZent* Console() { return LaConsole.get(); }
+
+protected:
+    void Pas() override;
+    void Traite(const EvenementAppareil& evenement) override;
+
+private:
+    void Reinitialise();
+    void AppliqueTextes();
+    void Connexion();
+    void ValideEmplacement();
+    void EvenementErreur(std::uint32_t code);
+    void EvenementSucces();
+    void Avance(int pas);
+    void EtapeNumeroSerie();
+    void EtapeNomEmplacement();
+    void EtapeLectureListe(bool debut);
+    void EtapeEcritureListe(bool debut);
+    void FinListe(std::uint32_t code, bool vide);
+    void Progresse(int pas);
+    std::string NomAppareil() const { return CQ52::GetNomAppareil(); }
+
+    AccesPorts Acces;
+    TConfPort Selecteur;
+    CQ52* Programme = nullptr;
+    std::unique_ptr<ConsoleZent> LaConsole;
+    int ModeTransfert = ModeAucun;
+    std::string Nom = std::string(24, ' ');
+    std::uint32_t NumSerieEnregistre = 0;
+    bool ChoixEnCours = false;
+    int EmplacementCoche = -1;
+    int EmplacementChoisi = 0;
+    std::int32_t IndexCourant = 0;
+    std::int32_t FinPage = 0;
+    int Position = 0;
+    std::vector<std::string> Emplacements;
+};
+
+} // namespace Zent

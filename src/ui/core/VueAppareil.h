@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/Dialogue.h"
+
+#include <string>
+#include <vector>
+
+namespace Zent {
+
+// The controls of the device dialogs, by the names the dialogs give them.
+enum class IdControle {
+    Fenetre,
+    LabelStatus,
+    EditStatus,
+    ButtonConnection,
+    BoutonAnulation,
+    ButtonQuitter,
+    RadioGroupChoixMemProg,
+    LabelProgression,
+    ProgressionBar,
+};
+
+struct EtatControle {
+    std::string Texte, Aide;
+    bool Visible = true;
+    bool Actif = true;
+    bool operator==(const EtatControle&) const = default;
+};
+
+// Everything a device dialog shows or asks, in the order the steps do it.
+// The Qt dialog carries each call to its widgets on the window's thread;
+// the command-line tool prints them.
+class VueAppareil {
+public:
+    virtual ~VueAppareil() = default;
+    virtual void AjouteLigne(const std::string& ligne) = 0;
+    virtual void RemplaceDerniereLigne(const std::string& ligne) = 0;
+    virtual void VideJournal() = 0;
+    virtual void Controle(IdControle id, const EtatControle& etat) = 0;
+    // The items of a list control (slot list, drop-down list); none chosen.
+    virtual void Elements(IdControle id, const std::vector<std::string>& elements) = 0;
+    virtual void Progression(int minimum, int maximum, int position) = 0;
+    virtual void Minuterie(bool active, int intervalleMs) = 0;
+    // A modal box; the step that asks waits for the answer.
+    virtual Reponse Message(GenreMessage genre, const std::string& texte, Boutons boutons) = 0;
+    virtual void Joue(Son son) = 0;
+    virtual void Ferme() = 0;
+};
+
+} // namespace Zent

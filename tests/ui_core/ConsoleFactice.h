@@ -1,0 +1,234 @@
+#pragma once
+
+#include "device/Horloge.h"
+#include "device/PortSerie.h"
+#include "device/SourcePorts.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ZentTest {
+
+// Milliseconds that pass only when the code under test waits.
+class HorlogeFictive : public Zent::Horloge {
+public:
+    std::int64_t maintenant = 0;
+    void Dort(int ms) override { maintenant += ms; }
+    std::int64_t Tic() const override { return maintenant; }
+};
+
+// A console behind a port, in the process: it answers the host's commands
+// from its two memories as soon as they are written, so whole workflows run
+// without a line or a sleep. Faults are set by the test.
+class ConsoleFactice : public Zent::PortSerie {
+public:
+    explicit ConsoleFactice(HorlogeFictive& horloge) : Horloge(horloge)
+    {
+        Programme.assign(0x3000, 0);
+        Configuration.assign(1024, 0);
+        SetSerie(400000001);
+    }
+
+    std::vector<std::uint8_t> Programme, Configuration;
+    std::string Type = "Q52";
+    bool Silencieuse = false;
+    bool Raccroche = false;            // the line goes away: every read and write fails
+    long RaccrocheApres = -1;          // ... after this many bytes written by the host
+    int RelecturesSecoursFaussees = 0; // read-backs of the backup channels that come back wrong
+    std::map<int, int> EntreesFaussees; // shot entry -> read-backs that come back wrong
+    std::vector<std::uint16_t> Ecritures; // the address of each block write, in order
+    int Ouvertures = 0;
+    bool OuvertureRefusee = false;
+    bool ouvert = false;
+    long Recus = 0;
+
+    void SetSerie(std::uint32_t n)
+    {
+        for (int i = 0; i < 4; ++i)
+            Configuration[0x3F8 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n >> (8 * i));
+    }
+    void SetEmplacement(int k, std::uint8_t marque, const std::string& nom)
+    {
+        const std::size_t base = 0x80 + 0xA00 * static_cast<std::size_t>(k);
+        Programme[base] = Programme[base + 1] = Programme[base + 2] = marque;
+        for (std::size_t i = 0; i < 25; ++i)
+            Programme[base + 3 + i] = i < nom.size() ? static_cast<std::uint8_t>(nom[i]) : 0;
+    }
+    void SetListe(std::uint8_t compte, const std::vector<std::uint32_t>& numeros)
+    {
+        Programme[0x2804] = compte;
+        for (std::size_t i = 0; i < numeros.size(); ++i)
+            for (int b = 0; b < 4; ++b)
+                Programme[0x2805 + 4 * i + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(numeros[i] >> (8 * b));
+    }
+
+    int Ouvre(const std::string&) override
+    {
+        ++Ouvertures;
+        if (OuvertureRefusee)
+            return 2; // ENOENT
+        ouvert = true;
+        return 0;
+    }
+    int Ferme(bool) override
+    {
+        ouvert = false;
+        Connectee = false;
+        Entree.clear();
+        Sortie.clear();
+        return 0;
+    }
+    bool Ouvert() const override { return ouvert; }
+    int SetVitesse(int) override { return 0; }
+    int Purge() override
+    {
+        Sortie.clear();
+        return 0;
+    }
+    int Ecrit(const std::uint8_t* o, std::size_t n, int) override
+    {
+        if (Raccroche)
+            return 5; // EIO
+        for (std::size_t i = 0; i < n; ++i) {
+            if (RaccrocheApres >= 0 && ++Recus > RaccrocheApres) {
+                Raccroche = true;
+                return 5;
+            }
+            Entree.push_back(o[i]);
+        }
+        Traite();
+        return 0;
+    }
+    Zent::Lecture Lit(std::uint8_t& octet, int delaiMs, int&) override
+    {
+        if (Raccroche)
+            return Zent::Lecture::Raccroche;
+        if (Sortie.empty()) {
+            Horloge.maintenant += delaiMs;
+            return Zent::Lecture::Silence;
+        }
+        octet = Sortie.front();
+        Sortie.pop_front();
+        return Zent::Lecture::Octet;
+    }
+
+private:
+    static int Chiffre(std::uint8_t c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
+    int Hexa(std::size_t i) const { return Chiffre(Entree[i]) * 16 + Chiffre(Entree[i + 1]); }
+    void EnvoieHexa(std::uint8_t v)
+    {
+        static const char h[] = "0123456789ABCDEF";
+        Sortie.push_back(static_cast<std::uint8_t>(h[v >> 4]));
+        Sortie.push_back(static_cast<std::uint8_t>(h[v & 0xF]));
+    }
+
+    // Consumes every complete command at the front of what the host wrote.
+    void Traite()
+    {
+        while (!Entree.empty()) {
+            const std::uint8_t c = Entree.front();
+            std::size_t taille = 1;
+            if (c == 0x9E || c == 0x89)
+                taille = 5;
+            else if (c == 0x8B || c == 0x98)
+                taille = 7;
+            else if (c == 0x99)
+                taille = Entree.size() >= 3 ? 7 + 2 * static_cast<std::size_t>(Hexa(1)) : 7;
+            if (Entree.size() < taille)
+                return;
+            if (c == 0x80 || Connectee)
+                Commande(c);
+            Entree.erase(Entree.begin(), Entree.begin() + static_cast<long>(taille));
+        }
+    }
+
+    void Commande(std::uint8_t c)
+    {
+        switch (c) {
+        case 0x80:
+            if (!Silencieuse) {
+                Sortie.push_back(0x81);
+                Connectee = true;
+            }
+            break;
+        case 0x04:
+            Sortie.push_back(0x84);
+            Connectee = false;
+            break;
+        case 0x86:
+            for (char t : Type.substr(0, 3))
+                EnvoieHexa(static_cast<std::uint8_t>(t));
+            break;
+        case 0x9E:
+            Sortie.push_back(0x84);
+            Sortie.push_back(0x00);
+            break;
+        case 0x89:
+            EnvoieHexa(Configuration[static_cast<std::size_t>((Hexa(1) << 8 | Hexa(3)) & 0x3FF)]);
+            break;
+        case 0x8B:
+            Configuration[static_cast<std::size_t>((Hexa(1) << 8 | Hexa(3)) & 0x3FF)] = static_cast<std::uint8_t>(Hexa(5));
+            Sortie.push_back(0x84);
+            break;
+        case 0x98: {
+            const int n = Hexa(1), adresse = Hexa(3) | Hexa(5) << 8;
+            const int faux = Fausse(adresse, n);
+            for (int i = 0; i < n; ++i) {
+                const auto a = static_cast<std::size_t>(adresse + i);
+                std::uint8_t o = a < Programme.size() ? Programme[a] : 0;
+                if (i == faux)
+                    o ^= 0x01;
+                EnvoieHexa(o);
+            }
+            break;
+        }
+        case 0x99: {
+            const int n = Hexa(1), adresse = Hexa(3) | Hexa(5) << 8;
+            Ecritures.push_back(static_cast<std::uint16_t>(adresse));
+            for (int i = 0; i < n; ++i)
+                if (const auto a = static_cast<std::size_t>(adresse + i); a < Programme.size())
+                    Programme[a] = static_cast<std::uint8_t>(Hexa(7 + 2 * static_cast<std::size_t>(i)));
+            Sortie.push_back(0x84);
+            break;
+        }
+        default:
+            break; // acknowledgements of read characters
+        }
+    }
+
+    // The byte of this read that comes back wrong, -1 none.
+    int Fausse(int adresse, int n)
+    {
+        const int decalage = (adresse - 0x80) % 0xA00;
+        if (decalage == 28 && n == 8 && RelecturesSecoursFaussees > 0) {
+            --RelecturesSecoursFaussees;
+            return 0;
+        }
+        for (auto& [entree, fois] : EntreesFaussees) {
+            const int octet = 36 + 4 * entree - decalage;
+            if (decalage >= 36 && fois > 0 && octet >= 0 && octet < n) {
+                --fois;
+                return octet;
+            }
+        }
+        return -1;
+    }
+
+    HorlogeFictive& Horloge;
+    std::vector<std::uint8_t> Entree;
+    std::deque<std::uint8_t> Sortie;
+    bool Connectee = false;
+};
+
+// One port, the maker's bridge.
+class SourcePontFictive : public Zent::SourcePorts {
+public:
+    std::vector<Zent::PortTrouve> ports{{"/dev/ttyFICTIF0", true}};
+    std::optional<std::vector<Zent::PortTrouve>> Ports() override { return ports; }
+};
+
+} // namespace ZentTest

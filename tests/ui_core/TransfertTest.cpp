@@ -1,0 +1,458 @@
+#include "ConsoleFactice.h"
+#include "VueEnregistree.h"
+#include "../model/Programmes.h"
+
+#include "ui/core/TDlgTransferProg.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Zent;
+using namespace ZentTest;
+
+// The transfer dialog over an in-process console: the test plays the user
+// (buttons, slot choice, answers) and the timer (Tick while it runs).
+struct Banc {
+    HorlogeFictive horloge;
+    SourcePontFictive source;
+    VueEnregistree vue;
+    CQ52 programme;
+    ConsoleFactice* console = nullptr;
+    std::unique_ptr<TDlgTransferProg> dialogue;
+
+    explicit Banc(Langue langue = Francais, int mode = ModeEnvoiProgramme,
+                  std::vector<PortTrouve> ports = {{"/dev/ttyFICTIF0", true}})
+    {
+        source.ports = std::move(ports);
+        dialogue = std::make_unique<TDlgTransferProg>(vue, AccesPorts{source, horloge, [this] {
+                                                                         auto p = std::make_unique<ConsoleFactice>(horloge);
+                                                                         console = p.get();
+                                                                         return p;
+                                                                     }});
+        dialogue->SetLangue(langue);
+        dialogue->SetModeTransfert(mode);
+        dialogue->SetConsole(&programme);
+        dialogue->SetNomProgramme("Feu du port");
+        dialogue->SetNumSerieEnregistre(400000001);
+    }
+
+    // Ticks while the timer runs, until the dialog is back waiting (step 0)
+    // or the step stops the timer.
+    void Tourne(int limite = 5000)
+    {
+        for (int n = 0; n < limite && dialogue->MinuterieActive() && dialogue->EtatTransfert() != 0; ++n)
+            dialogue->Tick();
+    }
+    // Connects and runs up to the slot choice.
+    void JusquAuChoix()
+    {
+        dialogue->ButtonConnectionClick();
+        Tourne();
+    }
+    void Envoie(int emplacement)
+    {
+        JusquAuChoix();
+        ASSERT_EQ(dialogue->EtatTransfert(), 9);
+        dialogue->ChoisitEmplacement(emplacement);
+        dialogue->ButtonConnectionClick();
+        Tourne();
+    }
+    std::size_t Base(int emplacement) const { return 0x80 + 0xA00 * static_cast<std::size_t>(emplacement); }
+    // The slot as the console holds it equals the program, entry for entry.
+    void VerifieEmplacement(int emplacement, const std::string& nom)
+    {
+        const std::size_t base = Base(emplacement);
+        const auto& m = console->Programme;
+        EXPECT_EQ(m[base], 1);
+        EXPECT_EQ(std::string(m.begin() + static_cast<long>(base) + 3, m.begin() + static_cast<long>(base) + 27),
+                  nom + std::string(24 - nom.size(), ' '));
+        EXPECT_EQ(m[base + 27], 0);
+        for (int k = 0; k < NbVoieSecours; ++k)
+            EXPECT_EQ(m[base + 28 + 2 * static_cast<std::size_t>(k)] | m[base + 29 + 2 * static_cast<std::size_t>(k)] << 8,
+                      programme.VoiesDeSecours()[static_cast<std::size_t>(k)]);
+        for (std::int32_t i = 0; i < NbTirMax; ++i) {
+            const auto attendu = dialogue->Console()->CodeEntreeTir(i);
+            for (std::size_t b = 0; b < 4; ++b)
+                ASSERT_EQ(m[base + 36 + 4 * static_cast<std::size_t>(i) + b], attendu[b]) << "entry " << i;
+        }
+    }
+};
+
+TEST(Transfert, UploadWritesTheWholeSlotMarkerLastAndASecondUploadFollows)
+{
+    Banc b;
+    ExempleTravaille(b.programme);
+    ASSERT_EQ(b.programme.SetVoieSecours(0, 597), 0u);
+    b.console->SetEmplacement(2, 1, "Ancien");
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"Connectez l'appareil Zentora au PC par le port USB.",
+                                          "Mettez en marche l'appareil Zentora en appuyant sur le bouton marche.",
+                                          "Appuyez sur \"Connecter\" pour lancer le transfert."}));
+    EXPECT_TRUE(b.vue.controles[IdControle::ButtonConnection].Actif);
+    EXPECT_EQ(b.vue.intervalle, 2000);
+    b.Envoie(2);
+    ASSERT_TRUE(b.dialogue->DerniereFin());
+    EXPECT_TRUE(b.dialogue->DerniereFin()->Reussi);
+    b.VerifieEmplacement(2, "Feu du port");
+    // The marker is the last block written; the slot's name the first.
+    ASSERT_FALSE(b.console->Ecritures.empty());
+    EXPECT_EQ(b.console->Ecritures.front(), b.Base(2) + 3);
+    EXPECT_EQ(b.console->Ecritures.back(), b.Base(2));
+    // Progress reaches 606 through the steps, before the final step sets it.
+    ASSERT_GE(b.vue.positions.size(), 2u);
+    EXPECT_EQ(b.vue.positions[b.vue.positions.size() - 2], 606);
+    EXPECT_EQ(b.vue.maximum, 606);
+    EXPECT_TRUE(b.vue.ContientDansLOrdre(
+        {"Recherche de la connexion.", "Appareil connecté", "Vérification du type d'appareil.",
+         "Vous avez bien connecté un appareil Zentora.", "Demande du numéro de série",
+         "Le numéro de série est : 0400000001.",
+         "Lecture des noms des programmes déjà mémorisés de l'appareil Zentora", "       CHOIX DE LA MEMOIRE PROGRAMME",
+         "Vous venez de choisir la case mémoire. 2", " - L'ancien programme avait pour nom Ancien.",
+         " - Le nouveau programme aura pour nom Feu du port             .", "Transmission réussie"}));
+    EXPECT_EQ(b.vue.elements[IdControle::RadioGroupChoixMemProg],
+              (std::vector<std::string>{"n°0 :  ", "n°1 :  ", "n°2 : Ancien", "n°3 :  "}));
+    ASSERT_EQ(b.vue.boites.affiches.size(), 1u);
+    EXPECT_EQ(b.vue.boites.affiches[0].texte, "La programmation de l'appareil Zentora a réussi.");
+    EXPECT_EQ(b.vue.boites.affiches[0].boutons, Boutons::Oui);
+    EXPECT_EQ(b.vue.sons, std::vector<Son>{Son::Defaut});
+    EXPECT_FALSE(b.console->ouvert);
+    // Back in step 0, waiting; the same dialog uploads again into another slot.
+    EXPECT_EQ(b.dialogue->EtatTransfert(), 0);
+    EXPECT_TRUE(b.vue.active);
+    EXPECT_EQ(b.vue.controles[IdControle::ButtonConnection].Texte, "&Connecter");
+    EXPECT_FALSE(b.vue.controles[IdControle::ProgressionBar].Visible);
+    b.dialogue->SetNomProgramme("Deuxi\xE8me");
+    b.Envoie(0);
+    EXPECT_TRUE(b.dialogue->DerniereFin()->Reussi);
+    b.VerifieEmplacement(0, "Deuxi\xE8me");
+    EXPECT_EQ(b.vue.elements[IdControle::RadioGroupChoixMemProg][2], "n°2 : Feu du port             ");
+}
+
+TEST(Transfert, LogLinesAndControlsFollowTheLanguage)
+{
+    Banc b(Anglais);
+    EXPECT_EQ(b.vue.controles[IdControle::Fenetre].Texte, "Zentora Unit programming");
+    EXPECT_EQ(b.vue.controles[IdControle::ButtonQuitter].Texte, "&Quit");
+    EXPECT_EQ(b.vue.controles[IdControle::EditStatus].Aide, "Transfer status ");
+    b.JusquAuChoix();
+    EXPECT_TRUE(b.vue.ContientDansLOrdre(
+        {"Connect the Zentora unit to the PC by USB port.", "Switch on the Zentora unit with button On.",
+         "Click on \"connect\" to start the transfert.", "Searching connection.", "Device connected",
+         "Checking of the unit.", "You have connected the Zentora unit.", "Request of the Serial number ",
+         "Serial number is : 0400000001.", "Reading of the names already in memory in the Zentora unit",
+         " \t   CHOICE OF THE MEMORY PROGRAM", "Choose the location of the memory program.",
+         "When the choice is donne, valid to start the transfer."}));
+    EXPECT_EQ(b.vue.controles[IdControle::ButtonConnection].Texte, "&Valid");
+    EXPECT_TRUE(b.vue.controles[IdControle::RadioGroupChoixMemProg].Visible);
+    EXPECT_FALSE(b.vue.active);
+    // The language changed back: texts again, in French.
+    b.dialogue->SetLangue(Francais);
+    EXPECT_EQ(b.vue.controles[IdControle::Fenetre].Texte, "Programmation de l'appareil Zentora");
+}
+
+TEST(Transfert, ValidatingWithoutASlotKeepsTheChoice)
+{
+    Banc b;
+    b.JusquAuChoix();
+    b.dialogue->ButtonConnectionClick();
+    EXPECT_EQ(b.dialogue->EtatTransfert(), 9);
+    EXPECT_TRUE(b.dialogue->ChoixEmplacementEnCours());
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"ATTENTION!!! Vous n'avez pas choisi de mémoire programme.",
+                                          "Pour pouvoir programmer vous devez choisir un emplacement mémoire."}));
+    ASSERT_EQ(b.vue.boites.affiches.size(), 1u);
+    EXPECT_EQ(b.vue.boites.affiches[0].genre, GenreMessage::Erreur);
+    EXPECT_EQ(b.vue.boites.affiches[0].texte, "Vous n'avez pas selectionné d'emplacement mémoire.\n\r Selectionnez un "
+                                              "emplacement mémoire pour continuer.");
+    EXPECT_EQ(b.vue.sons, std::vector<Son>{Son::Erreur});
+    EXPECT_TRUE(b.console->Ecritures.empty());
+    // The choice still works afterwards.
+    b.dialogue->ChoisitEmplacement(1);
+    b.dialogue->ButtonConnectionClick();
+    b.Tourne();
+    EXPECT_TRUE(b.dialogue->DerniereFin()->Reussi);
+}
+
+TEST(Transfert, SlotsWhoseMarkerIsNotOneToThreeAreListedBlank)
+{
+    Banc c;
+    c.console->SetEmplacement(0, 3, "Trois");
+    c.console->SetEmplacement(1, 4, "Quatre");
+    c.console->SetEmplacement(2, 0, "Zero");
+    c.console->SetEmplacement(3, 0xFF, "Vierge");
+    c.JusquAuChoix();
+    EXPECT_EQ(c.vue.elements[IdControle::RadioGroupChoixMemProg],
+              (std::vector<std::string>{"n°0 : Trois", "n°1 :  ", "n°2 :  ", "n°3 :  "}));
+}
+
+// The serial number question: Yes goes on, No ends with error 9 and only the status line.
+TEST(Transfert, SerialNumberQuestion)
+{
+    for (const bool oui : {true, false}) {
+        SCOPED_TRACE(oui);
+        Banc b;
+        b.dialogue->SetNumSerieEnregistre(0);
+        b.vue.boites.reponses = {oui ? Reponse::Oui : Reponse::Non};
+        b.JusquAuChoix();
+        ASSERT_GE(b.vue.boites.affiches.size(), 1u);
+        EXPECT_EQ(b.vue.boites.affiches[0].genre, GenreMessage::Avertissement);
+        EXPECT_EQ(b.vue.boites.affiches[0].boutons, Boutons::OuiNon);
+        EXPECT_EQ(b.vue.boites.affiches[0].texte,
+                  "Le numéro de série (0400000001) de votre appareil Zentora  n'est pasle numéro de série enregistré "
+                  "(0000000000)\n\n\rVoulez vous programmer malgré tout votre appareil Zentora ?");
+        if (oui) {
+            EXPECT_EQ(b.dialogue->EtatTransfert(), 9);
+            continue;
+        }
+        EXPECT_EQ(b.vue.boites.affiches.size(), 1u); // no message for this error
+        EXPECT_EQ(b.dialogue->EtatTransfert(), 0);
+        ASSERT_TRUE(b.dialogue->DerniereFin());
+        EXPECT_EQ(b.dialogue->DerniereFin()->Code, 9u);
+        EXPECT_EQ(b.dialogue->DerniereFin()->Etape, 3);
+        EXPECT_TRUE(b.vue.ContientDansLOrdre({"Programmation abandonnée! Mauvais numéro de série.", " ", " ", " ",
+                                              " ", "Connectez l'appareil Zentora au PC par le port USB."}));
+        EXPECT_EQ(b.vue.sons, std::vector<Son>{Son::Erreur});
+        EXPECT_FALSE(b.console->ouvert);
+    }
+}
+
+// Read-backs: four failures in a row are rewritten, the fifth gives the E²PROM error.
+TEST(Transfert, ReadBackFailures)
+{
+    struct Cas {
+        const char* nom;
+        int secours;
+        std::map<int, int> entrees;
+        bool reussi;
+    };
+    const Cas cas[] = {
+        {"backup channels four times", 4, {}, true},
+        {"backup channels five times", 5, {}, false},
+        {"one page four times", 0, {{200, 4}}, true},
+        {"one page five times", 0, {{200, 5}}, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        ExempleTravaille(b.programme);
+        b.console->SetEmplacement(1, 2, "Avant");
+        b.JusquAuChoix();
+        b.console->RelecturesSecoursFaussees = c.secours;
+        b.console->EntreesFaussees = c.entrees;
+        b.dialogue->ChoisitEmplacement(1);
+        b.dialogue->ButtonConnectionClick();
+        b.Tourne();
+        ASSERT_TRUE(b.dialogue->DerniereFin());
+        EXPECT_EQ(b.dialogue->DerniereFin()->Reussi, c.reussi);
+        if (c.reussi) {
+            b.VerifieEmplacement(1, "Feu du port");
+            continue;
+        }
+        EXPECT_EQ(b.dialogue->DerniereFin()->Code, 10u);
+        EXPECT_EQ(b.dialogue->DerniereFin()->Etape, c.secours ? 12 : 14);
+        EXPECT_EQ(b.vue.boites.Dernier(), "Une erreur d'écriture en EEPROM est survenue.\n\n\r Vous pouvez essayer de "
+                                          "recommencer un autre transfert.\n\r");
+        EXPECT_TRUE(b.vue.ContientDansLOrdre({"Erreur d'écriture en E²PROM"}));
+        EXPECT_EQ(b.console->Programme[b.Base(1)], 2) << "the marker is never written after a failure";
+        EXPECT_EQ(b.dialogue->EtatTransfert(), 0);
+    }
+}
+
+TEST(Transfert, APageDifferenceIsRewrittenFromTheEntryReturned)
+{
+    Banc b;
+    ExempleTravaille(b.programme);
+    b.JusquAuChoix();
+    b.console->EntreesFaussees = {{40, 1}};
+    b.dialogue->ChoisitEmplacement(0);
+    b.dialogue->ButtonConnectionClick();
+    b.Tourne();
+    ASSERT_TRUE(b.dialogue->DerniereFin()->Reussi);
+    // Entry 40 sits in the page of entries 23..54 of slot 0: that page is
+    // written from 23, then again from 40, then the next page from 55.
+    const auto adresse = [&](int entree) { return static_cast<std::uint16_t>(b.Base(0) + 36 + 4 * entree); };
+    const auto& e = b.console->Ecritures;
+    const auto i = std::find(e.begin(), e.end(), adresse(23));
+    ASSERT_NE(i, e.end());
+    ASSERT_LT(i + 2, e.end());
+    EXPECT_EQ(*(i + 1), adresse(40));
+    EXPECT_EQ(*(i + 2), adresse(55));
+    b.VerifieEmplacement(0, "Feu du port");
+}
+
+// Ends that stop an upload: the error, the step, and nothing marked programmed.
+TEST(Transfert, FaultsEndWithTheirErrorAndThePortClosed)
+{
+    struct Cas {
+        const char* nom;
+        void (*prepare)(ConsoleFactice&);
+        bool avantChoix;
+        std::uint32_t code;
+        int etape;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"wrong type", [](ConsoleFactice& c) { c.Type = "Q31"; }, true, 7, 2,
+         "Le type d'appareil ne correspond pas à un appareil Zentora.\n\n\rL'appareil n'est pas un appareil Zentora!"},
+        {"hang-up while reading the names", [](ConsoleFactice& c) { c.RaccrocheApres = 60; }, true, 8, 7,
+         "Une erreur de transmission est survenue.\n\n\r Vous pouvez essayer de recommencer un autre transfert."},
+        {"hang-up in the middle of the shots", [](ConsoleFactice& c) { c.RaccrocheApres = 3000; }, false, 8, 13,
+         "Une erreur de transmission est survenue.\n\n\r Vous pouvez essayer de recommencer un autre transfert."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        ExempleTravaille(b.programme);
+        b.console->SetEmplacement(3, 1, "Garde");
+        if (c.avantChoix)
+            c.prepare(*b.console);
+        b.JusquAuChoix();
+        if (!c.avantChoix) {
+            ASSERT_EQ(b.dialogue->EtatTransfert(), 9);
+            b.console->Recus = 0;
+            c.prepare(*b.console);
+            b.dialogue->ChoisitEmplacement(3);
+            b.dialogue->ButtonConnectionClick();
+            b.Tourne();
+        }
+        ASSERT_TRUE(b.dialogue->DerniereFin());
+        EXPECT_FALSE(b.dialogue->DerniereFin()->Reussi);
+        EXPECT_EQ(b.dialogue->DerniereFin()->Code, c.code);
+        EXPECT_EQ(b.dialogue->DerniereFin()->Etape, c.etape);
+        EXPECT_EQ(b.vue.boites.Dernier(), c.message);
+        EXPECT_EQ(b.console->Programme[b.Base(3)], 1);
+        if (c.avantChoix) {
+            EXPECT_EQ(b.console->Programme[b.Base(3) + 3], 'G') << "the slot's name untouched";
+        }
+        EXPECT_FALSE(b.console->ouvert);
+        EXPECT_EQ(b.dialogue->EtatTransfert(), 0);
+        EXPECT_TRUE(b.vue.active);
+    }
+}
+
+TEST(Transfert, ASilentConsoleIsRetriedAndAnUnopenablePortSaysSo)
+{
+    Banc b;
+    b.console->Silencieuse = true;
+    b.dialogue->ButtonConnectionClick();
+    EXPECT_EQ(b.vue.intervalle, 1500);
+    EXPECT_FALSE(b.vue.controles[IdControle::ButtonConnection].Actif);
+    for (int i = 0; i < 3; ++i)
+        b.dialogue->Tick();
+    EXPECT_EQ(b.dialogue->EtatTransfert(), 1);
+    EXPECT_TRUE(b.dialogue->MinuterieActive());
+    EXPECT_FALSE(b.dialogue->DerniereFin());
+    b.dialogue->BoutonAnulationClick();
+    EXPECT_FALSE(b.dialogue->MinuterieActive());
+    EXPECT_EQ(b.vue.fermetures, 1);
+    EXPECT_FALSE(b.console->ouvert);
+
+    Banc c;
+    c.console->OuvertureRefusee = true;
+    c.dialogue->ButtonConnectionClick();
+    EXPECT_EQ(c.vue.boites.Dernier(), "Le port série n'est pas valide.");
+    EXPECT_FALSE(c.dialogue->MinuterieActive());
+    ASSERT_TRUE(c.dialogue->DerniereFin());
+    EXPECT_EQ(c.dialogue->DerniereFin()->Etape, 1);
+}
+
+TEST(Transfert, ConnectWaitsForTheMakersBridge)
+{
+    Banc c(Francais, ModeEnvoiProgramme, {{"/dev/ttyS0", false}});
+    c.dialogue->FormActivate();
+    EXPECT_FALSE(c.vue.controles[IdControle::ButtonConnection].Actif);
+    EXPECT_EQ(c.vue.lignes.size(), 3u);
+    c.source.ports = {{"/dev/ttyS0", false}, {"/dev/ttyFICTIF1", true}};
+    c.dialogue->Tick();
+    EXPECT_TRUE(c.vue.ContientDansLOrdre({" ", "Un appareil vient d'être connecté.",
+                                          "Le port de cet appareil est choisi par défaut."}));
+    EXPECT_TRUE(c.vue.controles[IdControle::ButtonConnection].Actif);
+    c.source.ports = {{"/dev/ttyS0", false}};
+    c.dialogue->Tick();
+    EXPECT_EQ(c.vue.lignes.back(), "Il n'y a pas d'appareil Zentora connecté à l'ordinateur.");
+    EXPECT_FALSE(c.vue.controles[IdControle::ButtonConnection].Actif);
+}
+
+// The search list modes end by closing the dialog, their errors in the log.
+TEST(Transfert, SearchListModes)
+{
+    {
+        SCOPED_TRACE("read, a count of 0xFF: an empty list");
+        Banc b(Francais, ModeLectureListe);
+        b.programme.ListeRecherche.AjouteNumSerie(400000007);
+        b.console->SetListe(0xFF, {});
+        b.JusquAuChoix();
+        ASSERT_TRUE(b.dialogue->DerniereFin());
+        EXPECT_TRUE(b.dialogue->DerniereFin()->Reussi);
+        EXPECT_EQ(b.vue.lignes.back(), " Le transfert est reussi ");
+        EXPECT_EQ(b.programme.ListeRecherche.Nombre(), 0u);
+        EXPECT_EQ(b.vue.fermetures, 1);
+    }
+    {
+        SCOPED_TRACE("read, 70 numbers in two chunks; then an empty list");
+        std::vector<std::uint32_t> numeros;
+        for (std::uint32_t i = 0; i < 70; ++i)
+            numeros.push_back(400000100 + i);
+        Banc b(Anglais, ModeLectureListe);
+        b.console->SetListe(70, numeros);
+        b.JusquAuChoix();
+        ASSERT_TRUE(b.dialogue->DerniereFin()->Reussi);
+        ASSERT_EQ(b.programme.ListeRecherche.Nombre(), 70u);
+        EXPECT_EQ(b.programme.ListeRecherche.GetNumSerie(69), 400000169u);
+        EXPECT_TRUE(b.vue.ContientDansLOrdre(
+            {"You are currently retrieving the research list of the satellites of Zentora",
+             "The download of the checklist of the Zentora satellites has successfull.", "Transfer successfully",
+             " Le transfert est reussi "}));
+        Banc c(Francais, ModeLectureListe);
+        c.JusquAuChoix();
+        ASSERT_TRUE(c.dialogue->DerniereFin());
+        EXPECT_TRUE(c.dialogue->DerniereFin()->Reussi);
+        EXPECT_EQ(c.programme.ListeRecherche.Nombre(), 0u);
+    }
+    {
+        SCOPED_TRACE("write an empty list: error 8 in the log, no box");
+        Banc b(Francais, ModeEcritureListe);
+        b.JusquAuChoix();
+        ASSERT_TRUE(b.dialogue->DerniereFin());
+        EXPECT_EQ(b.dialogue->DerniereFin()->Code, 8u);
+        EXPECT_TRUE(b.vue.boites.affiches.empty());
+        EXPECT_TRUE(b.vue.ContientDansLOrdre(
+            {"Erreur de transmission", " ",
+             "Une erreur de transmission est survenue.\n\n\r Vous pouvez essayer de recommencer un autre transfert.",
+             " ", " ", " ", " ", "Connectez l'appareil Zentora au PC par le port USB."}));
+        EXPECT_EQ(b.vue.fermetures, 0);
+    }
+    {
+        SCOPED_TRACE("write three numbers");
+        Banc b(Francais, ModeEcritureListe);
+        for (std::uint32_t n : {400000011u, 400000012u, 400000013u})
+            ASSERT_EQ(b.programme.ListeRecherche.AjouteNumSerie(n), 0u);
+        b.JusquAuChoix();
+        ASSERT_TRUE(b.dialogue->DerniereFin()->Reussi);
+        EXPECT_EQ(b.console->Programme[0x2804], 3);
+        EXPECT_EQ(b.console->Programme[0x2805 + 8] | b.console->Programme[0x2806 + 8] << 8 |
+                      b.console->Programme[0x2807 + 8] << 16 | b.console->Programme[0x2808 + 8] << 24,
+                  400000013);
+        EXPECT_TRUE(b.vue.ContientDansLOrdre({" Vous êtes en train d'écrire la nouvelle liste de recherche des "
+                                              "satellites dans votre Zentora.",
+                                              " L'écriture de la nouvelle liste de recherche des satellites dans "
+                                              "votre Zentora a réussi.",
+                                              " Le transfert est reussi "}));
+    }
+}
+
+TEST(Transfert, ProgramNameAndSerialNumberField)
+{
+    Banc b;
+    b.dialogue->SetNomProgramme("");
+    EXPECT_EQ(b.dialogue->NomProgramme(), std::string(24, ' '));
+    b.dialogue->SetNomProgramme("Un nom bien plus long que vingt-quatre");
+    EXPECT_EQ(b.dialogue->NomProgramme(), "Un nom bien plus long qu");
+    const std::pair<const char*, std::uint32_t> numeros[] = {
+        {"", 0}, {"123", 123}, {" 400000001 ", 400000001}, {"12a", 0}, {"-5", 0}, {"99999999999", 0}};
+    for (const auto& [texte, valeur] : numeros)
+        EXPECT_EQ(TDlgTransferProg::NumSerieDeTexte(texte), valeur) << texte;
+    b.dialogue->SetModeTransfert(7);
+    EXPECT_EQ(b.dialogue->GetModeTransfert(), ModeAucun);
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Scripts.h"
+
+#include "model/Cp1252.h"
+#include "ui/core/VueAppareil.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ZentTest {
+
+// A device dialog's view that records what the dialog shows (log lines in
+// UTF-8) and answers its boxes from a script.
+class VueEnregistree : public Zent::VueAppareil {
+public:
+    std::vector<std::string> lignes;
+    std::map<Zent::IdControle, Zent::EtatControle> controles;
+    std::map<Zent::IdControle, std::vector<std::string>> elements;
+    std::vector<int> positions;
+    int maximum = 0;
+    bool active = false;
+    int intervalle = 0;
+    MessagesScriptes boites;
+    std::vector<Zent::Son> sons;
+    int fermetures = 0;
+
+    void AjouteLigne(const std::string& ligne) override { lignes.push_back(Zent::Cp1252VersUtf8(ligne)); }
+    void RemplaceDerniereLigne(const std::string& ligne) override
+    {
+        if (lignes.empty())
+            lignes.emplace_back();
+        lignes.back() = Zent::Cp1252VersUtf8(ligne);
+    }
+    void VideJournal() override { lignes.clear(); }
+    void Controle(Zent::IdControle id, const Zent::EtatControle& etat) override { controles[id] = etat; }
+    void Elements(Zent::IdControle id, const std::vector<std::string>& e) override
+    {
+        auto& liste = elements[id];
+        liste.clear();
+        for (const auto& x : e)
+            liste.push_back(Zent::Cp1252VersUtf8(x));
+    }
+    void Progression(int, int max, int position) override
+    {
+        maximum = max;
+        positions.push_back(position);
+    }
+    void Minuterie(bool a, int ms) override
+    {
+        active = a;
+        intervalle = ms;
+    }
+    Zent::Reponse Message(Zent::GenreMessage genre, const std::string& texte, Zent::Boutons boutons) override
+    {
+        return boites.Affiche(genre, texte, boutons);
+    }
+    void Joue(Zent::Son son) override { sons.push_back(son); }
+    void Ferme() override { ++fermetures; }
+
+    // Whether `attendues` appear in the log in this order, each line whole.
+    bool ContientDansLOrdre(const std::vector<std::string>& attendues) const
+    {
+        std::size_t k = 0;
+        for (const auto& l : lignes)
+            if (k < attendues.size() && l == attendues[k])
+                ++k;
+        return k == attendues.size();
+    }
+};
+
+} // namespace ZentTest
