@@ -11,8 +11,13 @@ std::optional<int> LitFeu(const std::vector<std::string>& arguments, FeuLu& lu)
     lu.Langue = o.Langue();
     if (!o.Valide)
         return Usage();
+    return ChargeFeu(o.Positionnels[0], lu);
+}
+
+std::optional<int> ChargeFeu(const std::string& chemin, FeuLu& lu)
+{
     Zent::MessagesConsole messages;
-    lu.Charge = Zent::Fichier::ChargeSpectacle(o.Positionnels[0], lu.Spectacle, messages, lu.Langue, SeparateurCli);
+    lu.Charge = Zent::Fichier::ChargeSpectacle(chemin, lu.Spectacle, messages, lu.Langue, SeparateurCli);
     if (!lu.Charge.Charge)
         return SortieFichier;
     return std::nullopt;

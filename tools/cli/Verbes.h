@@ -10,5 +10,6 @@ namespace ZentCli {
 int VerbeDump(const std::vector<std::string>& arguments);
 int VerbeCheck(const std::vector<std::string>& arguments);
 int VerbeProbe(const std::vector<std::string>& arguments);
+int VerbeUpload(const std::vector<std::string>& arguments);
 
 } // namespace ZentCli

@@ -15,6 +15,7 @@ int main(int argc, char** argv)
         {"dump", VerbeDump},
         {"check", VerbeCheck},
         {"probe", VerbeProbe},
+        {"upload", VerbeUpload},
     };
     const auto verbe = verbes.find(argv[1]);
     if (verbe == verbes.end())

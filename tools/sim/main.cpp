@@ -14,6 +14,8 @@
 #include <poll.h>
 #include <string>
 #include <termios.h>
+#include <ctime>
+#include <algorithm>
 #include <unistd.h>
 #include <vector>
 
@@ -35,7 +37,38 @@ struct Options {
     std::vector<std::pair<int, std::string>> emplacements;
     std::vector<std::uint32_t> liste;
     std::uint16_t motPasse = 0;
+    bool cadence = false; // every byte takes its time on the line
 };
+
+// The time a character takes on the line at `baud`: 8 data bits, parity,
+// start and stop bits.
+long long NanosecondesCaractere(int baud) { return 11LL * 1000000000LL / baud; }
+
+long long Maintenant()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+void DortJusqua(long long instant)
+{
+    const timespec t{static_cast<time_t>(instant / 1000000000LL), static_cast<long>(instant % 1000000000LL)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR && !Arret) {
+    }
+}
+
+// The speed a divisor selects (console: 16 bits, satellite: 8 bits).
+int VitesseDuDiviseur(bool console, int diviseur)
+{
+    static const int table[][3] = {{4800, 1665, 255}, {9600, 832, 129},  {14400, 554, 86},  {19200, 416, 64},
+                                   {38400, 207, 32},  {56000, 142, 21},  {57600, 138, 20},  {115200, 68, 10},
+                                   {128000, 61, 9},   {256000, 30, 4}};
+    for (const auto& v : table)
+        if (v[console ? 1 : 2] == diviseur)
+            return v[0];
+    return 9600;
+}
 
 class Simulateur {
 public:
@@ -125,6 +158,8 @@ private:
                 continue;
             const ssize_t n = read(Maitre, &octet, 1);
             if (n == 1) {
+                if (Opt.cadence)
+                    DortJusqua(LibreReception = std::max(Maintenant(), LibreReception) + NanosecondesCaractere(Vitesse));
                 if (Opt.raccroche >= 0 && ++Recus > Opt.raccroche) {
                     close(Esclave);
                     close(Maitre); // the host sees a hang-up
@@ -141,6 +176,8 @@ private:
 
     void Envoie(std::uint8_t octet)
     {
+        if (Opt.cadence)
+            DortJusqua(LibreEmission = std::max(Maintenant(), LibreEmission) + NanosecondesCaractere(Vitesse));
         if (Maitre >= 0)
             (void)!write(Maitre, &octet, 1);
     }
@@ -197,6 +234,7 @@ private:
             Envoie(0x84);
             Connecte = false;
             ModeProgrammation = false;
+            Vitesse = 9600; // a device always waits for the next connection at 9600
             return;
         }
         if (c == 0x86) {
@@ -211,6 +249,7 @@ private:
                 return;
             Acquitte();
             Envoie(0x00);
+            Vitesse = VitesseDuDiviseur(Opt.console, Opt.console ? (d << 8 | d2) : d);
             return;
         }
         Opt.console ? CommandeConsole(c) : CommandeSatelite(c);
@@ -301,6 +340,8 @@ private:
     bool Connecte = false, ModeProgrammation = false;
     long Recus = 0;
     int Acquittements = 0;
+    int Vitesse = 9600;
+    long long LibreEmission = 0, LibreReception = 0;
     std::vector<std::uint8_t> Configuration, Programme, Memoire;
 };
 
@@ -323,7 +364,7 @@ int Usage()
     std::fprintf(stderr,
                  "usage: zentora-sim console|satellite [--serial N] [--type XYZ] [--version MAJ.MIN] [--board N]\n"
                  "       [--slot K=NAME]... [--list N,N,...] [--password N] [--silent] [--refuse]\n"
-                 "       [--corrupt-page N] [--drop-ack N] [--hangup-after N] [--dump FILE]\n");
+                 "       [--corrupt-page N] [--drop-ack N] [--hangup-after N] [--dump FILE] [--pace]\n");
     return 64;
 }
 
@@ -354,6 +395,7 @@ int main(int argc, char** argv)
         else if (a == "--drop-ack") o.ackPerdu = std::atoi(valeur().c_str());
         else if (a == "--hangup-after") o.raccroche = std::atol(valeur().c_str());
         else if (a == "--dump") o.dump = valeur();
+        else if (a == "--pace") o.cadence = true;
         else return Usage();
     }
     std::signal(SIGTERM, SurSignal);

@@ -488,32 +488,32 @@ void TDlgTransferProg::Traite(const EvenementAppareil& e)
     }
 }
 
+std::string TDlgTransferProg::TexteErreur(std::uint32_t code, Langue langue)
+{
+    switch (code) {
+    case ErreurMauvaisType: return X::StatutType.Selon(langue);
+    case ErreurTransmission: return X::StatutTransmission.Selon(langue);
+    case ErreurNumeroSerie: return X::StatutSerie.Selon(langue);
+    case ErreurEeprom: return X::StatutEeprom.Selon(langue);
+    default: return {};
+    }
+}
+
 void TDlgTransferProg::EvenementErreur(std::uint32_t code)
 {
     if (LaConsole)
         LaConsole->Deconnecte();
     Ligne(" ");
+    if (const std::string statut = TexteErreur(code, LangueCourante); !statut.empty())
+        Ligne(statut);
     const std::string appareil = NomAppareil();
     std::string message;
     switch (code) {
-    case ErreurMauvaisType:
-        Ligne(X::StatutType);
-        message = Formate(T(X::MessageType), {appareil, appareil});
-        break;
-    case ErreurTransmission:
-        Ligne(X::StatutTransmission);
-        message = T(X::MessageTransmission);
-        break;
-    case ErreurNumeroSerie:
-        Ligne(X::StatutSerie);
-        break;
-    case ErreurEeprom:
-        Ligne(X::StatutEeprom);
-        message = T(X::MessageEeprom);
-        break;
-    default:
-        message = T(X::MessageAutre);
-        break;
+    case ErreurMauvaisType: message = Formate(T(X::MessageType), {appareil, appareil}); break;
+    case ErreurTransmission: message = T(X::MessageTransmission); break;
+    case ErreurNumeroSerie: break;
+    case ErreurEeprom: message = T(X::MessageEeprom); break;
+    default: message = T(X::MessageAutre); break;
     }
     Vue.Joue(Son::Erreur);
     if (ModeTransfert == ModeEnvoiProgramme) {

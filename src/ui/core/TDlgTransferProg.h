@@ -44,6 +44,8 @@ public:
     void SetNumSerieEnregistre(std::uint32_t numero) { NumSerieEnregistre = numero; }
     // The document's serial number field: its decimal value, 0 when empty or not a number.
     static std::uint32_t NumSerieDeTexte(const std::string& texte);
+    // The status line of an error code (7 to 10), empty for any other.
+    static std::string TexteErreur(std::uint32_t code, Langue langue);
 
     void ButtonConnectionClick();
     void BoutonAnulationClick();

@@ -1,0 +1,192 @@
+// zentora-cli upload against zentora-sim through the real port: the slot
+// the simulator dumps, the bytes on the wire, and each injected fault.
+#include "../device/PortScripte.h"
+#include "../device/Simulateur.h"
+
+#include "device/ConsoleZent.h"
+#include "files/ChargementFeu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+namespace {
+
+using namespace Zent;
+
+class MessagesMuets : public Messages {
+public:
+    Reponse Affiche(GenreMessage, const std::string&, Boutons) override { return Reponse::Ok; }
+};
+
+const std::string Exemple = std::string(ZENTORA_SOURCES) + "/examples/feu-du-port.tir";
+
+struct Resultat {
+    int code = -1;
+    std::string erreurs;
+};
+
+std::string Temporaire(const char* nom)
+{
+    return (std::filesystem::temp_directory_path() / (std::string("zentora-upload-") + std::to_string(getpid()) + nom)).string();
+}
+
+Resultat LanceCli(const std::string& arguments, const std::string& environnement = {})
+{
+    const std::string fichier = Temporaire("-stderr");
+    const int etat = std::system((environnement + " " ZENTORA_CLI " upload " + arguments + " 2>" + fichier + " >/dev/null").c_str());
+    std::ifstream f(fichier);
+    Resultat r{WIFEXITED(etat) ? WEXITSTATUS(etat) : -1, std::string(std::istreambuf_iterator<char>(f), {})};
+    std::remove(fichier.c_str());
+    return r;
+}
+
+std::size_t Base(int emplacement) { return 0x80 + 0xA00 * static_cast<std::size_t>(emplacement); }
+
+// The slot as the console must hold it: marker, name, backup channels, 600 entries.
+std::vector<std::uint8_t> ImageAttendue(const std::string& chemin)
+{
+    Spectacle s;
+    MessagesMuets m;
+    EXPECT_TRUE(Fichier::ChargeSpectacle(chemin, s, m, Francais, '.').Charge);
+    ZentTest::HorlogeFactice h;
+    ConsoleZent console(s.Programme, std::make_unique<ZentTest::PortScripte>(h), h);
+    std::vector<std::uint8_t> image = {1, 1, 1};
+    std::string nom = s.Titre.substr(0, 24);
+    nom.resize(24, ' ');
+    image.insert(image.end(), nom.begin(), nom.end());
+    image.push_back(0);
+    for (const std::int32_t voie : s.Programme.VoiesDeSecours()) {
+        image.push_back(static_cast<std::uint8_t>(voie & 0xFF));
+        image.push_back(static_cast<std::uint8_t>(voie >> 8));
+    }
+    for (std::int32_t i = 0; i < NbTirMax; ++i) {
+        const auto e = console.CodeEntreeTir(i);
+        image.insert(image.end(), e.begin(), e.end());
+    }
+    return image;
+}
+
+std::vector<std::uint8_t> Emplacement(const std::vector<std::uint8_t>& memoires, int k)
+{
+    if (memoires.size() < Base(k) + 36 + 4 * NbTirMax)
+        return {};
+    return {memoires.begin() + static_cast<long>(Base(k)), memoires.begin() + static_cast<long>(Base(k) + 36 + 4 * NbTirMax)};
+}
+
+// The trace without times and paths: the bytes of each direction in runs,
+// sixteen to a line, so that a change on the wire reads as a small diff.
+std::string Transcription(const std::string& trace)
+{
+    std::istringstream lignes(trace);
+    std::ostringstream sortie;
+    std::string ligne, sens;
+    int dansLaLigne = 0;
+    while (std::getline(lignes, ligne)) {
+        std::istringstream mots(ligne);
+        std::string temps, chemin, s, octet;
+        mots >> temps >> chemin >> s;
+        while (mots >> octet) {
+            if (s != sens || dansLaLigne == 16) {
+                sortie << (sens.empty() ? "" : "\n") << s;
+                sens = s;
+                dansLaLigne = 0;
+            }
+            sortie << ' ' << octet;
+            ++dansLaLigne;
+        }
+    }
+    sortie << '\n';
+    return sortie.str();
+}
+
+TEST(Upload, TheSampleShowLandsByteForByteWithTheSameBytesOnTheWire)
+{
+    const std::string trace = Temporaire("-trace");
+    std::remove(trace.c_str());
+    ZentTest::Simulateur sim({"console", "--serial", "1234", "--slot", "1=Ancien"});
+    const Resultat r = LanceCli(Exemple + " --slot 2 --port " + sim.CheminEsclave(), "ZENTORA_TRACE=" + trace);
+    EXPECT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("Transmission réussie"), std::string::npos) << r.erreurs;
+    const auto memoires = sim.Memoires();
+    EXPECT_EQ(Emplacement(memoires, 2), ImageAttendue(Exemple));
+    EXPECT_EQ(memoires[Base(1) + 3], 'A') << "the other slots untouched";
+
+    std::ifstream f(trace);
+    const std::string obtenue = Transcription(std::string(std::istreambuf_iterator<char>(f), {}));
+    std::remove(trace.c_str());
+    const std::string golden = std::string(ZENTORA_SOURCES) + "/tests/cli/upload.transcript";
+    if (std::getenv("ZENTORA_NOUVELLE_TRANSCRIPTION")) {
+        std::ofstream(golden) << obtenue;
+        GTEST_SKIP() << "transcript written to " << golden;
+    }
+    std::ifstream g(golden);
+    const std::string attendue(std::istreambuf_iterator<char>(g), {});
+    EXPECT_EQ(obtenue, attendue) << "the bytes on the wire changed; if on purpose, run with ZENTORA_NOUVELLE_TRANSCRIPTION=1 "
+                                    "and review the diff of tests/cli/upload.transcript";
+}
+
+// Every fault ends with its error and its step; the slot's marker is never written.
+TEST(Upload, FaultsEndWithTheirErrorAndNothingMarkedProgrammed)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> sim;
+        const char* serie;
+        std::string options;
+        int sortie;
+        const char* json;
+    };
+    const Cas cas[] = {
+        {"silent", {"--silent"}, "1234", "--timeout 3", 3, "{\"error\":100002,\"step\":1}"},
+        {"refusing", {"--refuse"}, "1234", "--timeout 3", 3, "{\"error\":100020,\"step\":1}"},
+        {"wrong type", {"--type", "Q31"}, "1234", "", 3, "{\"error\":7,\"step\":2}"},
+        {"serial number refused (no --yes)", {}, "99", "", 3, "{\"error\":9,\"step\":3}"},
+        {"dropped acknowledgement (the backup channels)", {"--drop-ack", "3"}, "1234", "", 3, "{\"error\":8,\"step\":11}"},
+        {"hang-up", {"--hangup-after", "2500"}, "1234", "", 3, "{\"error\":8,\"step\":13}"},
+        {"one corrupted page, rewritten", {"--corrupt-page", "45"}, "1234", "", 0, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<std::string> arguments = {"console", "--serial", c.serie, "--slot", "3=Garde"};
+        arguments.insert(arguments.end(), c.sim.begin(), c.sim.end());
+        ZentTest::Simulateur sim(arguments);
+        const Resultat r = LanceCli(Exemple + " --port " + sim.CheminEsclave() + " --slot 3 " + c.options);
+        EXPECT_EQ(r.code, c.sortie) << r.erreurs;
+        const auto memoires = sim.Memoires();
+        if (c.sortie == 0) {
+            EXPECT_EQ(Emplacement(memoires, 3), ImageAttendue(Exemple));
+            continue;
+        }
+        const auto fin = r.erreurs.rfind('\n', r.erreurs.size() - 2);
+        EXPECT_EQ(r.erreurs.substr(fin + 1), std::string(c.json) + "\n");
+        ASSERT_GT(memoires.size(), Base(3));
+        EXPECT_EQ(memoires[Base(3)], 1) << "the marker as it was";
+    }
+}
+
+TEST(Upload, UsageAndShowErrors)
+{
+    // The sample without its show name: a verification error.
+    std::ifstream f(Exemple, std::ios::binary);
+    std::string texte(std::istreambuf_iterator<char>(f), {});
+    texte.replace(texte.find("Feu du port"), 11, "");
+    const std::string sansNom = Temporaire("-sans-nom.tir");
+    std::ofstream(sansNom, std::ios::binary) << texte;
+    const std::pair<std::string, int> cas[] = {
+        {sansNom + " --port /dev/null --slot 1", 1},
+        {Exemple + " --slot 2", 64},
+        {Exemple + " --port /dev/null --slot 4", 64},
+        {Exemple + " --port /dev/null --slot 1 --timeout 0", 64},
+        {"/nonexistent/show.tir --port /dev/null --slot 1", 2},
+        {"--port /nonexistent/tty --slot 1 " + Exemple, 3},
+    };
+    for (const auto& [arguments, sortie] : cas)
+        EXPECT_EQ(LanceCli(arguments).code, sortie) << arguments;
+    std::remove(sansNom.c_str());
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#include "BoucleAppareil.h"
+
+#include <chrono>
+#include <thread>
+
+namespace ZentCli {
+
+long long MaintenantMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void TourneMinuterie(Zent::MachineAppareil& machine, const std::function<bool()>& arret)
+{
+    auto prochain = std::chrono::steady_clock::now();
+    while (machine.MinuterieActive() && !arret()) {
+        prochain += std::chrono::milliseconds(machine.Intervalle());
+        std::this_thread::sleep_until(prochain);
+        machine.Tick();
+        prochain = std::max(prochain, std::chrono::steady_clock::now() - std::chrono::milliseconds(machine.Intervalle()));
+    }
+}
+
+} // namespace ZentCli

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/core/VueAppareil.h"
+
+#include <string>
+
+namespace ZentCli {
+
+// A device dialog on a terminal: log lines and boxes on stderr in UTF-8, a
+// progress bar when stderr is a terminal, questions answered by the
+// command line (--yes), the timer's state kept for the verb's loop.
+class VueTerminal : public Zent::VueAppareil {
+public:
+    explicit VueTerminal(bool oui);
+
+    void AjouteLigne(const std::string& ligne) override;
+    void RemplaceDerniereLigne(const std::string& ligne) override;
+    void VideJournal() override {}
+    void Controle(Zent::IdControle, const Zent::EtatControle&) override {}
+    void Elements(Zent::IdControle id, const std::vector<std::string>& elements) override;
+    void Progression(int minimum, int maximum, int position) override;
+    void Minuterie(bool, int) override {}
+    Zent::Reponse Message(Zent::GenreMessage genre, const std::string& texte, Zent::Boutons boutons) override;
+    void Joue(Zent::Son) override {}
+    void Ferme() override { Fermee = true; }
+
+    bool Fermee = false;
+
+private:
+    void FinBarre();
+    bool Oui;
+    bool Terminal;
+    bool BarreAffichee = false;
+    int DernierePosition = -1;
+};
+
+} // namespace ZentCli
