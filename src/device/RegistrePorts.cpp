@@ -10,6 +10,7 @@ RegistrePorts& RegistrePorts::Global()
 
 int RegistrePorts::NumeroDe(const std::string& chemin)
 {
+    const std::lock_guard verrou(Verrou);
     const auto it = Numeros.find(chemin);
     if (it != Numeros.end())
         return it->second;
@@ -21,6 +22,7 @@ int RegistrePorts::NumeroDe(const std::string& chemin)
 
 std::string RegistrePorts::CheminDe(int numero) const
 {
+    const std::lock_guard verrou(Verrou);
     const auto it = Chemins.find(numero);
     return it == Chemins.end() ? std::string() : it->second;
 }

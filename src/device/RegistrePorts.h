@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace Zent {
@@ -16,6 +17,8 @@ public:
     std::string CheminDe(int numero) const;
 
 private:
+    // The device dialogs search ports on their worker thread.
+    mutable std::mutex Verrou;
     std::map<std::string, int> Numeros;
     std::map<int, std::string> Chemins;
     int Suivant = 1;

@@ -1,10 +1,7 @@
 // zentora-cli upload against zentora-sim through the real port: the slot
 // the simulator dumps, the bytes on the wire, and each injected fault.
-#include "../device/PortScripte.h"
+#include "../device/ImageEmplacement.h"
 #include "../device/Simulateur.h"
-
-#include "device/ConsoleZent.h"
-#include "files/ChargementFeu.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +13,9 @@
 namespace {
 
 using namespace Zent;
-
-class MessagesMuets : public Messages {
-public:
-    Reponse Affiche(GenreMessage, const std::string&, Boutons) override { return Reponse::Ok; }
-};
+using ZentTest::BaseEmplacement;
+using ZentTest::Emplacement;
+using ZentTest::ImageAttendue;
 
 const std::string Exemple = std::string(ZENTORA_SOURCES) + "/examples/feu-du-port.tir";
 
@@ -42,39 +37,6 @@ Resultat LanceCli(const std::string& arguments, const std::string& environnement
     Resultat r{WIFEXITED(etat) ? WEXITSTATUS(etat) : -1, std::string(std::istreambuf_iterator<char>(f), {})};
     std::remove(fichier.c_str());
     return r;
-}
-
-std::size_t Base(int emplacement) { return 0x80 + 0xA00 * static_cast<std::size_t>(emplacement); }
-
-// The slot as the console must hold it: marker, name, backup channels, 600 entries.
-std::vector<std::uint8_t> ImageAttendue(const std::string& chemin)
-{
-    Spectacle s;
-    MessagesMuets m;
-    EXPECT_TRUE(Fichier::ChargeSpectacle(chemin, s, m, Francais, '.').Charge);
-    ZentTest::HorlogeFactice h;
-    ConsoleZent console(s.Programme, std::make_unique<ZentTest::PortScripte>(h), h);
-    std::vector<std::uint8_t> image = {1, 1, 1};
-    std::string nom = s.Titre.substr(0, 24);
-    nom.resize(24, ' ');
-    image.insert(image.end(), nom.begin(), nom.end());
-    image.push_back(0);
-    for (const std::int32_t voie : s.Programme.VoiesDeSecours()) {
-        image.push_back(static_cast<std::uint8_t>(voie & 0xFF));
-        image.push_back(static_cast<std::uint8_t>(voie >> 8));
-    }
-    for (std::int32_t i = 0; i < NbTirMax; ++i) {
-        const auto e = console.CodeEntreeTir(i);
-        image.insert(image.end(), e.begin(), e.end());
-    }
-    return image;
-}
-
-std::vector<std::uint8_t> Emplacement(const std::vector<std::uint8_t>& memoires, int k)
-{
-    if (memoires.size() < Base(k) + 36 + 4 * NbTirMax)
-        return {};
-    return {memoires.begin() + static_cast<long>(Base(k)), memoires.begin() + static_cast<long>(Base(k) + 36 + 4 * NbTirMax)};
 }
 
 // The trace without times and paths: the bytes of each direction in runs,
@@ -113,7 +75,7 @@ TEST(Upload, TheSampleShowLandsByteForByteWithTheSameBytesOnTheWire)
     EXPECT_NE(r.erreurs.find("Transmission réussie"), std::string::npos) << r.erreurs;
     const auto memoires = sim.Memoires();
     EXPECT_EQ(Emplacement(memoires, 2), ImageAttendue(Exemple));
-    EXPECT_EQ(memoires[Base(1) + 3], 'A') << "the other slots untouched";
+    EXPECT_EQ(memoires[BaseEmplacement(1) + 3], 'A') << "the other slots untouched";
 
     std::ifstream f(trace);
     const std::string obtenue = Transcription(std::string(std::istreambuf_iterator<char>(f), {}));
@@ -163,8 +125,8 @@ TEST(Upload, FaultsEndWithTheirErrorAndNothingMarkedProgrammed)
         }
         const auto fin = r.erreurs.rfind('\n', r.erreurs.size() - 2);
         EXPECT_EQ(r.erreurs.substr(fin + 1), std::string(c.json) + "\n");
-        ASSERT_GT(memoires.size(), Base(3));
-        EXPECT_EQ(memoires[Base(3)], 1) << "the marker as it was";
+        ASSERT_GT(memoires.size(), BaseEmplacement(3));
+        EXPECT_EQ(memoires[BaseEmplacement(3)], 1) << "the marker as it was";
     }
 }
 

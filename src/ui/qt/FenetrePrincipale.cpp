@@ -2,6 +2,7 @@
 
 #include "files/Configuration.h"
 #include "ui/core/PorteTransfert.h"
+#include "ui/qt/DialogueTransfert.h"
 #include "ui/qt/BoiteAPropos.h"
 #include "ui/qt/DialogueListe.h"
 #include "ui/qt/DialoguesFichier.h"
@@ -123,7 +124,7 @@ void FenetrePrincipale::CreeActions()
     connect(a(Action::Transfert), &QAction::triggered, this, [this] {
         FenetreDocument* d = DocumentActif();
         if (PorteTransfert(d ? &d->Document() : nullptr, Msg, Sonore, GetLangue()))
-            PasEncoreDisponible();
+            TransfertProgramme(d->Document());
     });
     connect(a(Action::AjoutSatelite), &QAction::triggered, this, &FenetrePrincipale::AjoutSatelite);
     connect(a(Action::SuppressionSatelite), &QAction::triggered, this, &FenetrePrincipale::SuppressionSatelite);
@@ -375,6 +376,18 @@ void FenetrePrincipale::SuppressionSatelite()
             return dialogue.exec() == QDialog::Accepted;
         });
     });
+}
+
+void FenetrePrincipale::TransfertProgramme(TFenetreEnfant& document)
+{
+    DialogueTransfert dialogue(Msg, Sonore, Source, this);
+    TDlgTransferProg& l = dialogue.Logique();
+    l.SetLangue(GetLangue());
+    l.SetModeTransfert(ModeEnvoiProgramme);
+    l.SetConsole(&document.GetSpectacle().Programme);
+    l.SetNomProgramme(document.Titre());
+    l.SetNumSerieEnregistre(TDlgTransferProg::NumSerieDeTexte(document.NumeroSerie()));
+    dialogue.exec();
 }
 
 void FenetrePrincipale::PasEncoreDisponible()

@@ -80,6 +80,7 @@ private:
     SousFenetreDocument* SousFenetreActive() const;
     std::vector<SousFenetreDocument*> SousFenetres() const;
     void PasEncoreDisponible();
+    void TransfertProgramme(TFenetreEnfant& document);
     void SurDocument(const std::function<void(FenetreDocument&)>& commande);
     void AjoutSatelite();
     void SuppressionSatelite();
