@@ -6,9 +6,12 @@
 #include "device/RegistrePorts.h"
 #include "device/SateliteHalvex.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 using namespace Zent;
 using namespace ZentTest;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <string>
 #include <termios.h>
 #include <ctime>
@@ -398,6 +399,10 @@ int main(int argc, char** argv)
         else if (a == "--pace") o.cadence = true;
         else return Usage();
     }
+    // Paced bytes are a millisecond apart: the default 50 us of sleep slack
+    // would add up over an upload.
+    if (o.cadence)
+        prctl(PR_SET_TIMERSLACK, 1UL);
     std::signal(SIGTERM, SurSignal);
     std::signal(SIGINT, SurSignal);
     Simulateur sim(o);
