@@ -35,7 +35,9 @@ inline std::vector<std::uint8_t> ImageAttendue(const std::string& chemin)
         return {};
     HorlogeFactice h;
     Zent::ConsoleZent console(s.Programme, std::make_unique<PortScripte>(h), h);
-    std::vector<std::uint8_t> image = {1, 1, 1};
+    std::vector<std::uint8_t> image;
+    image.reserve(TailleEmplacement);
+    image.assign(3, 1);
     std::string nom = s.Titre.substr(0, 24);
     nom.resize(24, ' ');
     image.insert(image.end(), nom.begin(), nom.end());

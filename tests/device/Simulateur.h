@@ -1,6 +1,7 @@
 #pragma once
 
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -68,7 +69,8 @@ private:
             return;
         kill(Pid, SIGTERM);
         int etat = 0;
-        waitpid(Pid, &etat, 0);
+        while (waitpid(Pid, &etat, 0) < 0 && errno == EINTR) {
+        }
         Pid = -1;
     }
     pid_t Pid = -1;

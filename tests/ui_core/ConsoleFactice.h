@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/Horloge.h"
-#include "device/PortSerie.h"
+#include "../device/PortScripte.h"
+
 #include "device/SourcePorts.h"
 
 #include <cstdint>
@@ -13,20 +13,12 @@
 
 namespace ZentTest {
 
-// Milliseconds that pass only when the code under test waits.
-class HorlogeFictive : public Zent::Horloge {
-public:
-    std::int64_t maintenant = 0;
-    void Dort(int ms) override { maintenant += ms; }
-    std::int64_t Tic() const override { return maintenant; }
-};
-
 // A console behind a port, in the process: it answers the host's commands
 // from its two memories as soon as they are written, so whole workflows run
 // without a line or a sleep. Faults are set by the test.
 class ConsoleFactice : public Zent::PortSerie {
 public:
-    explicit ConsoleFactice(HorlogeFictive& horloge) : Horloge(horloge)
+    explicit ConsoleFactice(HorlogeFactice& horloge) : Horloge(horloge)
     {
         Programme.assign(0x3000, 0);
         Configuration.assign(1024, 0);
@@ -218,7 +210,7 @@ private:
         return -1;
     }
 
-    HorlogeFictive& Horloge;
+    HorlogeFactice& Horloge;
     std::vector<std::uint8_t> Entree;
     std::deque<std::uint8_t> Sortie;
     bool Connectee = false;

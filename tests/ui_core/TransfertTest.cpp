@@ -14,7 +14,7 @@ using namespace ZentTest;
 // The transfer dialog over an in-process console: the test plays the user
 // (buttons, slot choice, answers) and the timer (Tick while it runs).
 struct Banc {
-    HorlogeFictive horloge;
+    HorlogeFactice horloge;
     SourcePontFictive source;
     VueEnregistree vue;
     CQ52 programme;
@@ -334,6 +334,8 @@ TEST(Transfert, ASilentConsoleIsRetriedAndAnUnopenablePortSaysSo)
     Banc b;
     b.console->Silencieuse = true;
     b.dialogue->ButtonConnectionClick();
+    b.dialogue->ButtonConnectionClick(); // a double click: the button is already disabled
+    EXPECT_EQ(b.console->Ouvertures, 1);
     EXPECT_EQ(b.vue.intervalle, 1500);
     EXPECT_FALSE(b.vue.controles[IdControle::ButtonConnection].Actif);
     for (int i = 0; i < 3; ++i)

@@ -110,8 +110,12 @@ void TDlgTransferProg::FormActivate()
     Reinitialise();
 }
 
+// A click that reached the worker after the button was disabled (a double
+// click) counts for nothing, as on a disabled button.
 void TDlgTransferProg::ButtonConnectionClick()
 {
+    if (!Etat(IdControle::ButtonConnection).Actif)
+        return;
     if (ChoixEnCours)
         ValideEmplacement();
     else
@@ -174,6 +178,8 @@ void TDlgTransferProg::ValideEmplacement()
 
 void TDlgTransferProg::BoutonAnulationClick()
 {
+    if (!Etat(IdControle::BoutonAnulation).Actif)
+        return;
     Minuterie(false);
     Autorise(IdControle::ButtonConnection, true);
     if (LaConsole)
@@ -183,6 +189,8 @@ void TDlgTransferProg::BoutonAnulationClick()
 
 void TDlgTransferProg::ButtonQuitterClick()
 {
+    if (!Etat(IdControle::ButtonQuitter).Actif)
+        return;
     Minuterie(false);
     Autorise(IdControle::ButtonConnection, true);
     if (LaConsole) {
@@ -423,9 +431,7 @@ void TDlgTransferProg::EtapeNomEmplacement()
         Erreur(ErreurTransmission);
         return;
     }
-    std::string texte = NomLu(nom);
-    if (!LaConsole->EmplacementProgramme(IndexCourant))
-        texte = " ";
+    const std::string texte = LaConsole->EmplacementProgramme(IndexCourant) ? NomLu(nom) : std::string(1, ' ');
     Emplacements.push_back(Formate(T(X::Element), {IndexCourant, texte}));
     Vue.Elements(IdControle::RadioGroupChoixMemProg, Emplacements);
     if (++IndexCourant >= NbEmplacements)
