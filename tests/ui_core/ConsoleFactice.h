@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <map>
 #include <optional>
 #include <string>
@@ -214,6 +215,23 @@ private:
     std::vector<std::uint8_t> Entree;
     std::deque<std::uint8_t> Sortie;
     bool Connectee = false;
+};
+
+// A port object that hands everything to a console the test keeps, so the
+// console outlives the device object that a dialog destroys after its run.
+class PortRelais : public Zent::PortSerie {
+public:
+    explicit PortRelais(Zent::PortSerie& cible) : Cible(cible) {}
+    int Ouvre(const std::string& chemin) override { return Cible.Ouvre(chemin); }
+    int Ferme(bool restaure) override { return Cible.Ferme(restaure); }
+    bool Ouvert() const override { return Cible.Ouvert(); }
+    int SetVitesse(int baud) override { return Cible.SetVitesse(baud); }
+    int Purge() override { return Cible.Purge(); }
+    int Ecrit(const std::uint8_t* o, std::size_t n, int d) override { return Cible.Ecrit(o, n, d); }
+    Zent::Lecture Lit(std::uint8_t& o, int d, int& e) override { return Cible.Lit(o, d, e); }
+
+private:
+    Zent::PortSerie& Cible;
 };
 
 // One port, the maker's bridge.

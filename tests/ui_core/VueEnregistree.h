@@ -34,7 +34,12 @@ public:
         lignes.back() = Zent::Cp1252VersUtf8(ligne);
     }
     void VideJournal() override { lignes.clear(); }
-    void Controle(Zent::IdControle id, const Zent::EtatControle& etat) override { controles[id] = etat; }
+    void Controle(Zent::IdControle id, const Zent::EtatControle& etat) override
+    {
+        controles[id] = etat;
+        controles[id].Texte = Zent::Cp1252VersUtf8(etat.Texte);
+        controles[id].Aide = Zent::Cp1252VersUtf8(etat.Aide);
+    }
     void Elements(Zent::IdControle id, const std::vector<std::string>& e) override
     {
         auto& liste = elements[id];

@@ -18,6 +18,12 @@ enum class IdControle {
     RadioGroupChoixMemProg,
     LabelProgression,
     ProgressionBar,
+    // firing password
+    LabelEditMotPasse1,
+    LabelEditMotPasse2,
+    ButtonAnnulerQuitter,
+    ButtonProgrammer,
+    StaticTextStatus,
 };
 
 struct EtatControle {

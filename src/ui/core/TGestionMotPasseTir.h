@@ -1,0 +1,60 @@
+#pragma once
+
+#include "device/ConsoleZent.h"
+#include "ui/core/MachineAppareil.h"
+#include "ui/core/TDlgTransferProg.h"
+
+#include <memory>
+#include <string>
+
+namespace Zent {
+
+inline constexpr int LongueurMotPasse = 4;
+
+// The firing password dialog: two entries of the four digits, then a run
+// on a fresh console object that connects, identifies the console, raises
+// the speed and writes the code.
+class TGestionMotPasseTir : public MachineAppareil {
+public:
+    TGestionMotPasseTir(VueAppareil& vue, AccesPorts acces);
+    ~TGestionMotPasseTir() override;
+
+    void SetNumeroPort(std::int32_t numero)
+    {
+        if (numero > 0)
+            NumeroPort = numero;
+    }
+    void SetLangue(Langue langue);
+    // The keys the two entries take: digits, backspace and Enter; any other
+    // is refused with a warning beep.
+    bool LabelEditMotPasse1KeyPress(char touche);
+    // The two entries as typed.
+    void ButtonProgrammerClick(const std::string& saisie1, const std::string& saisie2);
+    void ButtonAnnulerQuitterClick();
+    void FormClose();
+
+    int EtatMotPasse() const { return EtapeCourante; }
+    bool Inactif() const { return Repos; }
+    unsigned ValeurMotPasse() const { return Valeur; }
+    // The status line of an error code, empty when it has none.
+    static std::string TexteErreur(std::uint32_t code, Langue langue);
+
+protected:
+    void Pas() override;
+    void Traite(const EvenementAppareil& evenement) override;
+
+private:
+    void AppliqueTextes();
+    void Statut(const std::string& texte);
+    void RetourAuRepos();
+    void LibereConsole();
+
+    AccesPorts Acces;
+    std::int32_t NumeroPort = 1;
+    bool Repos = true;
+    unsigned Valeur = 0;
+    std::unique_ptr<CQ52> Programme;
+    std::unique_ptr<ConsoleZent> Console;
+};
+
+} // namespace Zent

@@ -1,0 +1,153 @@
+#include "ConsoleFactice.h"
+#include "VueEnregistree.h"
+
+#include "device/RegistrePorts.h"
+#include "ui/core/TGestionMotPasseTir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Zent;
+using namespace ZentTest;
+
+struct BancMotPasse {
+    HorlogeFactice horloge;
+    SourcePontFictive source;
+    VueEnregistree vue;
+    std::deque<ConsoleFactice> consoles; // one per run, kept after it
+    std::function<void(ConsoleFactice&)> prepare = [](ConsoleFactice&) {};
+    TGestionMotPasseTir dialogue{vue, AccesPorts{source, horloge, [this] {
+                                                     consoles.emplace_back(horloge);
+                                                     prepare(consoles.back());
+                                                     return std::make_unique<PortRelais>(consoles.back());
+                                                 }}};
+    BancMotPasse() { dialogue.SetNumeroPort(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF0")); }
+    void Tourne(int limite = 50)
+    {
+        for (int n = 0; n < limite && dialogue.MinuterieActive(); ++n)
+            dialogue.Tick();
+    }
+    int MotEcrit(const ConsoleFactice& c) const { return c.Configuration[2] | c.Configuration[3] << 8; }
+};
+
+TEST(MotPasse, EntriesAreCheckedBeforeAnyPortIsTouched)
+{
+    struct Cas {
+        const char *a, *b, *message;
+    };
+    const Cas cas[] = {
+        {"1234", "1235",
+         "Vous venez de saisir deux fois un mot de passe.\nLes deux saisies de ce mot de passe sont differentes.\nPour "
+         "Programmer les deux saisies du mot de passe doivent être identiques.\nLa programmation du nouveau mot de passe "
+         "est annulée.\nUne fois la correction effectuée vous pourrez programmer le mot de passe"},
+        {"123", "123",
+         "Le mot de passe que vous avez saisi comporte seulement 3 chiffre(s).\nLe mot de passe doit contenir 4 chiffres "
+         "obligatoirement."},
+        {"", "",
+         "Le mot de passe que vous avez saisi comporte seulement 0 chiffre(s).\nLe mot de passe doit contenir 4 chiffres "
+         "obligatoirement."},
+        {"12a4", " 12a4 ",
+         "Le mot de passe que vous avez saisi comporte seulement 4 chiffre(s).\nLe mot de passe doit contenir 4 chiffres "
+         "obligatoirement."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.a);
+        BancMotPasse b;
+        b.dialogue.ButtonProgrammerClick(c.a, c.b);
+        EXPECT_EQ(b.vue.boites.Dernier(), c.message);
+        EXPECT_EQ(b.vue.sons, std::vector<Son>{Son::Erreur});
+        EXPECT_TRUE(b.consoles.empty());
+        EXPECT_TRUE(b.dialogue.Inactif());
+        EXPECT_FALSE(b.dialogue.MinuterieActive());
+    }
+    BancMotPasse b;
+    b.dialogue.SetLangue(Anglais);
+    b.dialogue.ButtonProgrammerClick("12", "12");
+    EXPECT_EQ(b.vue.boites.Dernier(), "The password you enter has only 2 digit.\n\rThe password must have 4 digits.");
+    // The trimmed entries go back into the edits.
+    b.dialogue.ButtonProgrammerClick(" 12 ", "12");
+    EXPECT_EQ(b.vue.controles[IdControle::LabelEditMotPasse1].Texte, "12");
+}
+
+TEST(MotPasse, OnlyDigitsBackspaceAndEnterAreTyped)
+{
+    BancMotPasse b;
+    for (char c : std::string("0129\b\r"))
+        EXPECT_TRUE(b.dialogue.LabelEditMotPasse1KeyPress(c)) << int(c);
+    EXPECT_TRUE(b.vue.sons.empty());
+    for (char c : std::string("a -."))
+        EXPECT_FALSE(b.dialogue.LabelEditMotPasse1KeyPress(c)) << c;
+    EXPECT_EQ(b.vue.sons, std::vector<Son>(4, Son::Avertissement));
+}
+
+// The code reaches the word at 0x0002 as its decimal value, at 115200 baud.
+TEST(MotPasse, TheCodeIsWrittenAsItsDecimalValue)
+{
+    for (const auto& [texte, valeur] : {std::pair{"0042", 42}, {"0000", 0}, {"9999", 9999}}) {
+        SCOPED_TRACE(texte);
+        BancMotPasse b;
+        b.dialogue.ButtonProgrammerClick(texte, texte);
+        EXPECT_EQ(b.vue.controles[IdControle::ButtonAnnulerQuitter].Texte, "&Annuler");
+        EXPECT_EQ(b.vue.controles[IdControle::StaticTextStatus].Texte, "Connexion à l'appareil Zentora");
+        EXPECT_EQ(b.vue.intervalle, 1000);
+        b.Tourne();
+        ASSERT_EQ(b.consoles.size(), 1u);
+        EXPECT_EQ(b.MotEcrit(b.consoles[0]), valeur);
+        EXPECT_EQ(b.vue.controles[IdControle::StaticTextStatus].Texte, "Transmission réussie");
+        EXPECT_EQ(b.vue.controles[IdControle::ButtonAnnulerQuitter].Texte, "&Quitter");
+        EXPECT_TRUE(b.vue.controles[IdControle::ButtonProgrammer].Actif);
+        EXPECT_TRUE(b.dialogue.Inactif());
+        ASSERT_TRUE(b.dialogue.DerniereFin());
+        EXPECT_TRUE(b.dialogue.DerniereFin()->Reussi);
+        EXPECT_TRUE(b.vue.boites.affiches.empty());
+        EXPECT_FALSE(b.consoles[0].ouvert) << "the port closed after the run";
+    }
+}
+
+TEST(MotPasse, FailuresAndCancel)
+{
+    {
+        SCOPED_TRACE("wrong type: code 0");
+        BancMotPasse b;
+        b.prepare = [](ConsoleFactice& c) { c.Type = "Q31"; };
+        b.dialogue.ButtonProgrammerClick("1234", "1234");
+        b.Tourne();
+        EXPECT_EQ(b.vue.controles[IdControle::StaticTextStatus].Texte, "Mauvais type d'appareil");
+        EXPECT_EQ(b.vue.boites.Dernier(), "Le type d'appareil ne correspond pas à un appareil de type Zentora.\n\n\r"
+                                          "L'appareil n'est pas un Zentora");
+        EXPECT_EQ(b.dialogue.DerniereFin()->Code, 0u);
+        EXPECT_EQ(b.MotEcrit(b.consoles[0]), 0);
+        EXPECT_TRUE(b.dialogue.Inactif());
+    }
+    {
+        SCOPED_TRACE("a hang-up while writing: the link's code, the general message, the status kept");
+        BancMotPasse b;
+        b.prepare = [](ConsoleFactice& c) { c.RaccrocheApres = 20; };
+        b.dialogue.ButtonProgrammerClick("1234", "1234");
+        b.Tourne();
+        ASSERT_TRUE(b.dialogue.DerniereFin());
+        EXPECT_FALSE(b.dialogue.DerniereFin()->Reussi);
+        EXPECT_EQ(b.vue.boites.Dernier(), "Une erreur s'est produite");
+        EXPECT_EQ(b.vue.controles[IdControle::StaticTextStatus].Texte, "Appareil Zentora connecté");
+    }
+    {
+        SCOPED_TRACE("cancel while a silent console is retried");
+        BancMotPasse b;
+        b.prepare = [](ConsoleFactice& c) { c.Silencieuse = true; };
+        b.dialogue.ButtonProgrammerClick("1234", "1234");
+        for (int i = 0; i < 3; ++i)
+            b.dialogue.Tick();
+        EXPECT_EQ(b.dialogue.EtatMotPasse(), 0);
+        b.dialogue.ButtonAnnulerQuitterClick();
+        EXPECT_FALSE(b.dialogue.MinuterieActive());
+        EXPECT_EQ(b.vue.controles[IdControle::ButtonAnnulerQuitter].Texte, "&Quitter");
+        EXPECT_TRUE(b.vue.controles[IdControle::ButtonProgrammer].Actif);
+        EXPECT_EQ(b.vue.fermetures, 0);
+        EXPECT_FALSE(b.consoles[0].ouvert);
+        b.dialogue.ButtonAnnulerQuitterClick();
+        EXPECT_EQ(b.vue.fermetures, 1);
+    }
+}
+
+} // namespace
