@@ -1,9 +1,20 @@
 #include "BoucleAppareil.h"
+#include "PortDonne.h"
 
+#include <charconv>
 #include <chrono>
 #include <thread>
 
 namespace ZentCli {
+
+std::optional<double> Secondes(const std::string& texte)
+{
+    double v = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), v);
+    if (erreur != std::errc() || fin != texte.data() + texte.size() || !(v > 0) || v > 86400)
+        return std::nullopt;
+    return v;
+}
 
 long long MaintenantMs()
 {

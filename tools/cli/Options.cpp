@@ -50,7 +50,8 @@ int Usage()
     std::cerr << "usage: zentora-cli dump SHOW.tir\n"
                  "       zentora-cli check SHOW.tir [--lang fr|en]\n"
                  "       zentora-cli probe --port PATH [--satellite] [--lang fr|en]\n"
-                 "       zentora-cli upload SHOW.tir --port PATH --slot 0-3 [--yes] [--timeout SECONDS] [--lang fr|en]\n";
+                 "       zentora-cli upload SHOW.tir --port PATH --slot 0-3 [--yes] [--timeout SECONDS] [--lang fr|en]\n"
+                 "       zentora-cli password --port PATH CODE [--timeout SECONDS] [--lang fr|en]\n";
     return SortieUsage;
 }
 

@@ -7,6 +7,7 @@
 #include "ErreurAppareil.h"
 #include "FeuLu.h"
 #include "Options.h"
+#include "PortDonne.h"
 #include "Verbes.h"
 #include "VueTerminal.h"
 
@@ -23,16 +24,6 @@ namespace ZentCli {
 namespace {
 
 using namespace Zent;
-
-// The one port given on the command line, as the maker's bridge.
-class PortDonne : public SourcePorts {
-public:
-    explicit PortDonne(std::string chemin) : Chemin(std::move(chemin)) {}
-    std::optional<std::vector<PortTrouve>> Ports() override { return std::vector<PortTrouve>{{Chemin, true}}; }
-
-private:
-    std::string Chemin;
-};
 
 struct Reglages {
     std::string Chemin;
@@ -121,8 +112,8 @@ int VerbeUpload(const std::vector<std::string>& arguments)
     r.Oui = o.A("--yes");
     const auto chemin = o.Valeur("--port");
     const auto emplacement = Nombre(o.Valeur("--slot").value_or(""));
-    const auto delai = Nombre(o.Valeur("--timeout").value_or("10"));
-    if (!o.Valide || !chemin || chemin->empty() || !emplacement || !delai || *delai <= 0 || *delai > 86400 ||
+    const auto delai = Secondes(o.Valeur("--timeout").value_or("10"));
+    if (!o.Valide || !chemin || chemin->empty() || !emplacement || !delai ||
         *emplacement != static_cast<int>(*emplacement) || *emplacement < 0 || *emplacement >= NbEmplacements)
         return Usage();
     r.Chemin = *chemin;

@@ -11,5 +11,6 @@ int VerbeDump(const std::vector<std::string>& arguments);
 int VerbeCheck(const std::vector<std::string>& arguments);
 int VerbeProbe(const std::vector<std::string>& arguments);
 int VerbeUpload(const std::vector<std::string>& arguments);
+int VerbePassword(const std::vector<std::string>& arguments);
 
 } // namespace ZentCli

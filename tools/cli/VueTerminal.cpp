@@ -43,6 +43,12 @@ void VueTerminal::RemplaceDerniereLigne(const std::string& ligne)
     std::cerr << (Terminal ? "\x1b[1A\r\x1b[2K" : "") << Lisible(ligne) << '\n';
 }
 
+void VueTerminal::Controle(Zent::IdControle id, const Zent::EtatControle& etat)
+{
+    if (id == Zent::IdControle::StaticTextStatus && !etat.Texte.empty())
+        AjouteLigne(etat.Texte);
+}
+
 void VueTerminal::Elements(Zent::IdControle, const std::vector<std::string>& elements)
 {
     if (elements.empty())

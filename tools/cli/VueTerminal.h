@@ -16,7 +16,8 @@ public:
     void AjouteLigne(const std::string& ligne) override;
     void RemplaceDerniereLigne(const std::string& ligne) override;
     void VideJournal() override {}
-    void Controle(Zent::IdControle, const Zent::EtatControle&) override {}
+    // A status line is the dialog's log: printed when it changes.
+    void Controle(Zent::IdControle id, const Zent::EtatControle& etat) override;
     void Elements(Zent::IdControle id, const std::vector<std::string>& elements) override;
     void Progression(int minimum, int maximum, int position) override;
     void Minuterie(bool, int) override {}

@@ -16,6 +16,7 @@ int main(int argc, char** argv)
         {"check", VerbeCheck},
         {"probe", VerbeProbe},
         {"upload", VerbeUpload},
+        {"password", VerbePassword},
     };
     const auto verbe = verbes.find(argv[1]);
     if (verbe == verbes.end())

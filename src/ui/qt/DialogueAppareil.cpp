@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -116,6 +117,9 @@ void DialogueAppareil::Controle(IdControle id, const EtatControle& etat)
             l->setText(VersQt(etat.Texte));
         else if (auto* g = qobject_cast<QGroupBox*>(w))
             g->setTitle(VersQt(etat.Texte));
+        else if (auto* e = qobject_cast<QLineEdit*>(w); e && e->text() != VersQt(etat.Texte))
+            e->setText(VersQt(etat.Texte));
+        ApresControle(id, etat);
     });
 }
 

@@ -49,6 +49,8 @@ protected:
     void Enregistre(IdControle id, QWidget* widget) { Widgets[id] = widget; }
     // The items of a list control, on the window's thread.
     virtual void RemplitElements(IdControle, const QStringList&) {}
+    // After a control took its new state, on the window's thread.
+    virtual void ApresControle(IdControle, const EtatControle&) {}
     // What the dialog runs when it is shown, and when it closes.
     virtual void Active() = 0;
     virtual void FermetureLogique() = 0;

@@ -2,6 +2,7 @@
 
 #include "files/Configuration.h"
 #include "ui/core/PorteTransfert.h"
+#include "ui/qt/DialogueMotPasse.h"
 #include "ui/qt/DialogueTransfert.h"
 #include "ui/qt/BoiteAPropos.h"
 #include "ui/qt/DialogueListe.h"
@@ -133,7 +134,8 @@ void FenetrePrincipale::CreeActions()
         DialoguePort dialogue(*Selecteur, Msg, this);
         dialogue.Montre();
     });
-    for (Action plusTard : {Action::ConfigImprimante, Action::Imprimer, Action::Rafale, Action::CodeSecret,
+    connect(a(Action::CodeSecret), &QAction::triggered, this, &FenetrePrincipale::MotPasseTir);
+    for (Action plusTard : {Action::ConfigImprimante, Action::Imprimer, Action::Rafale,
                             Action::ListesSatelites, Action::ProgrammerSatelite})
         connect(a(plusTard), &QAction::triggered, this, &FenetrePrincipale::PasEncoreDisponible);
     connect(a(Action::Mosaique), &QAction::triggered, Mdi, &QMdiArea::tileSubWindows);
@@ -387,6 +389,26 @@ void FenetrePrincipale::TransfertProgramme(TFenetreEnfant& document)
     l.SetConsole(&document.GetSpectacle().Programme);
     l.SetNomProgramme(document.Titre());
     l.SetNumSerieEnregistre(TDlgTransferProg::NumSerieDeTexte(document.NumeroSerie()));
+    dialogue.exec();
+}
+
+void FenetrePrincipale::MotPasseTir()
+{
+    const std::int32_t port = Selecteur->GetNumeroPortChoisi();
+    if (port <= 0) {
+        Msg.Affiche(GenreMessage::Erreur,
+                    Formate(TexteBilingue{" Il n'y a pas de port série sur votre ordinateur.\nVous devez connecter "
+                                          "votre %s et l'allumer pour que le port série apparaisse.",
+                                          " No serial port on your system.\n you must plug your %s and power it on "
+                                          "to identify the serial port"}
+                                .Selon(GetLangue()),
+                            {CQ52::GetNomAppareil()}),
+                    Boutons::Ok);
+        return;
+    }
+    DialogueMotPasse dialogue(Msg, Sonore, Source, this);
+    dialogue.Logique().SetNumeroPort(port);
+    dialogue.Logique().SetLangue(GetLangue());
     dialogue.exec();
 }
 

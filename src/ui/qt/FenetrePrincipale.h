@@ -81,6 +81,7 @@ private:
     std::vector<SousFenetreDocument*> SousFenetres() const;
     void PasEncoreDisponible();
     void TransfertProgramme(TFenetreEnfant& document);
+    void MotPasseTir();
     void SurDocument(const std::function<void(FenetreDocument&)>& commande);
     void AjoutSatelite();
     void SuppressionSatelite();

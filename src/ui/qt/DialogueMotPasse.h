@@ -1,0 +1,47 @@
+#pragma once
+
+#include "device/Horloge.h"
+#include "ui/core/TGestionMotPasseTir.h"
+#include "ui/qt/DialogueAppareil.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Zent {
+
+// The firing password dialog over TGestionMotPasseTir: two entries, two
+// buttons and a status line; its run goes on the worker.
+class DialogueMotPasse : public DialogueAppareil {
+    Q_OBJECT
+public:
+    DialogueMotPasse(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent = nullptr);
+    ~DialogueMotPasse() override;
+
+    TGestionMotPasseTir& Logique() { return *MotPasse; }
+    QLineEdit* Saisie1() const { return Edit1; }
+    QLineEdit* Saisie2() const { return Edit2; }
+    QPushButton* BoutonProgrammer() const { return Programmer; }
+    QPushButton* BoutonAnnulerQuitter() const { return AnnulerQuitter; }
+    QLabel* Statut() const { return LeStatut; }
+
+protected:
+    void ApresControle(IdControle id, const EtatControle& etat) override;
+    void Active() override {}
+    void FermetureLogique() override;
+    void Annule() override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    HorlogeSysteme Horloge;
+    std::unique_ptr<TGestionMotPasseTir> MotPasse;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QPushButton* AnnulerQuitter;
+    QPushButton* Programmer;
+    QLabel* LeStatut;
+};
+
+} // namespace Zent

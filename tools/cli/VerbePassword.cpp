@@ -1,0 +1,52 @@
+// zentora-cli password --port PATH CODE [--timeout SECONDS] [--lang fr|en]:
+// sets the console's firing password through the password dialog's steps.
+// Exit 0, 1 the code is refused (the dialog's message), 3 a device error,
+// 64 usage.
+#include "BoucleAppareil.h"
+#include "ErreurAppareil.h"
+#include "Options.h"
+#include "PortDonne.h"
+#include "Verbes.h"
+#include "VueTerminal.h"
+
+#include "device/PortPosix.h"
+#include "device/RegistrePorts.h"
+#include "ui/core/TGestionMotPasseTir.h"
+
+namespace ZentCli {
+
+int VerbePassword(const std::vector<std::string>& arguments)
+{
+    using namespace Zent;
+    Options o = LitOptions(arguments, {"--port", "--timeout", "--lang"}, {}, 1);
+    const Langue langue = o.Langue();
+    const auto chemin = o.Valeur("--port");
+    const auto delai = Secondes(o.Valeur("--timeout").value_or("10"));
+    if (!o.Valide || !chemin || chemin->empty() || !delai)
+        return Usage();
+    PortDonne source(*chemin);
+    HorlogeSysteme horloge;
+    VueTerminal vue(false);
+    TGestionMotPasseTir dialogue(vue, AccesPorts{source, horloge, [] { return std::make_unique<PortPosix>(); }});
+    dialogue.SetLangue(langue);
+    dialogue.SetNumeroPort(RegistrePorts::Global().NumeroDe(*chemin));
+    const std::string code = o.Positionnels[0];
+    dialogue.ButtonProgrammerClick(code, code);
+    if (!dialogue.MinuterieActive())
+        return SortieErreurs; // the entry was refused, its message printed
+    const long long debut = MaintenantMs();
+    const auto expire = [&] { return dialogue.EtatMotPasse() == 0 && MaintenantMs() - debut >= static_cast<long long>(*delai * 1000); };
+    TourneMinuterie(dialogue, [&] { return dialogue.DerniereFin().has_value() || expire(); });
+    if (!dialogue.DerniereFin()) {
+        dialogue.ButtonAnnulerQuitterClick();
+        return ErreurAppareil(ErrSilence, 0, langue);
+    }
+    const FinAppareil fin = *dialogue.DerniereFin();
+    if (fin.Reussi)
+        return SortieSucces;
+    // The dialog's code 0 is its "wrong device" (or no answer to the identification).
+    const CodeRetour c = fin.Code == 0 ? ErrTypeAppareil : fin.Code;
+    return ErreurAppareil(c, fin.Etape, langue, TGestionMotPasseTir::TexteErreur(fin.Code, langue));
+}
+
+} // namespace ZentCli
