@@ -30,6 +30,7 @@ public:
     Reponse Message(GenreMessage, const std::string&, Boutons b) override { return b == Boutons::Ok ? Reponse::Ok : Reponse::Oui; }
     void Joue(Son) override {}
     void Ferme() override {}
+    void ConfigurePort(TConfPort&) override {}
 };
 
 double Secondes(Horloge_::duration d) { return std::chrono::duration<double>(d).count(); }

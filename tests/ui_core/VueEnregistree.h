@@ -27,8 +27,10 @@ public:
     int fermetures = 0;
 
     void AjouteLigne(const std::string& ligne) override { lignes.push_back(Zent::Cp1252VersUtf8(ligne)); }
+    std::vector<std::string> remplacements;
     void RemplaceDerniereLigne(const std::string& ligne) override
     {
+        remplacements.push_back(Zent::Cp1252VersUtf8(ligne));
         if (lignes.empty())
             lignes.emplace_back();
         lignes.back() = Zent::Cp1252VersUtf8(ligne);
@@ -63,6 +65,8 @@ public:
     }
     void Joue(Zent::Son son) override { sons.push_back(son); }
     void Ferme() override { ++fermetures; }
+    int configurations = 0;
+    void ConfigurePort(Zent::TConfPort&) override { ++configurations; }
 
     // Whether `attendues` appear in the log in this order, each line whole.
     bool ContientDansLOrdre(const std::vector<std::string>& attendues) const

@@ -24,6 +24,8 @@ public:
     Zent::Reponse Message(Zent::GenreMessage genre, const std::string& texte, Zent::Boutons boutons) override;
     void Joue(Zent::Son) override {}
     void Ferme() override { Fermee = true; }
+    // The port is the one given on the command line.
+    void ConfigurePort(Zent::TConfPort&) override {}
 
     bool Fermee = false;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Dialogue.h"
+#include "ui/core/TConfPort.h"
 
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ enum class IdControle {
     ButtonAnnulerQuitter,
     ButtonProgrammer,
     StaticTextStatus,
+    // satellite channel table
+    LabelChoixSateliteProg,
+    ComboBoxListeSatelite,
+    MemoInformation,
+    ButtonProgrammerSatelite,
+    ButtonConfigPort,
 };
 
 struct EtatControle {
@@ -51,6 +58,9 @@ public:
     virtual Reponse Message(GenreMessage genre, const std::string& texte, Boutons boutons) = 0;
     virtual void Joue(Son son) = 0;
     virtual void Ferme() = 0;
+    // The port selection dialog over the dialog's own selector, modal; the
+    // step waits for it.
+    virtual void ConfigurePort(TConfPort& selecteur) = 0;
 };
 
 } // namespace Zent

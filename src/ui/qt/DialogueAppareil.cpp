@@ -1,5 +1,6 @@
 #include "ui/qt/DialogueAppareil.h"
 
+#include "ui/qt/DialoguePort.h"
 #include "ui/qt/Qt1252.h"
 
 #include <QAbstractButton>
@@ -168,6 +169,19 @@ Reponse DialogueAppareil::Message(GenreMessage genre, const std::string& texte, 
 void DialogueAppareil::Joue(Son son)
 {
     SurFenetre([this, son] { Sonore.Joue(son); });
+}
+
+void DialogueAppareil::ConfigurePort(TConfPort& selecteur)
+{
+    // The worker waits while the selector is the window's.
+    const auto montre = [this, &selecteur] {
+        DialoguePort dialogue(selecteur, Msg, this);
+        dialogue.Montre();
+    };
+    if (QThread::currentThread() == thread())
+        montre();
+    else if (!Detruit)
+        QMetaObject::invokeMethod(this, montre, Qt::BlockingQueuedConnection);
 }
 
 void DialogueAppareil::Ferme()

@@ -35,6 +35,7 @@ public:
     Reponse Message(GenreMessage genre, const std::string& texte, Boutons boutons) override;
     void Joue(Son son) override;
     void Ferme() override;
+    void ConfigurePort(TConfPort& selecteur) override;
 
     QPlainTextEdit* Journal() const { return LeJournal; }
     QTimer* Minuteur() { return &LeMinuteur; }

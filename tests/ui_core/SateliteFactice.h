@@ -1,0 +1,135 @@
+#pragma once
+
+#include "../device/PortScripte.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace ZentTest {
+
+// A satellite module behind a port, in the process: byte memory, identity,
+// versions, programming mode, answered as soon as the host writes.
+class SateliteFactice : public Zent::PortSerie {
+public:
+    explicit SateliteFactice(HorlogeFactice& horloge) : Horloge(horloge)
+    {
+        Memoire.assign(256, 0);
+        SetSerie(400000123);
+        SetVersion(3, 6);
+    }
+    std::vector<std::uint8_t> Memoire;
+    std::string Type = "Q31";
+    bool RefuseProgrammation = false;
+    bool ModeProgrammation = false;
+    std::vector<std::uint8_t> Commandes; // the command bytes in order
+    bool ouvert = false;
+
+    void SetSerie(std::uint32_t n)
+    {
+        for (int i = 0; i < 4; ++i)
+            Memoire[120 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n >> (8 * i));
+    }
+    void SetVersion(int majeure, int mineure)
+    {
+        Memoire[126] = static_cast<std::uint8_t>(majeure);
+        Memoire[127] = static_cast<std::uint8_t>(mineure);
+    }
+    int Mot(std::size_t adresse) const { return Memoire[adresse] | Memoire[adresse + 1] << 8; }
+
+    int Ouvre(const std::string&) override
+    {
+        ouvert = true;
+        return 0;
+    }
+    int Ferme(bool) override
+    {
+        ouvert = false;
+        Connecte = false;
+        Entree.clear();
+        Sortie.clear();
+        return 0;
+    }
+    bool Ouvert() const override { return ouvert; }
+    int SetVitesse(int) override { return 0; }
+    int Purge() override
+    {
+        Sortie.clear();
+        return 0;
+    }
+    int Ecrit(const std::uint8_t* o, std::size_t n, int) override
+    {
+        Entree.insert(Entree.end(), o, o + n);
+        Traite();
+        return 0;
+    }
+    Zent::Lecture Lit(std::uint8_t& octet, int delaiMs, int&) override
+    {
+        if (Sortie.empty()) {
+            Horloge.maintenant += delaiMs;
+            return Zent::Lecture::Silence;
+        }
+        octet = Sortie.front();
+        Sortie.pop_front();
+        return Zent::Lecture::Octet;
+    }
+
+private:
+    static int Chiffre(std::uint8_t c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
+    int Hexa(std::size_t i) const { return Chiffre(Entree[i]) * 16 + Chiffre(Entree[i + 1]); }
+    void EnvoieHexa(std::uint8_t v)
+    {
+        static const char h[] = "0123456789ABCDEF";
+        Sortie.push_back(static_cast<std::uint8_t>(h[v >> 4]));
+        Sortie.push_back(static_cast<std::uint8_t>(h[v & 0xF]));
+    }
+    void Traite()
+    {
+        while (!Entree.empty()) {
+            const std::uint8_t c = Entree.front();
+            const std::size_t taille = c == 0x89 || c == 0x9E ? 3 : c == 0x8B ? 5 : 1;
+            if (Entree.size() < taille)
+                return;
+            if (c == 0x80 || (Connecte && c != 0x84))
+                Commande(c);
+            Entree.erase(Entree.begin(), Entree.begin() + static_cast<long>(taille));
+        }
+    }
+    void Commande(std::uint8_t c)
+    {
+        Commandes.push_back(c);
+        switch (c) {
+        case 0x80: Sortie.push_back(0x81); Connecte = true; break;
+        case 0x04: Sortie.push_back(0x84); Connecte = false; ModeProgrammation = false; break;
+        case 0x86:
+            for (char t : Type.substr(0, 3))
+                EnvoieHexa(static_cast<std::uint8_t>(t));
+            break;
+        case 0x87: EnvoieHexa(2); break;
+        case 0x9E: Sortie.push_back(0x84); Sortie.push_back(0x00); break;
+        case 0x89: EnvoieHexa(Memoire[static_cast<std::size_t>(Hexa(1))]); break;
+        case 0x8B:
+            Memoire[static_cast<std::size_t>(Hexa(1))] = static_cast<std::uint8_t>(Hexa(3));
+            Sortie.push_back(0x84);
+            break;
+        case 0x82:
+            ModeProgrammation = !RefuseProgrammation;
+            Sortie.push_back(RefuseProgrammation ? 0x85 : 0x84);
+            break;
+        case 0x9B:
+        case 0x99:
+            if (ModeProgrammation)
+                Sortie.push_back(0x84);
+            break;
+        default: break;
+        }
+    }
+
+    HorlogeFactice& Horloge;
+    std::vector<std::uint8_t> Entree;
+    std::deque<std::uint8_t> Sortie;
+    bool Connecte = false;
+};
+
+} // namespace ZentTest

@@ -1,0 +1,190 @@
+#include "ConsoleFactice.h"
+#include "SateliteFactice.h"
+#include "VueEnregistree.h"
+
+#include "ui/core/TDlgProgrammeVoieSatelite.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Zent;
+using namespace ZentTest;
+
+// The channel-table dialog over an in-process satellite, on a show with two
+// satellites: "Nord" (400000123, outputs on channels 60..119 but output 3
+// free, output 59 on 599) and "Sud;Est".
+struct BancSatelite {
+    HorlogeFactice horloge;
+    SourcePontFictive source;
+    VueEnregistree vue;
+    SateliteFactice satelite{horloge};
+    Sate::TypeListeSatelites liste;
+    TDlgProgrammeVoieSatelite dialogue{
+        vue, AccesPorts{source, horloge, [this] { return std::make_unique<PortRelais>(satelite); }}};
+
+    explicit BancSatelite(Langue langue = Francais)
+    {
+        auto& nord = liste.Ajoute(std::make_unique<Sate::CQ31>("Nord", 400000123u, 1));
+        nord.SetVoieSortie(3, -1);
+        nord.AffecteVoieSortie(599, 59);
+        liste.Ajoute(std::make_unique<Sate::CQ31>("Sud;Est", 400000124u, 2));
+        dialogue.SetLangue(langue);
+        dialogue.SetListeSatelites(&liste);
+    }
+    void Ecrit(int index = 0)
+    {
+        dialogue.ComboBoxListeSateliteChange(index);
+        dialogue.ButtonProgrammerSateliteClick();
+        for (int n = 0; n < 200 && dialogue.MinuterieActive(); ++n)
+            dialogue.Tick();
+    }
+};
+
+TEST(TableSatelite, TheSixtyWordsAreWrittenWithTheProgressLine)
+{
+    BancSatelite b;
+    EXPECT_EQ(b.vue.elements[IdControle::ComboBoxListeSatelite],
+              (std::vector<std::string>{"Nord ; 400000123", "Sud;Est ; 400000124"}));
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({" PROGRAMMATION DE LA TABLE DES VOIES ", " ", "Pour programmer votre satellite : ",
+                                          "-> Choisir le satellite dans la liste déroulante",
+                                          "-> Connecter votre satellite Halvex SII au PC",
+                                          "-> Allumer votre satellite Halvex SII.",
+                                          "-> Choisir le port serie (si bouton < &Ecriture Voies > inactif).",
+                                          "-> Appuyer sur le bouton < &Ecriture Voies >."}));
+    EXPECT_FALSE(b.vue.controles[IdControle::ButtonProgrammerSatelite].Actif);
+    b.Ecrit();
+    ASSERT_TRUE(b.dialogue.DerniereFin());
+    EXPECT_TRUE(b.dialogue.DerniereFin()->Reussi);
+    const Sate::CQ31& nord = b.liste[0];
+    for (std::uint32_t n = 0; n < Sate::NbLigneSatelite; ++n) {
+        const int attendu = nord.GetVoieSortie(n) < 0 ? 610 : nord.GetVoieSortie(n);
+        EXPECT_EQ(b.satelite.Mot(135 + 2 * n), attendu) << "output " << n;
+    }
+    EXPECT_EQ(b.satelite.Memoire[135 + 6], 0x62); // output 3, no channel: 610
+    EXPECT_EQ(b.satelite.Memoire[136 + 6], 0x02);
+    EXPECT_EQ(b.satelite.Mot(253), 599);          // output 59 at 253 and 254
+    ASSERT_EQ(b.vue.remplacements.size(), 60u);
+    EXPECT_EQ(b.vue.remplacements.front(), "Le tableau est écrit à 1.7% ");
+    EXPECT_EQ(b.vue.remplacements.back(), "Le tableau est écrit à 100.0% ");
+    EXPECT_TRUE(b.vue.ContientDansLOrdre(
+        {"Appareil connecté", "Vérification du type d'appareil.",
+         "Vous avez bien connecté un appareil Satellite de la Halvex SII.", "Le numéro de série est : 0400000123.",
+         " La version du circuit est 2 ", " La version du logiciel est 3.6",
+         "Nous débutons l'enregistrement du tableau des voies dans le satellite", "Le tableau est écrit à 100.0% ",
+         "Transmission réussie", " Le transfert des données est reussi.",
+         " Le transfert est fini, vous pouvez déconnecter votre satellite Halvex SII.", "---------------------------",
+         "Enregistrer une autre table de voies", "-> Choisir le satellite dans la liste déroulante"}));
+    // Programming mode entered, then closed by the disconnection: 0x9B then 0x99.
+    const auto& c = b.satelite.Commandes;
+    const auto fin = std::find(c.begin(), c.end(), 0x9B);
+    ASSERT_NE(fin, c.end());
+    EXPECT_EQ(*(fin + 1), 0x99);
+    EXPECT_FALSE(b.satelite.ouvert);
+    EXPECT_EQ(b.dialogue.EtatSatelite(), 0);
+    EXPECT_FALSE(b.dialogue.MinuterieActive());
+    EXPECT_TRUE(b.vue.controles[IdControle::ButtonConfigPort].Actif);
+    EXPECT_TRUE(b.vue.controles[IdControle::ComboBoxListeSatelite].Actif);
+}
+
+// Serial numbers and versions: what asks, what stops, what passes.
+TEST(TableSatelite, SerialNumberAndVersionChecks)
+{
+    struct Cas {
+        const char* nom;
+        std::uint32_t serie;
+        int majeure, mineure;
+        std::deque<Reponse> reponses;
+        const char* question; // empty: none
+        bool ecrit;
+    };
+    const Cas cas[] = {
+        {"version 3.5", 400000123, 3, 5, {}, "", true},
+        {"version 4.0", 400000123, 4, 0, {}, "", true},
+        {"version 3.4, yes", 400000123, 3, 4, {Reponse::Oui},
+         " ATTENTION!! La version 3.4 du logiciel du satellite n'est pas compatible avec l'attribution des voies à "
+         "chaque sortie.\nLa version nécessaire est la version 3.5. Vous devez faire une mise à jour du satellite pour "
+         "que cela fonctionne.\nVoulez vous tout de même effectuer la programmation des voies?",
+         true},
+        {"another serial number, yes", 400000999, 3, 6, {Reponse::Oui},
+         " ATTENTION!! Le numéro de série du satellite est 400000999. Le numéro de série enregistré pour ce programme "
+         "est 400000123.\nLes deux numéros de série sont différents.\n Voulez vous programmer le satellite tout de même?",
+         true},
+        {"another serial number, no", 400000999, 3, 6, {Reponse::Non}, " ATTENTION!! Le numéro de série", false},
+        {"version 3.4, no", 400000123, 3, 4, {Reponse::Non}, " ATTENTION!! La version 3.4", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BancSatelite b;
+        b.satelite.SetSerie(c.serie);
+        b.satelite.SetVersion(c.majeure, c.mineure);
+        b.vue.boites.reponses = c.reponses;
+        b.Ecrit();
+        ASSERT_TRUE(b.dialogue.DerniereFin());
+        EXPECT_EQ(b.dialogue.DerniereFin()->Reussi, c.ecrit);
+        if (*c.question) {
+            ASSERT_EQ(b.vue.boites.affiches.size(), 1u);
+            EXPECT_EQ(b.vue.boites.affiches[0].texte.rfind(c.question, 0), 0u) << b.vue.boites.affiches[0].texte;
+            EXPECT_EQ(b.vue.boites.affiches[0].boutons, Boutons::OuiNon);
+        } else {
+            EXPECT_TRUE(b.vue.boites.affiches.empty());
+        }
+        EXPECT_EQ(b.satelite.Mot(135) == 60, c.ecrit);
+        const bool reussi = std::find(b.vue.lignes.begin(), b.vue.lignes.end(), " Le transfert des données est reussi.") !=
+                            b.vue.lignes.end();
+        EXPECT_EQ(reussi, c.ecrit);
+        EXPECT_TRUE(b.vue.ContientDansLOrdre({" Le transfert est fini, vous pouvez déconnecter votre satellite Halvex SII."}));
+        EXPECT_FALSE(b.satelite.ouvert);
+    }
+}
+
+TEST(TableSatelite, ErrorsStopTheRun)
+{
+    {
+        SCOPED_TRACE("a serial number of the 500 million range");
+        BancSatelite b;
+        b.satelite.SetSerie(500000000);
+        b.Ecrit();
+        EXPECT_EQ(b.dialogue.DerniereFin()->Code, 9u);
+        EXPECT_TRUE(b.vue.ContientDansLOrdre({"Programmation abandonnée! Mauvais numéro de série."}));
+        EXPECT_TRUE(b.vue.boites.affiches.empty());
+        EXPECT_EQ(b.satelite.Mot(135), 0);
+    }
+    {
+        SCOPED_TRACE("programming mode refused: a wrong device");
+        BancSatelite b(Anglais);
+        b.satelite.RefuseProgrammation = true;
+        b.Ecrit();
+        EXPECT_EQ(b.dialogue.DerniereFin()->Code, 7u);
+        EXPECT_TRUE(b.vue.ContientDansLOrdre({"Wrong unit type"}));
+        EXPECT_EQ(b.vue.boites.Dernier(), "The device is not a Satellite de la Halvex SII unit.\n\n\rThe device is not a "
+                                          "Satellite de la Halvex SII unit.");
+        EXPECT_EQ(b.satelite.Mot(135), 0);
+        EXPECT_EQ(b.vue.intervalle, 2000);
+        EXPECT_FALSE(b.dialogue.MinuterieActive());
+    }
+    {
+        SCOPED_TRACE("a wrong device type");
+        BancSatelite b;
+        b.satelite.Type = "Q52";
+        b.Ecrit();
+        EXPECT_EQ(b.dialogue.DerniereFin()->Code, 7u);
+    }
+}
+
+TEST(TableSatelite, ANameWithASemicolonCannotBeMatched)
+{
+    BancSatelite b;
+    b.dialogue.ComboBoxListeSateliteChange(1);
+    EXPECT_TRUE(b.vue.controles[IdControle::ButtonProgrammerSatelite].Actif);
+    b.dialogue.ButtonProgrammerSateliteClick();
+    EXPECT_EQ(b.dialogue.EtatSatelite(), 0);
+    EXPECT_EQ(b.dialogue.SateliteChoisi(), nullptr);
+    EXPECT_FALSE(b.vue.controles[IdControle::ButtonConfigPort].Actif);
+    EXPECT_TRUE(b.satelite.Commandes.empty());
+    // No item: the write button goes off.
+    b.dialogue.ComboBoxListeSateliteChange(-1);
+    EXPECT_FALSE(b.vue.controles[IdControle::ButtonProgrammerSatelite].Actif);
+}
+
+} // namespace
