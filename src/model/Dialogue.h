@@ -5,7 +5,7 @@
 namespace Zent {
 
 enum class GenreMessage { Erreur, Avertissement, Information, Confirmation };
-enum class Boutons { Ok, Oui, OuiNon, OkAnnuler, OuiNonAnnuler, AbandonReessayer };
+enum class Boutons { Ok, Oui, Abandon, OuiNon, OkAnnuler, OuiNonAnnuler, AbandonReessayer };
 enum class Reponse { Ok, Oui, Non, Annuler, Abandon, Reessayer };
 
 // Modal message boxes. Texts are Windows-1252; the toolkit converts them.

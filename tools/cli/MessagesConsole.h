@@ -25,6 +25,7 @@ public:
             return Reponse::Non;
         case Boutons::OkAnnuler:
             return Reponse::Annuler;
+        case Boutons::Abandon:
         case Boutons::AbandonReessayer:
             return Reponse::Abandon;
         default:

@@ -51,7 +51,8 @@ int Usage()
                  "       zentora-cli check SHOW.tir [--lang fr|en]\n"
                  "       zentora-cli probe --port PATH [--satellite] [--lang fr|en]\n"
                  "       zentora-cli upload SHOW.tir --port PATH --slot 0-3 [--yes] [--timeout SECONDS] [--lang fr|en]\n"
-                 "       zentora-cli password --port PATH CODE [--timeout SECONDS] [--lang fr|en]\n";
+                 "       zentora-cli password --port PATH CODE [--timeout SECONDS] [--lang fr|en]\n"
+                 "       zentora-cli satellite SHOW.tir --name NAME --port PATH [--yes] [--timeout SECONDS] [--lang fr|en]\n";
     return SortieUsage;
 }
 

@@ -12,5 +12,6 @@ int VerbeCheck(const std::vector<std::string>& arguments);
 int VerbeProbe(const std::vector<std::string>& arguments);
 int VerbeUpload(const std::vector<std::string>& arguments);
 int VerbePassword(const std::vector<std::string>& arguments);
+int VerbeSatellite(const std::vector<std::string>& arguments);
 
 } // namespace ZentCli

@@ -17,6 +17,7 @@ int main(int argc, char** argv)
         {"probe", VerbeProbe},
         {"upload", VerbeUpload},
         {"password", VerbePassword},
+        {"satellite", VerbeSatellite},
     };
     const auto verbe = verbes.find(argv[1]);
     if (verbe == verbes.end())

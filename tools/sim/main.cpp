@@ -31,6 +31,7 @@ struct Options {
     std::string type;
     int carte = 2, majeure = 3, mineure = 6;
     bool silence = false, refus = false;
+    bool refusProgrammation = false; // the satellite refuses programming mode
     int pageCorrompue = -1;     // 128-byte page whose next read-back is corrupted (once)
     int ackPerdu = -1;          // the N-th acknowledgement is not sent
     long raccroche = -1;        // hang up after this many bytes received
@@ -309,6 +310,10 @@ private:
         int a = 0, v = 0;
         switch (c) {
         case 0x82:
+            if (Opt.refusProgrammation) {
+                Envoie(0x85);
+                break;
+            }
             ModeProgrammation = true;
             Acquitte();
             break;
@@ -365,7 +370,8 @@ int Usage()
     std::fprintf(stderr,
                  "usage: zentora-sim console|satellite [--serial N] [--type XYZ] [--version MAJ.MIN] [--board N]\n"
                  "       [--slot K=NAME]... [--list N,N,...] [--password N] [--silent] [--refuse]\n"
-                 "       [--corrupt-page N] [--drop-ack N] [--hangup-after N] [--dump FILE] [--pace]\n");
+                 "       [--corrupt-page N] [--drop-ack N] [--hangup-after N] [--dump FILE] [--pace]\n"
+                 "       [--refuse-programming]\n");
     return 64;
 }
 
@@ -397,6 +403,7 @@ int main(int argc, char** argv)
         else if (a == "--hangup-after") o.raccroche = std::atol(valeur().c_str());
         else if (a == "--dump") o.dump = valeur();
         else if (a == "--pace") o.cadence = true;
+        else if (a == "--refuse-programming") o.refusProgrammation = true;
         else return Usage();
     }
     // Paced bytes are a millisecond apart: the default 50 us of sleep slack

@@ -31,6 +31,17 @@ enum class IdControle {
     MemoInformation,
     ButtonProgrammerSatelite,
     ButtonConfigPort,
+    // satellite search list
+    LabeledEditSaisieNumSerie,
+    ListeNumeroSerie,
+    ButtonAjoutNumSerie,
+    ButtonSuprNumSerie,
+    ButtonVideTableau,
+    ButtonOuvrFichierNumSerie,
+    ButtonSauvegardeFichier,
+    ButtonLectNumSerieVexaZentora,
+    ButtonSauvNumSerieVexaZentora,
+    ButtonQuitterListeNumSerie,
 };
 
 struct EtatControle {

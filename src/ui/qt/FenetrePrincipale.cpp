@@ -3,6 +3,7 @@
 #include "files/Configuration.h"
 #include "ui/core/PorteTransfert.h"
 #include "ui/qt/DialogueMotPasse.h"
+#include "ui/qt/DialogueTableSatelite.h"
 #include "ui/qt/DialogueTransfert.h"
 #include "ui/qt/BoiteAPropos.h"
 #include "ui/qt/DialogueListe.h"
@@ -135,8 +136,11 @@ void FenetrePrincipale::CreeActions()
         dialogue.Montre();
     });
     connect(a(Action::CodeSecret), &QAction::triggered, this, &FenetrePrincipale::MotPasseTir);
-    for (Action plusTard : {Action::ConfigImprimante, Action::Imprimer, Action::Rafale,
-                            Action::ListesSatelites, Action::ProgrammerSatelite})
+    connect(a(Action::ProgrammerSatelite), &QAction::triggered, this, [this] {
+        if (FenetreDocument* d = DocumentActif(); d && !d->Document().GetSpectacle().Satelites.EstVide())
+            TableSatelite(d->Document());
+    });
+    for (Action plusTard : {Action::ConfigImprimante, Action::Imprimer, Action::Rafale, Action::ListesSatelites})
         connect(a(plusTard), &QAction::triggered, this, &FenetrePrincipale::PasEncoreDisponible);
     connect(a(Action::Mosaique), &QAction::triggered, Mdi, &QMdiArea::tileSubWindows);
     connect(a(Action::Cascade), &QAction::triggered, Mdi, &QMdiArea::cascadeSubWindows);
@@ -409,6 +413,14 @@ void FenetrePrincipale::MotPasseTir()
     DialogueMotPasse dialogue(Msg, Sonore, Source, this);
     dialogue.Logique().SetNumeroPort(port);
     dialogue.Logique().SetLangue(GetLangue());
+    dialogue.exec();
+}
+
+void FenetrePrincipale::TableSatelite(TFenetreEnfant& document)
+{
+    DialogueTableSatelite dialogue(Msg, Sonore, Source, this);
+    dialogue.Logique().SetLangue(GetLangue());
+    dialogue.Logique().SetListeSatelites(&document.GetSpectacle().Satelites);
     dialogue.exec();
 }
 

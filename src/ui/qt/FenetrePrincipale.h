@@ -82,6 +82,7 @@ private:
     void PasEncoreDisponible();
     void TransfertProgramme(TFenetreEnfant& document);
     void MotPasseTir();
+    void TableSatelite(TFenetreEnfant& document);
     void SurDocument(const std::function<void(FenetreDocument&)>& commande);
     void AjoutSatelite();
     void SuppressionSatelite();

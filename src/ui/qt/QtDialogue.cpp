@@ -48,6 +48,7 @@ Reponse QtMessages::Affiche(GenreMessage genre, const std::string& texte, Bouton
     switch (boutons) {
     case Boutons::Ok: choix = QMessageBox::Ok; break;
     case Boutons::Oui: choix = QMessageBox::Yes; break;
+    case Boutons::Abandon: choix = QMessageBox::Abort; break;
     case Boutons::OuiNon: choix = QMessageBox::Yes | QMessageBox::No; break;
     case Boutons::OkAnnuler: choix = QMessageBox::Ok | QMessageBox::Cancel; break;
     case Boutons::OuiNonAnnuler: choix = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;

@@ -1,0 +1,92 @@
+#include "files/ListeFichier.h"
+
+#include "files/EcritureSure.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+namespace Zent::Fichier {
+
+namespace {
+
+std::uint32_t ValeurRun(std::string_view run)
+{
+    std::size_t i = 0;
+    if (i < run.size() && run[i] == '+')
+        ++i;
+    std::uint64_t v = 0;
+    for (; i < run.size() && run[i] >= '0' && run[i] <= '9'; ++i) {
+        v = v * 10 + static_cast<std::uint64_t>(run[i] - '0');
+        if (v > std::numeric_limits<std::uint32_t>::max())
+            return std::numeric_limits<std::uint32_t>::max();
+    }
+    return static_cast<std::uint32_t>(v);
+}
+
+} // namespace
+
+std::vector<std::uint32_t> NombresListe(std::string_view texte)
+{
+    // The whole text at once: a number is never cut where a read would end.
+    std::vector<std::uint32_t> nombres;
+    std::size_t debut = 0;
+    for (;;) {
+        const std::size_t fin = texte.find_first_of(SeparateursListe, debut);
+        nombres.push_back(ValeurRun(texte.substr(debut, fin == std::string_view::npos ? std::string_view::npos : fin - debut)));
+        if (fin == std::string_view::npos)
+            break;
+        debut = fin + 1;
+    }
+    if (texte.empty())
+        nombres.clear();
+    return nombres;
+}
+
+std::string TexteListe(const TypeTableauNumSerie& liste)
+{
+    std::string texte;
+    for (std::size_t i = 0; i < liste.Nombre(); ++i) {
+        char ligne[16];
+        std::snprintf(ligne, sizeof ligne, "%010lu\r\n", static_cast<unsigned long>(liste.GetNumSerie(i)));
+        texte += ligne;
+    }
+    return texte;
+}
+
+std::string NomSauvegardeListe(const std::string& chemin)
+{
+    const std::size_t barre = chemin.rfind('/');
+    const std::size_t point = chemin.rfind('.');
+    if (point == std::string::npos || (barre != std::string::npos && point < barre))
+        return chemin + ".Bak";
+    return chemin.substr(0, point + 1) + "Bak";
+}
+
+std::string NomFichierListe(const std::string& chemin)
+{
+    const std::size_t barre = chemin.rfind('/');
+    const std::size_t point = chemin.rfind('.');
+    if (point == std::string::npos || (barre != std::string::npos && point < barre))
+        return chemin + ".txt";
+    return chemin;
+}
+
+bool EcritListe(const std::string& chemin, const TypeTableauNumSerie& liste)
+{
+    return EcritFichierSur(chemin, TexteListe(liste), NomSauvegardeListe(chemin));
+}
+
+std::optional<std::string> LitFichierListe(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad())
+        return std::nullopt;
+    return texte;
+}
+
+} // namespace Zent::Fichier

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "device/Horloge.h"
+#include "ui/core/TDlgProgrammeVoieSatelite.h"
+#include "ui/qt/DialogueAppareil.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace Zent {
+
+// The satellite channel-table dialog over TDlgProgrammeVoieSatelite: the
+// satellite list on top, the log, three buttons; its steps on the worker.
+class DialogueTableSatelite : public DialogueAppareil {
+    Q_OBJECT
+public:
+    DialogueTableSatelite(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent = nullptr);
+    ~DialogueTableSatelite() override;
+
+    TDlgProgrammeVoieSatelite& Logique() { return *Table; }
+    QComboBox* Liste() const { return Combo; }
+    QPushButton* BoutonEcriture() const { return Ecriture; }
+    QPushButton* BoutonConfigPort() const { return ConfigPort; }
+    QPushButton* BoutonQuitter() const { return Quitter; }
+
+protected:
+    void RemplitElements(IdControle id, const QStringList& elements) override;
+    void Active() override;
+    void FermetureLogique() override;
+    void Annule() override;
+
+private:
+    HorlogeSysteme Horloge;
+    std::unique_ptr<TDlgProgrammeVoieSatelite> Table;
+    QLabel* Label;
+    QComboBox* Combo;
+    QPushButton* Ecriture;
+    QPushButton* ConfigPort;
+    QPushButton* Quitter;
+};
+
+} // namespace Zent
