@@ -52,7 +52,9 @@ int Usage()
                  "       zentora-cli probe --port PATH [--satellite] [--lang fr|en]\n"
                  "       zentora-cli upload SHOW.tir --port PATH --slot 0-3 [--yes] [--timeout SECONDS] [--lang fr|en]\n"
                  "       zentora-cli password --port PATH CODE [--timeout SECONDS] [--lang fr|en]\n"
-                 "       zentora-cli satellite SHOW.tir --name NAME --port PATH [--yes] [--timeout SECONDS] [--lang fr|en]\n";
+                 "       zentora-cli satellite SHOW.tir --name NAME --port PATH [--yes] [--timeout SECONDS] [--lang fr|en]\n"
+                 "       zentora-cli list read --port PATH [-o FILE] [--timeout SECONDS] [--lang fr|en]\n"
+                 "       zentora-cli list write --port PATH FILE [--timeout SECONDS] [--lang fr|en]\n";
     return SortieUsage;
 }
 

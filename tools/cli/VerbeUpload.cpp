@@ -3,8 +3,7 @@
 // console on PATH (taken as the maker's bridge) and writes the show into
 // slot N. Exit 0, 1 verification (errors, or warnings without --yes), 2 the
 // show cannot be read, 3 a device error, 64 usage.
-#include "BoucleAppareil.h"
-#include "ErreurAppareil.h"
+#include "ConduiteTransfert.h"
 #include "FeuLu.h"
 #include "Options.h"
 #include "PortDonne.h"
@@ -72,33 +71,7 @@ int Envoie(FeuLu& lu, const Reglages& r)
     dialogue.SetConsole(&lu.Spectacle.Programme);
     dialogue.SetNomProgramme(lu.Spectacle.Titre);
     dialogue.SetNumSerieEnregistre(TDlgTransferProg::NumSerieDeTexte(lu.Spectacle.NumeroSerie));
-    // The dialog's own codes (7 to 10) come from its events, never from the
-    // connection step, whose codes are the link's.
-    const auto Echec = [&](CodeRetour code, int etape) {
-        return ErreurAppareil(code, etape, lu.Langue, etape == 1 ? std::string() : TDlgTransferProg::TexteErreur(code, lu.Langue));
-    };
-    dialogue.ButtonConnectionClick();
-    const long long debut = MaintenantMs();
-    const auto expire = [&] {
-        return dialogue.EtatTransfert() == 1 && MaintenantMs() - debut >= static_cast<long long>(r.Delai * 1000);
-    };
-    while (!dialogue.DerniereFin()) {
-        TourneMinuterie(dialogue, [&] { return dialogue.DerniereFin().has_value() || expire(); });
-        if (dialogue.DerniereFin())
-            break;
-        if (expire()) {
-            CodeRetour code = dialogue.Console()->GetDerniereErreur();
-            dialogue.BoutonAnulationClick();
-            return Echec(code != 0 ? code : ErrSilence, 1);
-        }
-        if (!dialogue.ChoixEmplacementEnCours() || dialogue.EtatTransfert() != 9)
-            return Echec(ErrPasDeConnexion, dialogue.EtatTransfert());
-        dialogue.ChoisitEmplacement(r.Emplacement);
-        dialogue.ButtonConnectionClick();
-    }
-    const FinAppareil fin = *dialogue.DerniereFin();
-    dialogue.FormClose();
-    return fin.Reussi ? SortieSucces : Echec(fin.Code, fin.Etape);
+    return SortieTransfert(ConduitTransfert(dialogue, r.Delai, r.Emplacement), lu.Langue);
 }
 
 } // namespace

@@ -13,5 +13,6 @@ int VerbeProbe(const std::vector<std::string>& arguments);
 int VerbeUpload(const std::vector<std::string>& arguments);
 int VerbePassword(const std::vector<std::string>& arguments);
 int VerbeSatellite(const std::vector<std::string>& arguments);
+int VerbeList(const std::vector<std::string>& arguments);
 
 } // namespace ZentCli

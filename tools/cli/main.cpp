@@ -18,6 +18,7 @@ int main(int argc, char** argv)
         {"upload", VerbeUpload},
         {"password", VerbePassword},
         {"satellite", VerbeSatellite},
+        {"list", VerbeList},
     };
     const auto verbe = verbes.find(argv[1]);
     if (verbe == verbes.end())

@@ -1,0 +1,47 @@
+#include "ConduiteTransfert.h"
+
+#include "BoucleAppareil.h"
+#include "ErreurAppareil.h"
+#include "Options.h"
+
+namespace ZentCli {
+
+using namespace Zent;
+
+FinAppareil ConduitTransfert(TDlgTransferProg& dialogue, double delaiSecondes, int emplacement)
+{
+    dialogue.ButtonConnectionClick();
+    const long long debut = MaintenantMs();
+    const auto expire = [&] {
+        return dialogue.EtatTransfert() == 1 && MaintenantMs() - debut >= static_cast<long long>(delaiSecondes * 1000);
+    };
+    while (!dialogue.DerniereFin()) {
+        TourneMinuterie(dialogue, [&] { return dialogue.DerniereFin().has_value() || expire(); });
+        if (dialogue.DerniereFin())
+            break;
+        if (expire()) {
+            const CodeRetour code = dialogue.Console() ? dialogue.Console()->GetDerniereErreur() : 0;
+            dialogue.BoutonAnulationClick();
+            return {false, code != 0 ? code : ErrSilence, 1};
+        }
+        if (!dialogue.ChoixEmplacementEnCours() || dialogue.EtatTransfert() != 9)
+            return {false, ErrPasDeConnexion, dialogue.EtatTransfert()};
+        dialogue.ChoisitEmplacement(emplacement);
+        dialogue.ButtonConnectionClick();
+    }
+    const FinAppareil fin = *dialogue.DerniereFin();
+    dialogue.FormClose();
+    return fin;
+}
+
+int SortieTransfert(const FinAppareil& fin, Langue langue)
+{
+    if (fin.Reussi)
+        return SortieSucces;
+    // The dialog's own codes (7 to 10) come from its events, never from the
+    // connection step, whose codes are the link's.
+    return ErreurAppareil(fin.Code, fin.Etape, langue,
+                          fin.Etape == 1 ? std::string() : TDlgTransferProg::TexteErreur(fin.Code, langue));
+}
+
+} // namespace ZentCli

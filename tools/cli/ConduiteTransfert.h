@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/core/TDlgTransferProg.h"
+
+#include <string>
+
+namespace ZentCli {
+
+// Presses Connect and runs the transfer dialog to its end: the slot
+// `emplacement` chosen when it asks (uploads), connection attempts given up
+// after `delaiSecondes` (the dialog would retry for ever; the end then
+// carries the link's last code at step 1).
+Zent::FinAppareil ConduitTransfert(Zent::TDlgTransferProg& dialogue, double delaiSecondes, int emplacement = -1);
+
+// How a verb ends with the transfer dialog's end: 0, or 3 with the error.
+int SortieTransfert(const Zent::FinAppareil& fin, Zent::Langue langue);
+
+} // namespace ZentCli
