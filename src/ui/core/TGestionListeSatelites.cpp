@@ -55,11 +55,12 @@ constexpr TexteBilingue Perte{
     "Sinon choisir Annuler.",
     "If you continue, you will lost the serial numbers in the table. \n\rTo continue select OK, otherwise select "
     "Delete "};
+// The file dialogs' filters, in the form the platform's dialogs take.
 constexpr TexteBilingue Filtre{
-    "Fichiers supportés (*.txt, *.csv)|*.TXT;*.CSV|Fichiers texte (*.txt)|*.TXT|Fichiers csv (*.csv)|*.csv|Ficher de "
-    "sauvegarde (*.bak)|*.bak",
-    "File types supported (*.txt, *.csv)|*.TXT;*.CSV|Text files (*.txt)|*.TXT|csv files (*.csv)|*.csv|Backup files "
-    "(*.bak)|*.bak"};
+    "Fichiers supportés (*.txt *.csv *.TXT *.CSV);;Fichiers texte (*.txt *.TXT);;Fichiers csv (*.csv *.CSV);;Ficher "
+    "de sauvegarde (*.bak *.Bak *.BAK)",
+    "File types supported (*.txt *.csv *.TXT *.CSV);;Text files (*.txt *.TXT);;csv files (*.csv *.CSV);;Backup files "
+    "(*.bak *.Bak *.BAK)"};
 constexpr TexteBilingue Inaccessible{"Le fichier n'est pas accessible \n\n\r L'opération en cours ne sera pas effectuée",
                                      "File is not accessible.\n\n\rThe current operation will be aborted"};
 constexpr TexteBilingue Complete{

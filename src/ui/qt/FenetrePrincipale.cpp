@@ -2,6 +2,7 @@
 
 #include "files/Configuration.h"
 #include "ui/core/PorteTransfert.h"
+#include "ui/qt/DialogueListeRecherche.h"
 #include "ui/qt/DialogueMotPasse.h"
 #include "ui/qt/DialogueTableSatelite.h"
 #include "ui/qt/DialogueTransfert.h"
@@ -140,7 +141,12 @@ void FenetrePrincipale::CreeActions()
         if (FenetreDocument* d = DocumentActif(); d && !d->Document().GetSpectacle().Satelites.EstVide())
             TableSatelite(d->Document());
     });
-    for (Action plusTard : {Action::ConfigImprimante, Action::Imprimer, Action::Rafale, Action::ListesSatelites})
+    connect(a(Action::ListesSatelites), &QAction::triggered, this, [this] {
+        DialogueListeRecherche dialogue(Msg, Sonore, Dialogues, Source, this);
+        dialogue.Logique().SetLangue(GetLangue());
+        dialogue.exec();
+    });
+    for (Action plusTard : {Action::ConfigImprimante, Action::Imprimer, Action::Rafale})
         connect(a(plusTard), &QAction::triggered, this, &FenetrePrincipale::PasEncoreDisponible);
     connect(a(Action::Mosaique), &QAction::triggered, Mdi, &QMdiArea::tileSubWindows);
     connect(a(Action::Cascade), &QAction::triggered, Mdi, &QMdiArea::cascadeSubWindows);

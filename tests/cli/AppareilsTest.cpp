@@ -1,0 +1,146 @@
+// zentora-cli password, satellite and list against zentora-sim through the
+// real port, each checked in the simulator's dumped memory.
+#include "../device/Simulateur.h"
+
+#include "files/EcrivainProgramme.h"
+#include "model/FeuArtifice.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace Zent;
+
+struct Resultat {
+    int code = -1;
+    std::string sortie, erreurs;
+};
+
+std::string Temporaire(const std::string& nom)
+{
+    return (std::filesystem::temp_directory_path() / ("zentora-appareils-" + std::to_string(getpid()) + nom)).string();
+}
+
+std::string Lit(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+Resultat Cli(const std::string& arguments)
+{
+    const std::string sortie = Temporaire("-stdout"), erreurs = Temporaire("-stderr");
+    const int etat = std::system((ZENTORA_CLI " " + arguments + " >" + sortie + " 2>" + erreurs).c_str());
+    Resultat r{WIFEXITED(etat) ? WEXITSTATUS(etat) : -1, Lit(sortie), Lit(erreurs)};
+    std::remove(sortie.c_str());
+    std::remove(erreurs.c_str());
+    return r;
+}
+
+std::string DerniereLigne(const std::string& texte)
+{
+    const auto fin = texte.rfind('\n', texte.size() - 2);
+    return texte.substr(fin == std::string::npos ? 0 : fin + 1);
+}
+
+int Mot(const std::vector<std::uint8_t>& m, std::size_t a) { return m[a] | m[a + 1] << 8; }
+constexpr std::size_t Configuration = 0x3000; // the console dumps its program memory first
+
+TEST(Verbes, PasswordReachesTheConsolesWord)
+{
+    ZentTest::Simulateur sim({"console", "--password", "1111"});
+    const Resultat r = Cli("password --port " + sim.CheminEsclave() + " 0042");
+    EXPECT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_EQ(Cli("password 12a4 --port " + sim.CheminEsclave()).code, 1);
+    EXPECT_EQ(Cli("password --port " + sim.CheminEsclave()).code, 64);
+    const auto m = sim.Memoires();
+    ASSERT_GT(m.size(), Configuration + 4);
+    EXPECT_EQ(Mot(m, Configuration + 2), 42);
+
+    ZentTest::Simulateur muet({"console", "--silent"});
+    const Resultat s = Cli("password 1234 --timeout 2 --lang en --port " + muet.CheminEsclave());
+    EXPECT_EQ(s.code, 3);
+    EXPECT_EQ(DerniereLigne(s.erreurs), "{\"error\":100002,\"step\":0}\n");
+}
+
+// A show with satellite "Nord" (400000001): outputs on channels 0..59, output
+// 3 free, output 59 on channel 599.
+std::string ShowAvecSatelite()
+{
+    Spectacle s;
+    s.Titre = "Nord";
+    auto& nord = s.Satelites.Ajoute(std::make_unique<Sate::CQ31>("Nord", 400000001u, 0));
+    nord.SetVoieSortie(3, -1);
+    nord.AffecteVoieSortie(599, 59);
+    const std::string chemin = Temporaire("-satellite.tir");
+    EXPECT_TRUE(Fichier::EcritFichierProgramme(chemin, s, '.'));
+    return chemin;
+}
+
+TEST(Verbes, SatelliteTableReachesTheModule)
+{
+    const std::string show = ShowAvecSatelite();
+    {
+        ZentTest::Simulateur sim({"satellite", "--serial", "400000001", "--version", "3.6"});
+        const Resultat r = Cli("satellite " + show + " --name Nord --port " + sim.CheminEsclave());
+        EXPECT_EQ(r.code, 0) << r.erreurs;
+        const auto m = sim.Memoires();
+        ASSERT_EQ(m.size(), 256u);
+        for (std::size_t n = 0; n < 60; ++n) {
+            const int attendu = n == 3 ? 610 : n == 59 ? 599 : static_cast<int>(n);
+            EXPECT_EQ(Mot(m, 135 + 2 * n), attendu) << "output " << n;
+        }
+    }
+    struct Cas {
+        std::vector<std::string> sim;
+        std::string options;
+        const char* json;
+    };
+    const Cas cas[] = {
+        {{"--version", "3.4"}, "", "{\"error\":2,\"step\":6}\n"},
+        {{"--refuse-programming"}, "", "{\"error\":7,\"step\":8}\n"},
+        {{"--serial", "400000009"}, "", "{\"error\":14,\"step\":3}\n"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.sim[0]);
+        std::vector<std::string> arguments = {"satellite", "--serial", "400000001"};
+        arguments.insert(arguments.end(), c.sim.begin(), c.sim.end());
+        ZentTest::Simulateur sim(arguments);
+        const Resultat r = Cli("satellite " + show + " --name Nord --port " + sim.CheminEsclave() + c.options);
+        EXPECT_EQ(r.code, 3) << r.erreurs;
+        EXPECT_EQ(DerniereLigne(r.erreurs), c.json);
+        EXPECT_EQ(Mot(sim.Memoires(), 135), 0) << "nothing written";
+    }
+    EXPECT_EQ(Cli("satellite " + show + " --name Sud --port /dev/null").code, 1);
+    std::remove(show.c_str());
+}
+
+TEST(Verbes, SearchListWrittenAndReadBack)
+{
+    const std::string fichier = Temporaire("-liste.csv"), relu = Temporaire("-relue.txt");
+    std::ofstream(fichier, std::ios::binary) << "412345678;400000002,412345678\n500000000\n";
+    ZentTest::Simulateur sim({"console", "--list", "400000099"});
+    const Resultat w = Cli("list write --port " + sim.CheminEsclave() + " " + fichier);
+    EXPECT_EQ(w.code, 0) << w.erreurs;
+    const Resultat r = Cli("list read --port " + sim.CheminEsclave());
+    EXPECT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_EQ(r.sortie, "0412345678\r\n0400000002\r\n");
+    EXPECT_EQ(Cli("list read -o " + relu + " --port " + sim.CheminEsclave()).code, 0);
+    EXPECT_EQ(Lit(relu), "0412345678\r\n0400000002\r\n");
+    // An empty list travels as 400000000 and reads back empty.
+    std::ofstream(fichier, std::ios::binary) << "";
+    EXPECT_EQ(Cli("list write --port " + sim.CheminEsclave() + " " + fichier).code, 0);
+    EXPECT_EQ(Cli("list read --port " + sim.CheminEsclave()).sortie, "");
+    const auto m = sim.Memoires();
+    EXPECT_EQ(m[0x2804], 1);
+    EXPECT_EQ(m[0x2805] | m[0x2806] << 8 | m[0x2807] << 16 | static_cast<std::uint32_t>(m[0x2808]) << 24, 400000000u);
+    EXPECT_EQ(Cli("list write --port /dev/null /nonexistent/list.txt").code, 2);
+    EXPECT_EQ(Cli("list erase --port /dev/null").code, 64);
+    std::remove(fichier.c_str());
+    std::remove(relu.c_str());
+}
+
+} // namespace
