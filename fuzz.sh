@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the program file reader for SECONDS (default 60) with libFuzzer.
+# Fuzzes for SECONDS (default 60) with libFuzzer: the program file reader,
+# then the search list file reader, each half the time.
 set -euo pipefail
 cd "$(dirname "$0")"
 secondes=${1:-60}
@@ -8,7 +9,9 @@ zentora_installe_paquets clang libclang-rt-14-dev
 
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DZENTORA_SANITIZE=ON -DZENTORA_FUZZ=ON -DZENTORA_BENCH=OFF -DZENTORA_QT=OFF
-cmake --build build/fuzz -j "$(nproc)" --target lecteur_fuzz
-mkdir -p build/fuzz/corpus
+cmake --build build/fuzz -j "$(nproc)" --target lecteur_fuzz liste_fuzz
+moitie=$(( (secondes + 1) / 2 ))
+mkdir -p build/fuzz/corpus build/fuzz/corpus-liste
 cp -n fuzz/corpus/* build/fuzz/corpus/ 2>/dev/null || true
-build/fuzz/bin/lecteur_fuzz -max_total_time="$secondes" -timeout=5 -max_len=20000 build/fuzz/corpus
+build/fuzz/bin/lecteur_fuzz -max_total_time="$moitie" -timeout=5 -max_len=20000 build/fuzz/corpus
+build/fuzz/bin/liste_fuzz -max_total_time="$moitie" -timeout=5 -max_len=4000 build/fuzz/corpus-liste

@@ -244,8 +244,14 @@ bool TGestionListeSatelites::ChargeFichier(const std::string& chemin)
         Vue.Message(GenreMessage::Erreur, T(Inaccessible), Boutons::Ok);
         return false;
     }
+    ChargeTexte(*texte);
+    return true;
+}
+
+void TGestionListeSatelites::ChargeTexte(std::string_view texte)
+{
     VideListe();
-    for (const std::uint32_t numero : Fichier::NombresListe(*texte)) {
+    for (const std::uint32_t numero : Fichier::NombresListe(texte)) {
         const int r = AjouteNumSerieGrille(std::to_string(numero));
         if (r == DejaPleine || r == AjouteEtPleine) {
             const auto& liste = LaConsole.ListeRecherche;
@@ -253,12 +259,11 @@ bool TGestionListeSatelites::ChargeFichier(const std::string& chemin)
                         Boutons::Ok);
             SaisiePossible(false);
             Controle(IdControle::ButtonSuprNumSerie, true);
-            return true;
+            return;
         }
     }
     Controle(IdControle::ButtonSuprNumSerie, LaConsole.ListeRecherche.Nombre() > 0);
     SaisiePossible(!LaConsole.ListeRecherche.ListeRecherchePleine());
-    return true;
 }
 
 void TGestionListeSatelites::ButtonSauvegardeFichierClick()

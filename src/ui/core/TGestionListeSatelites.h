@@ -58,6 +58,8 @@ public:
 
     // Steps 3 to 7 of opening a list file; false when it cannot be read.
     bool ChargeFichier(const std::string& chemin);
+    // Steps 4 to 7 over a file's whole text.
+    void ChargeTexte(std::string_view texte);
     // Steps 2 to 4 of saving; false when it cannot be written.
     bool EnregistreFichier(const std::string& chemin);
     void VideListe();
