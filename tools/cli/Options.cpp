@@ -54,7 +54,10 @@ int Usage()
                  "       zentora-cli password --port PATH CODE [--timeout SECONDS] [--lang fr|en]\n"
                  "       zentora-cli satellite SHOW.tir --name NAME --port PATH [--yes] [--timeout SECONDS] [--lang fr|en]\n"
                  "       zentora-cli list read --port PATH [-o FILE] [--timeout SECONDS] [--lang fr|en]\n"
-                 "       zentora-cli list write --port PATH FILE [--timeout SECONDS] [--lang fr|en]\n";
+                 "       zentora-cli list write --port PATH FILE [--timeout SECONDS] [--lang fr|en]\n"
+                 "       zentora-cli salvo SHOW.tir -o OUT.tir --first N --count N [--channel C]\n"
+                 "                         [--manual OFFSET | --automatic] [--interval T] [--accel A]\n"
+                 "                         [--overwrite] [--priority total|delay] [--lang fr|en]\n";
     return SortieUsage;
 }
 

@@ -14,5 +14,6 @@ int VerbeUpload(const std::vector<std::string>& arguments);
 int VerbePassword(const std::vector<std::string>& arguments);
 int VerbeSatellite(const std::vector<std::string>& arguments);
 int VerbeList(const std::vector<std::string>& arguments);
+int VerbeSalvo(const std::vector<std::string>& arguments);
 
 } // namespace ZentCli

@@ -19,6 +19,7 @@ int main(int argc, char** argv)
         {"password", VerbePassword},
         {"satellite", VerbeSatellite},
         {"list", VerbeList},
+        {"salvo", VerbeSalvo},
     };
     const auto verbe = verbes.find(argv[1]);
     if (verbe == verbes.end())

@@ -356,6 +356,18 @@ void TFenetreEnfant::ValidationSaisies()
         TableSatelite.ValidationDonnee();
 }
 
+void TFenetreEnfant::Rafale(TGestionRafale& rafale, const std::function<bool()>& montre)
+{
+    PrendEtatAnnulation(true);
+    rafale.SetCible(&Show.Programme);
+    rafale.SetPremierTir(IndexTirSelectionne());
+    rafale.SetGardeTempsSuivants(ItemPriorite == 0);
+    const bool ok = montre();
+    Rafraichit();
+    if (ok)
+        SetModifie(true);
+}
+
 void TFenetreEnfant::Rafraichit()
 {
     MiseAJourCommandesAnnulation();

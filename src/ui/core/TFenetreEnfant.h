@@ -7,11 +7,13 @@
 #include "model/TypeListeSatelites.h"
 #include "files/Verification.h"
 #include "ui/core/HistoriqueAnnulation.h"
+#include "ui/core/TGestionRafale.h"
 #include "ui/core/TTabGestTempsTirZent.h"
 #include "ui/core/TTabGestTirVoieSat.h"
 #include "ui/core/TTableauLigneSatelite.h"
 
 #include <array>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -149,6 +151,11 @@ public:
     // Window events
     void ValidationSaisies();
     void Rafraichit();
+    // The salvo command: an undo point first, the generator over the
+    // program from the selected row's shot (the entry row is the append
+    // position) with the document's priority, `montre` runs the dialog (true
+    // on OK), then the redisplay whatever the user chose.
+    void Rafale(TGestionRafale& rafale, const std::function<bool()>& montre);
     int IndexTirSelectionne() const { return Table.Row() - 1; }
     void FormActivate();
     void FormDeactivate() { ValidationSaisies(); }
