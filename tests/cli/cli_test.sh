@@ -39,5 +39,24 @@ verifie "with the load message on stderr" grep -q "Le fichier n'est pas accessib
 "$cli" check >/dev/null 2>&1; code=$?
 verifie "a wrong command line is a usage error" test "$code" -eq 64
 
+# salvo: the fields the dialog would refuse name themselves.
+exemple="$(dirname "$0")/../../examples/feu-du-port.tir"
+"$cli" salvo "$exemple" -o "$dossier/rafale.tir" --first 26 --count 3 --automatic --interval 0.5; code=$?
+verifie "salvo appends after the last shot" test "$code" -eq 0
+verifie "the salvo's last shot, channel 28, 0.5 s after the one before" grep -q '^28 ; 1 ; 5,1 ;' "$dossier/rafale.tir"
+erreur=$("$cli" salvo "$exemple" -o "$dossier/r2.tir" --first 40 --count 3 2>&1); code=$?
+verifie "a first shot past the append position exits 1" test "$code" -eq 1
+verifie "naming the field and its range" grep -q -- "--first refusé, valeurs admises : 0 .. 27" <<<"$erreur"
+erreur=$("$cli" salvo "$exemple" -o "$dossier/r2.tir" --first 5 --count 12 --interval 1 --accel 0.5 --lang en 2>&1); code=$?
+verifie "an acceleration out of its bounds exits 1" test "$code" -eq 1
+verifie "with its bounds" grep -q -- "--accel refused, accepted: -655.2 .. 0" <<<"$erreur"
+"$cli" salvo "$exemple" -o "$dossier/r2.tir" --first 5 --count 3 --manual 1 --automatic >/dev/null 2>&1; code=$?
+verifie "--manual with --automatic is a usage error" test "$code" -eq 64
+cp "$exemple" "$dossier/meme.tir"
+"$cli" salvo "$dossier/meme.tir" -o "$dossier/./meme.tir" --first 5 --count 3 >/dev/null 2>&1; code=$?
+verifie "the show under another spelling is not overwritten" test "$code" -eq 64
+"$cli" salvo "$dossier/meme.tir" -o "$dossier/meme.tir" --first 5 --count 3 >/dev/null 2>&1; code=$?
+verifie "the same path twice overwrites on purpose" test "$code" -eq 0
+
 echo "$echecs failed"
 [ "$echecs" -eq 0 ]

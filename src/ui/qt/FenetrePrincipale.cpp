@@ -4,6 +4,7 @@
 #include "ui/core/PorteTransfert.h"
 #include "ui/qt/DialogueListeRecherche.h"
 #include "ui/qt/DialogueMotPasse.h"
+#include "ui/qt/DialogueRafale.h"
 #include "ui/qt/DialogueTableSatelite.h"
 #include "ui/qt/DialogueTransfert.h"
 #include "ui/qt/BoiteAPropos.h"
@@ -146,7 +147,19 @@ void FenetrePrincipale::CreeActions()
         dialogue.Logique().SetLangue(GetLangue());
         dialogue.exec();
     });
-    for (Action plusTard : {Action::ConfigImprimante, Action::Imprimer, Action::Rafale})
+    connect(a(Action::Rafale), &QAction::triggered, this, [this] {
+        SurDocument([this](FenetreDocument& d) {
+            TGestionRafale rafale;
+            rafale.SetLangue(GetLangue());
+            rafale.SetSeparateur(Separateur);
+            d.Document().Rafale(rafale, [&] {
+                DialogueRafale dialogue(rafale, Sonore, Separateur, this);
+                return dialogue.exec() == QDialog::Accepted;
+            });
+            d.Rafraichit();
+        });
+    });
+    for (Action plusTard : {Action::ConfigImprimante, Action::Imprimer})
         connect(a(plusTard), &QAction::triggered, this, &FenetrePrincipale::PasEncoreDisponible);
     connect(a(Action::Mosaique), &QAction::triggered, Mdi, &QMdiArea::tileSubWindows);
     connect(a(Action::Cascade), &QAction::triggered, Mdi, &QMdiArea::cascadeSubWindows);

@@ -1,0 +1,96 @@
+// The salvo from the editor's dialog and from zentora-cli salvo: the same
+// show, the example's.
+#include "Application.h"
+#include "../model/Programmes.h"
+
+#include "files/ChargementFeu.h"
+#include "files/EcrivainProgramme.h"
+#include "ui/qt/DialogueRafale.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+using namespace Zent;
+using namespace ZentTest;
+using Champ = TGestionRafale::Champ;
+
+// Shots 0..9 a sequence 1.0 s apart, shot 10 manual at 12.0, shots 11..14
+// automatic 2.0 s; channels 100 + i, shot 0 on 300.
+std::string EcritShow(const QString& chemin)
+{
+    Spectacle s;
+    s.Titre = "Rafale";
+    std::vector<TirVoulu> tirs = {{0, true, 0.0}};
+    for (int i = 1; i <= 14; ++i)
+        tirs.push_back({100 + i, i == 10, i == 10 ? 12.0 : i < 10 ? 1.0 : 2.0});
+    Construit(s.Programme, tirs);
+    s.Programme.SetNumeroVoie(0, 300);
+    EXPECT_TRUE(Fichier::EcritFichierProgramme(chemin.toStdString(), s, ','));
+    return chemin.toStdString();
+}
+
+TEST_F(Application, TheSalvoDialogAndTheVerbGiveTheSameShow)
+{
+    const std::string entree = EcritShow(Chemin("rafale.tir"));
+    ASSERT_NE(fenetre->OuvreFichier(Chemin("rafale.tir")), nullptr);
+    // "Retard voie prioritaire", the verb's default: the shots after keep their delays.
+    fenetre->DocumentActif()->Document().RadioGroupPrioriteClick(1);
+    ASSERT_TRUE(Va(1, 11)); // shot 10
+    bool vu = false;
+    QuandModal<DialogueRafale>([&](DialogueRafale& d) {
+        vu = true;
+        EXPECT_EQ(d.Edit(Champ::PremierTir)->text(), "10");
+        EXPECT_EQ(d.Edit(Champ::PremiereVoie)->text(), "110");
+        EXPECT_TRUE(d.Manuel()->isChecked());
+        EXPECT_TRUE(d.Insertion()->isChecked());
+        const auto tape = [&](Champ c, const QString& texte) {
+            QLineEdit* e = d.Edit(c);
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, texte);
+            emit e->editingFinished();
+        };
+        tape(Champ::NbTirs, "4");
+        tape(Champ::PremiereVoie, "40");
+        tape(Champ::TempsEntre2Tirs, "1");
+        tape(Champ::Acceleration, "0.2"); // the main keyboard's point types the user's comma
+        EXPECT_EQ(d.Edit(Champ::Acceleration)->text(), "0,2");
+        // The count steps and wraps; back to 4.
+        d.Haut(Champ::NbTirs)->click();
+        d.Bas(Champ::NbTirs)->click();
+        EXPECT_EQ(d.Edit(Champ::NbTirs)->text(), "4");
+        d.accept();
+    });
+    fenetre->Commande(Action::Rafale)->trigger();
+    ASSERT_TRUE(vu);
+    CQ52& editeur = fenetre->DocumentActif()->Document().GetSpectacle().Programme;
+    EXPECT_EQ(editeur.GetNumeroVoie(11), 41);
+    EXPECT_NEAR(editeur.GetRetardAbsolu(13), 14.4, 1e-9);
+    EXPECT_TRUE(fenetre->Commande(Action::Annuler)->isEnabled()) << "an undo point first";
+    EXPECT_NEAR(editeur.GetRetardAbsolu(14), 16.4, 1e-9) << "the old shot 11, its delay kept";
+    EXPECT_EQ(Cellule(1, 12), "41") << "the table shows the salvo";
+
+    const QString sortie = Chemin("rafale-cli.tir");
+    const std::string commande = std::string(ZENTORA_CLI) + " salvo " + entree + " -o " + sortie.toStdString() +
+                                 " --first 10 --count 4 --manual 12 --channel 40 --interval 1 --accel 0.2";
+    ASSERT_EQ(std::system(commande.c_str()), 0) << commande;
+    Spectacle lu;
+    MessagesScriptes muets;
+    ASSERT_TRUE(Fichier::ChargeSpectacle(sortie.toStdString(), lu, muets, Francais, ',').Charge);
+    ASSERT_EQ(lu.Programme.GetNbTirs(), editeur.GetNbTirs());
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(editeur.GetNbTirs()); ++i) {
+        EXPECT_EQ(lu.Programme.GetNumeroVoie(i), editeur.GetNumeroVoie(i)) << i;
+        EXPECT_EQ(lu.Programme.GetTypeTir(i), editeur.GetTypeTir(i)) << i;
+        EXPECT_NEAR(lu.Programme.GetRetard(i), editeur.GetRetard(i), 1e-9) << i;
+    }
+    // Cancel: an undo point, the show unchanged.
+    QuandModal<DialogueRafale>([](DialogueRafale& d) { d.reject(); });
+    fenetre->Commande(Action::Rafale)->trigger();
+    EXPECT_EQ(editeur.GetNbTirs(), 18u);
+}
+
+} // namespace
