@@ -6,6 +6,7 @@
 #include "model/Textes.h"
 #include "model/TypeListeSatelites.h"
 #include "files/Verification.h"
+#include "print/Canvas.h"
 #include "ui/core/HistoriqueAnnulation.h"
 #include "ui/core/TGestionRafale.h"
 #include "ui/core/TTabGestTempsTirZent.h"
@@ -156,6 +157,9 @@ public:
     // position) with the document's priority, `montre` runs the dialog (true
     // on OK), then the redisplay whatever the user chose.
     void Rafale(TGestionRafale& rafale, const std::function<bool()>& montre);
+    // Prints the selected tab's report (a satellite tab's by `typeImpression`,
+    // 0 to 2); a failure aborts the job and says "Erreur d'impression".
+    bool Imprimer(Impression::Canvas& canvas, int copies, int typeImpression);
     int IndexTirSelectionne() const { return Table.Row() - 1; }
     void FormActivate();
     void FormDeactivate() { ValidationSaisies(); }

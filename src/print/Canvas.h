@@ -1,0 +1,57 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Zent::Impression {
+
+struct Rect {
+    int Gauche = 0, Haut = 0, Droite = 0, Bas = 0;
+};
+
+struct Etendue {
+    int Cx = 0, Cy = 0;
+};
+
+// A failure of the printer or of the drawing while a job runs: the job is
+// aborted and nothing of it is printed.
+class ErreurImpression : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the page layout needs from a printer. Integer device pixels, x to
+// the right and y downward from the printable area's top-left corner. Any
+// operation may throw ErreurImpression. Texts are Windows-1252.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // Printable area in pixels and millimetres; physical page and the
+    // unprintable offsets in pixels.
+    virtual int LargeurImprimable() const = 0;
+    virtual int HauteurImprimable() const = 0;
+    virtual double LargeurImprimableMm() const = 0;
+    virtual double HauteurImprimableMm() const = 0;
+    virtual int LargeurPhysique() const = 0;
+    virtual int HauteurPhysique() const = 0;
+    virtual int DecalageGauche() const = 0;
+    virtual int DecalageHaut() const = 0;
+
+    // The current font: the canvas's default font at that size and style.
+    virtual void Police(int taille, bool gras, bool souligne) = 0;
+    virtual Etendue Mesure(const std::string& texte) = 0;
+    // Text drawn at (x, y), clipped to `cadre`.
+    virtual void Texte(int x, int y, const Rect& cadre, const std::string& texte) = 0;
+    virtual void Trait(int x0, int y0, int x1, int y1, int epaisseur) = 0;
+
+    virtual void Debut(const std::string& titre, int copies) = 0;
+    virtual void NouvellePage() = 0;
+    virtual int NumeroPage() const = 0;
+    virtual void Fin() = 0;
+    virtual void Abandon() = 0;
+    // Today's date in the user's short date format.
+    virtual std::string DateCourte() const = 0;
+};
+
+} // namespace Zent::Impression

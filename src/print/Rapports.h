@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/CQ31.h"
+#include "model/CQ52.h"
+#include "print/MiseEnPage.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace Zent::Impression {
+
+// What every report prints in its header block, and the language.
+struct EnTeteRapport {
+    std::string Titre;        // the show name
+    std::string LigneVersion; // the version field's label, two blanks, its text
+    std::string EtiquetteNumSerie;
+    Langue LangueRapport = Francais;
+};
+
+// A grid's texts as the reports read them: the header, the texts that set
+// the column widths, and the rows.
+struct SourceGrille {
+    TypeListeTextColone Entetes;
+    TypeListeTextColone TextesLargeur;
+    int N = 0;
+    std::function<TypeListeTextColone(int)> Ligne;
+};
+
+// The shot table: the serial number, the device, the four backup channels
+// on page 1, then the time table's rows.
+void ImprimeTableauTemps(Canvas& c, const TypeMargesImpression& m, const EnTeteRapport& e, const std::string& numSerie,
+                         const std::array<std::int32_t, NbVoieSecours>& secours, const SourceGrille& grille);
+// The satellite outputs of every shot: equal columns, as wide as the
+// widest of the first two headers.
+void ImprimeSortiesSatelites(Canvas& c, const TypeMargesImpression& m, const EnTeteRapport& e, const SourceGrille& grille);
+// One satellite's 60 outputs, with or without the channel column; nothing
+// without a satellite.
+void ImprimeSortiesSatelite(Canvas& c, const TypeMargesImpression& m, const EnTeteRapport& e, const Sate::CQ31* satelite,
+                            const TypeListeTextColone& entetes, bool avecVoie);
+// One satellite's output board on one page.
+void ImprimeAffectationSatelite(Canvas& c, const TypeMargesImpression& m, const EnTeteRapport& e,
+                                const Sate::CQ31* satelite);
+
+std::string NomRapportTemps(Langue langue);
+std::string NomRapportSortiesSatelites(Langue langue);
+
+} // namespace Zent::Impression
