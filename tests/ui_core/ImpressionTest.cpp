@@ -1,0 +1,122 @@
+#include "Document.h"
+#include "../model/Programmes.h"
+#include "../print/CanvasEnregistre.h"
+
+#include "ui/core/TDialogChoixTypeImpression.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace Zent;
+using namespace ZentTest;
+
+class Impression : public DocumentFixture {
+protected:
+    void Programme(int tirs)
+    {
+        std::vector<TirVoulu> t = {{0, true, 0.0}};
+        for (int i = 1; i < tirs; ++i)
+            t.push_back({i, false, 1.0});
+        Construit(doc.GetSpectacle().Programme, t);
+        doc.GetSpectacle().Titre = "Feu du port";
+        doc.Rafraichit();
+    }
+    CanvasEnregistre c;
+};
+
+TEST_F(Impression, OneShotIsOnePageWithItsExtras)
+{
+    Programme(1);
+    doc.SetCaption("NONAME1");
+    ASSERT_TRUE(doc.Imprimer(c, 2, 0));
+    EXPECT_TRUE(c.fini);
+    EXPECT_EQ(c.titre, "NONAME1 : " + doc.Onglets()[0]);
+    EXPECT_EQ(c.copies, 2);
+    EXPECT_EQ(c.pages, 1);
+    for (const char* t : {"Feu du port", "Temps et voies en fonction des tirs", "Type de l'appareil :", " Zentora",
+                          "Voie de secours pour la touche F5 :", " 596", "Voie de secours pour la touche F8 :",
+                          "Page n\xB0" "1"})
+        EXPECT_TRUE(c.Contient(1, t)) << t;
+}
+
+TEST_F(Impression, AnOverflowingTableContinuesWithoutTheExtras)
+{
+    Programme(120);
+    ASSERT_TRUE(doc.Imprimer(c, 1, 0));
+    ASSERT_GE(c.pages, 2);
+    EXPECT_TRUE(c.Contient(2, "Temps et voies en fonction des tirs"));
+    EXPECT_FALSE(c.Contient(2, "Type de l'appareil :"));
+    EXPECT_TRUE(c.Contient(2, "Page n\xB0" "2"));
+}
+
+TEST_F(Impression, SatelliteReportsAndTheBoard)
+{
+    Programme(130);
+    ASSERT_EQ(doc.AjoutSatelite("Nord", 400000001, 0), 0u);
+    Sate::CQ31* nord = doc.GetSpectacle().Satelites.RechSatelite("Nord");
+    ASSERT_NE(nord, nullptr);
+    nord->AffecteVoieSortie(125, 37);
+    nord->SetVoieSortie(59, -1); // a free output: its channel cell stays empty
+    doc.TabControlTableauChange(2);
+    // Outputs with channels: 60 rows, a free output's channel cell empty.
+    ASSERT_TRUE(doc.Imprimer(c, 1, 1));
+    EXPECT_TRUE(c.Contient(1, "Sorties du satellite \"Nord\""));
+    EXPECT_TRUE(c.Contient(1, " 400000001"));
+    int rangees = 0;
+    bool voie125 = false;
+    for (const auto& t : c.textes) {
+        rangees += t.texte == "59";
+        voie125 |= t.texte == "125";
+    }
+    EXPECT_EQ(rangees, 1) << "output 59 listed once, no channel beside it";
+    EXPECT_TRUE(voie125);
+    // The board: output 37 (units 7, tens 3) in column 8, row 4.
+    CanvasEnregistre b;
+    ASSERT_TRUE(doc.Imprimer(b, 1, 2));
+    EXPECT_EQ(b.pages, 1);
+    const auto it = std::find_if(b.textes.begin(), b.textes.end(), [](const auto& t) { return t.texte == "125"; });
+    ASSERT_NE(it, b.textes.end());
+    // The frame's cells: x0 + col * cw, y0 + row * ch; the text is centred in its cell.
+    const auto u7 = std::find_if(b.textes.begin(), b.textes.end(), [](const auto& t) { return t.texte == "U7"; });
+    const auto t3 = std::find_if(b.textes.begin(), b.textes.end(), [](const auto& t) { return t.texte == "T3"; });
+    ASSERT_NE(u7, b.textes.end());
+    ASSERT_NE(t3, b.textes.end());
+    const auto centre = [](const auto& t) { return t.x + static_cast<int>(t.texte.size()) * t.taille / 2; };
+    EXPECT_NEAR(centre(*it), centre(*u7), 2) << "the column of U7";
+    EXPECT_NEAR(it->y, t3->y, 2) << "the row of T3";
+    // Without the channel column.
+    CanvasEnregistre s;
+    ASSERT_TRUE(doc.Imprimer(s, 1, 0));
+    EXPECT_FALSE(std::any_of(s.textes.begin(), s.textes.end(), [](const auto& t) { return t.texte == "125"; }));
+}
+
+TEST_F(Impression, APrinterFailureAbortsTheJobWithTheMessage)
+{
+    Programme(40);
+    c.echecApres = 50;
+    EXPECT_FALSE(doc.Imprimer(c, 1, 0));
+    EXPECT_TRUE(c.abandonne);
+    EXPECT_FALSE(c.fini);
+    EXPECT_EQ(messages.Dernier(), "Erreur d'impression");
+    doc.AppliqueLangue(Anglais);
+    CanvasEnregistre d;
+    d.echecApres = 0;
+    EXPECT_FALSE(doc.Imprimer(d, 1, 0));
+    EXPECT_EQ(messages.Dernier(), "Printing error");
+}
+
+TEST(ChoixTypeImpression, ItemsInBothLanguages)
+{
+    TDialogChoixTypeImpression d;
+    EXPECT_EQ(d.GetTypeImpression(), 0);
+    d.SetTypeImpression(2);
+    d.SetLangue(Anglais);
+    EXPECT_EQ(d.Titre(), "Printing mode");
+    EXPECT_EQ(d.Items()[2], "Ways addressed view");
+    EXPECT_EQ(d.GetTypeImpression(), 2) << "the choice stays";
+}
+
+} // namespace
