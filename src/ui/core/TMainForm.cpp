@@ -28,6 +28,10 @@ constexpr TextesBilingues TextesActions[] = {
     {{"&Fermer", "Close"}, Vide},
     {{"&Configuration imprimante...", "Printer &settings "}, Vide},
     {{"&Imprimer", "&Print"}, Vide},
+    {{"&Aperçu avant impression", "Print pre&view"},
+     {"Montre les pages que l'impression donnera", "Shows the pages the printing will give"}},
+    {{"E&xporter en PDF...", "E&xport PDF..."},
+     {"Enregistre les pages de l'impression dans un fichier PDF", "Saves the printed pages as a PDF file"}},
     {{"&Quitter", "&Exit"}, Vide},
     {{"&Défaire", "&Undo"}, {"&Défaire", "&Undo"}},
     {{"&Refaire", "&Redo"}, {"&Refaire", "&Redo"}},
@@ -74,6 +78,7 @@ constexpr TexteBilingue MsgConfiguration{
 // Enabled by New and Open, disabled again with the last document.
 constexpr Action AvecDocument[] = {
     Action::Rafale, Action::InsererTir, Action::AjoutSatelite, Action::Imprimer, Action::ConfigImprimante,
+    Action::Apercu, Action::ExportPdf,
     Action::EnregistrerSous, Action::Enregistrer, Action::Fermer, Action::Mosaique, Action::Cascade,
     Action::Reorganiser, Action::Transfert, Action::Verification,
 };
@@ -132,7 +137,7 @@ const std::vector<MenuPrincipal>& TMainForm::Menus()
     static const std::vector<MenuPrincipal> menus = {
         {"FileMenu", {"&Fichier", "&File"},
          {A::Nouveau, A::Ouvrir, A::Enregistrer, A::EnregistrerSous, A::Fermer, SeparateurMenu, A::ConfigImprimante,
-          A::Imprimer, SeparateurMenu, A::Quitter}},
+          A::Imprimer, A::Apercu, A::ExportPdf, SeparateurMenu, A::Quitter}},
         {"EditMenu", {"&Edition", "&Edit"},
          {A::Annuler, A::Refaire, SeparateurMenu, A::Couper, A::Copier, A::Coller, SeparateurMenu, A::SupprimerTir,
           A::InsererTir, A::Rafale, A::AjoutSatelite, A::SuppressionSatelite}},

@@ -3,6 +3,8 @@
 #include "files/Configuration.h"
 #include "ui/core/PorteTransfert.h"
 #include "ui/qt/DialogueListeRecherche.h"
+#include "ui/qt/CanvasQt.h"
+#include "ui/qt/DialogueChoixImpression.h"
 #include "ui/qt/DialogueMotPasse.h"
 #include "ui/qt/DialogueRafale.h"
 #include "ui/qt/DialogueTableSatelite.h"
@@ -18,6 +20,11 @@
 #include "ui/qt/VueTableTemps.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,16 +40,10 @@
 
 namespace Zent {
 
-namespace {
-
-constexpr TexteBilingue MsgPasDisponible{"Cette commande n'est pas encore disponible.",
-                                         "This command is not available yet."};
-
-} // namespace
-
 FenetrePrincipale::FenetrePrincipale(Messages& messages, Sons& sons, DialoguesFichier& dialogues, char separateur)
     : Msg(messages), Sonore(sons), Dialogues(dialogues), Separateur(separateur), Regles(*this, messages),
-      Mdi(new QMdiArea(this)), Selecteur(std::make_unique<TConfPort>(Source))
+      Mdi(new QMdiArea(this)), Selecteur(std::make_unique<TConfPort>(Source)),
+      Imprimante(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("MainForm"));
     Mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -159,8 +160,13 @@ void FenetrePrincipale::CreeActions()
             d.Rafraichit();
         });
     });
-    for (Action plusTard : {Action::ConfigImprimante, Action::Imprimer})
-        connect(a(plusTard), &QAction::triggered, this, &FenetrePrincipale::PasEncoreDisponible);
+    connect(a(Action::Imprimer), &QAction::triggered, this, &FenetrePrincipale::Imprime);
+    connect(a(Action::Apercu), &QAction::triggered, this, &FenetrePrincipale::Apercu);
+    connect(a(Action::ExportPdf), &QAction::triggered, this, &FenetrePrincipale::ExportePdf);
+    connect(a(Action::ConfigImprimante), &QAction::triggered, this, [this] {
+        QPageSetupDialog dialogue(Imprimante.get(), this);
+        dialogue.exec();
+    });
     connect(a(Action::Mosaique), &QAction::triggered, Mdi, &QMdiArea::tileSubWindows);
     connect(a(Action::Cascade), &QAction::triggered, Mdi, &QMdiArea::cascadeSubWindows);
     connect(a(Action::Reorganiser), &QAction::triggered, this, &FenetrePrincipale::Reorganise);
@@ -443,9 +449,66 @@ void FenetrePrincipale::TableSatelite(TFenetreEnfant& document)
     dialogue.exec();
 }
 
-void FenetrePrincipale::PasEncoreDisponible()
+int FenetrePrincipale::TypeImpression(FenetreDocument& d)
 {
-    Msg.Affiche(GenreMessage::Information, MsgPasDisponible.Selon(GetLangue()), Boutons::Ok);
+    if (d.Document().TypeOngletCourant() < 2)
+        return 0;
+    TDialogChoixTypeImpression choix;
+    choix.SetLangue(GetLangue());
+    DialogueChoixImpression dialogue(choix, this);
+    dialogue.exec();
+    return choix.GetTypeImpression();
+}
+
+void FenetrePrincipale::Imprime()
+{
+    FenetreDocument* d = DocumentActif();
+    if (!d)
+        return;
+    const int type = TypeImpression(*d);
+    QPrintDialog dialogue(Imprimante.get(), this);
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    CanvasQt canvas(*Imprimante);
+    d->Document().Imprimer(canvas, Imprimante->copyCount(), type);
+}
+
+void FenetrePrincipale::Apercu()
+{
+    FenetreDocument* d = DocumentActif();
+    if (!d)
+        return;
+    const int type = TypeImpression(*d);
+    QPrintPreviewDialog dialogue(Imprimante.get(), this);
+    dialogue.setObjectName(QStringLiteral("Apercu"));
+    connect(&dialogue, &QPrintPreviewDialog::paintRequested, this, [d, type](QPrinter* imprimante) {
+        CanvasQt canvas(*imprimante);
+        d->Document().Imprimer(canvas, 1, type);
+    });
+    dialogue.exec();
+}
+
+void FenetrePrincipale::ExportePdf()
+{
+    FenetreDocument* d = DocumentActif();
+    if (!d)
+        return;
+    const int type = TypeImpression(*d);
+    // The show's own name with ".pdf", beside it when it was saved.
+    const std::string nom = d->Document().NomFichier();
+    const QString proposition = nom.empty() ? VersQt(d->Document().Caption()) + QStringLiteral(".pdf")
+                                            : QFileInfo(QFile::decodeName(nom.c_str())).path() + QLatin1Char('/') +
+                                                  QFileInfo(QFile::decodeName(nom.c_str())).completeBaseName() +
+                                                  QStringLiteral(".pdf");
+    const QString chemin = Dialogues.Enregistrer(this, proposition, QStringLiteral("PDF (*.pdf)"));
+    if (chemin.isEmpty())
+        return;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(chemin);
+    pdf.setPageLayout(Imprimante->pageLayout());
+    CanvasQt canvas(pdf);
+    d->Document().Imprimer(canvas, 1, type);
 }
 
 void FenetrePrincipale::Reorganise()

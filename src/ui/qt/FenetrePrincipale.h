@@ -13,6 +13,7 @@
 
 class QAction;
 class QMdiArea;
+class QPrinter;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
@@ -79,9 +80,13 @@ private:
     SousFenetreDocument* SousFenetreDe(const TFenetreEnfant& document) const;
     SousFenetreDocument* SousFenetreActive() const;
     std::vector<SousFenetreDocument*> SousFenetres() const;
-    void PasEncoreDisponible();
     void TransfertProgramme(TFenetreEnfant& document);
     void MotPasseTir();
+    // The report type of the active document's tab: a satellite tab asks.
+    int TypeImpression(FenetreDocument& d);
+    void Imprime();
+    void Apercu();
+    void ExportePdf();
     void TableSatelite(TFenetreEnfant& document);
     void SurDocument(const std::function<void(FenetreDocument&)>& commande);
     void AjoutSatelite();
@@ -105,6 +110,8 @@ private:
     QToolBar* Barre;
     SourcePortsSysteme Source;
     std::unique_ptr<TConfPort> Selecteur;
+    // The printer the next print uses, with the page set-up chosen for it.
+    std::unique_ptr<QPrinter> Imprimante;
 };
 
 } // namespace Zent

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/core/TDialogChoixTypeImpression.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+
+namespace Zent {
+
+// The report choice of a satellite tab: three options and OK. However it
+// is closed, the selected option counts.
+class DialogueChoixImpression : public QDialog {
+    Q_OBJECT
+public:
+    DialogueChoixImpression(TDialogChoixTypeImpression& logique, QWidget* parent = nullptr);
+    QButtonGroup* Choix() const { return Boutons; }
+
+private:
+    TDialogChoixTypeImpression& Logique;
+    QButtonGroup* Boutons;
+};
+
+} // namespace Zent
