@@ -57,7 +57,9 @@ int Usage()
                  "       zentora-cli list write --port PATH FILE [--timeout SECONDS] [--lang fr|en]\n"
                  "       zentora-cli salvo SHOW.tir -o OUT.tir --first N --count N [--channel C]\n"
                  "                         [--manual OFFSET | --automatic] [--interval T] [--accel A]\n"
-                 "                         [--overwrite] [--priority total|delay] [--lang fr|en]\n";
+                 "                         [--overwrite] [--priority total|delay] [--lang fr|en]\n"
+                 "       zentora-cli pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite] [--satellite NAME]\n"
+                 "                       [--type 0|1|2] [--lang fr|en] [--paper A4|Letter]\n";
     return SortieUsage;
 }
 

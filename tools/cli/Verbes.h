@@ -15,5 +15,6 @@ int VerbePassword(const std::vector<std::string>& arguments);
 int VerbeSatellite(const std::vector<std::string>& arguments);
 int VerbeList(const std::vector<std::string>& arguments);
 int VerbeSalvo(const std::vector<std::string>& arguments);
+int VerbePdf(const std::vector<std::string>& arguments);
 
 } // namespace ZentCli

@@ -20,6 +20,7 @@ int main(int argc, char** argv)
         {"satellite", VerbeSatellite},
         {"list", VerbeList},
         {"salvo", VerbeSalvo},
+        {"pdf", VerbePdf},
     };
     const auto verbe = verbes.find(argv[1]);
     if (verbe == verbes.end())
