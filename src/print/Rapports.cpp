@@ -17,6 +17,14 @@ constexpr TexteBilingue Secours{"Voie de secours pour la touche F%i :", "Backup 
 
 const Police Entete{10, false, false};
 
+// The values of the extra lines start with one blank.
+std::string AvecBlanc(std::string_view valeur)
+{
+    std::string texte(1, ' ');
+    texte += valeur;
+    return texte;
+}
+
 } // namespace
 
 std::string NomRapportTemps(Langue langue) { return RapportTemps.Selon(langue); }
@@ -34,11 +42,11 @@ void ImprimeTableauTemps(Canvas& c, const TypeMargesImpression& m, const EnTeteR
     t.Entetes = grille.Entetes;
     t.Ligne = grille.Ligne;
     t.Extras = [&](int y) {
-        y = ImprimeChampEtiquete(c, e.EtiquetteNumSerie, " " + std::string(Elague(numSerie, " ")), y, m);
-        y = ImprimeChampEtiquete(c, TypeAppareil.Selon(l), " " + CQ52::GetNomAppareil(), y, m);
+        y = ImprimeChampEtiquete(c, e.EtiquetteNumSerie, AvecBlanc(Elague(numSerie, " ")), y, m);
+        y = ImprimeChampEtiquete(c, TypeAppareil.Selon(l), AvecBlanc(CQ52::GetNomAppareil()), y, m);
         for (int k = 1; k <= NbVoieSecours; ++k)
             y = ImprimeChampEtiquete(c, Formate(Secours.Selon(l), {k + 4}),
-                                     " " + std::to_string(secours[static_cast<std::size_t>(k - 1)]), y, m);
+                                     AvecBlanc(std::to_string(secours[static_cast<std::size_t>(k - 1)])), y, m);
         return y;
     };
     t.Largeurs = [&] { return CalculLargeurColones(c, grille.TextesLargeur, Entete, m); };
@@ -86,8 +94,8 @@ void ImprimeSortiesSatelite(Canvas& c, const TypeMargesImpression& m, const EnTe
     };
     t.Extras = [&](int y) {
         y = ImprimeChampEtiquete(c, NomSatelite.Selon(l), satelite->GetNomSatelite(), y, m);
-        y = ImprimeChampEtiquete(c, e.EtiquetteNumSerie, " " + std::to_string(satelite->GetNumSerie()), y, m);
-        return ImprimeChampEtiquete(c, TypeAppareil.Selon(l), " " + std::string(Sate::LibelleTypeSatelite), y, m);
+        y = ImprimeChampEtiquete(c, e.EtiquetteNumSerie, AvecBlanc(std::to_string(satelite->GetNumSerie())), y, m);
+        return ImprimeChampEtiquete(c, TypeAppareil.Selon(l), AvecBlanc(Sate::LibelleTypeSatelite), y, m);
     };
     t.Largeurs = [&] { return CalculLargeurColones(c, entetes, Entete, m); };
     t.UneFois = false;
