@@ -7,7 +7,7 @@ zentora_paquets=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-  poppler-utils
+  libqt6svg6 poppler-utils desktop-file-utils libxml2-utils
 )
 
 zentora_installe_paquets() {

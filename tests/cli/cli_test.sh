@@ -58,5 +58,22 @@ verifie "the show under another spelling is not overwritten" test "$code" -eq 64
 "$cli" salvo "$dossier/meme.tir" -o "$dossier/meme.tir" --first 5 --count 3 >/dev/null 2>&1; code=$?
 verifie "the same path twice overwrites on purpose" test "$code" -eq 0
 
+# Spreadsheets: an export imported again gives the same shots.
+"$cli" export-csv "$exemple" -o "$dossier/feu.csv"; code=$?
+verifie "export-csv exits 0" test "$code" -eq 0
+verifie "with the French header after the byte-order mark" grep -q $'^\xef\xbb\xbfTir n°;Voie N°;Type Voie' "$dossier/feu.csv"
+"$cli" import-csv "$dossier/feu.csv" -o "$dossier/feu.tir"; code=$?
+verifie "import-csv exits 0" test "$code" -eq 0
+verifie "the same shots back" diff <("$cli" dump "$exemple" | grep -v "showName\|serialNumber\|\"version\"") <("$cli" dump "$dossier/feu.tir" | grep -v "showName\|serialNumber\|\"version\"")
+printf 'Voie;Retard\r\n1;0\r\n2;x\r\n3;1,5\r\n' > "$dossier/refus.csv"
+erreur=$("$cli" import-csv "$dossier/refus.csv" -o "$dossier/refus.tir" 2>&1); code=$?
+verifie "a refused row exits 1" test "$code" -eq 1
+verifie "naming its line" grep -q 'ligne 3 : "x" n.est pas un nombre.' <<<"$erreur"
+verifie "the rows kept are written" grep -q '^3 ; 1 ; 1,5' "$dossier/refus.tir"
+printf 'Retard;Description\n1;a\n' > "$dossier/sansvoie.csv"
+erreur=$("$cli" import-csv "$dossier/sansvoie.csv" -o "$dossier/x.tir" --lang en 2>&1); code=$?
+verifie "a file without a channel column exits 1" test "$code" -eq 1
+verifie "saying so" grep -q "has no channel column" <<<"$erreur"
+
 echo "$echecs failed"
 [ "$echecs" -eq 0 ]

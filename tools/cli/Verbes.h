@@ -16,5 +16,7 @@ int VerbeSatellite(const std::vector<std::string>& arguments);
 int VerbeList(const std::vector<std::string>& arguments);
 int VerbeSalvo(const std::vector<std::string>& arguments);
 int VerbePdf(const std::vector<std::string>& arguments);
+int VerbeExportCsv(const std::vector<std::string>& arguments);
+int VerbeImportCsv(const std::vector<std::string>& arguments);
 
 } // namespace ZentCli

@@ -21,6 +21,8 @@ int main(int argc, char** argv)
         {"list", VerbeList},
         {"salvo", VerbeSalvo},
         {"pdf", VerbePdf},
+        {"export-csv", VerbeExportCsv},
+        {"import-csv", VerbeImportCsv},
     };
     const auto verbe = verbes.find(argv[1]);
     if (verbe == verbes.end())

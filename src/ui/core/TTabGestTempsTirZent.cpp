@@ -1,5 +1,7 @@
 #include "ui/core/TTabGestTempsTirZent.h"
 
+#include "model/TextesTableTemps.h"
+
 #include "model/MessagesTemps.h"
 #include "model/Saisie.h"
 
@@ -10,13 +12,7 @@ namespace Zent {
 
 namespace {
 
-constexpr TexteBilingue TitresColonnes[7] = {
-    {" Tir n° ", " Shot n° "},         {" Voie N° ", " Way n° "},       {"  Type Voie  ", "  Way mode  "},
-    {" Retard Voie ", " Way Delay  "}, {" Total en Sec ", "Total Time (s)"}, {" Total ", " Total "},
-    {" Description ", " Description "},
-};
-constexpr TexteBilingue TexteManuel{"Manuel", "Manual"};
-constexpr TexteBilingue TexteAutomatique{"Automatique", "Automatic"};
+constexpr const TexteBilingue (&TitresColonnes)[7] = TitresTableTemps;
 
 constexpr TexteBilingue MsgPasEntier{"La Valeur saisie n'est pas un entier positif",
                                      "Th evalue entered is a not a positive integer"};

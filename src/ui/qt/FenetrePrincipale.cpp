@@ -45,6 +45,7 @@ FenetrePrincipale::FenetrePrincipale(Messages& messages, Sons& sons, DialoguesFi
       Mdi(new QMdiArea(this)), Selecteur(std::make_unique<TConfPort>(Source)),
       Imprimante(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zentora-suite.svg")));
     setObjectName(QStringLiteral("MainForm"));
     Mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,0 +1,305 @@
+#include "files/Csv.h"
+
+#include "model/Cp1252.h"
+#include "model/Saisie.h"
+#include "model/Temps.h"
+#include "model/TextesTableTemps.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace Zent::Fichier {
+
+namespace {
+
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
+std::string Champ(const std::string& texte, char separateur)
+{
+    if (texte.find_first_of(std::string{separateur, '"', '\r', '\n'}) == std::string::npos)
+        return texte;
+    std::string q = "\"";
+    for (char c : texte) {
+        if (c == '"')
+            q += '"';
+        q += c;
+    }
+    return q + '"';
+}
+
+std::string Elagage(std::string_view t) { return std::string(Elague(t, " \t")); }
+
+// ASCII letters lowered; accented letters are compared as written (both
+// spellings of each title are in the table).
+std::string Minuscules(std::string t)
+{
+    for (char& c : t)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return t;
+}
+
+enum Colonne { Numero, Voie, Type, Retard, Temps, Hms, Description, NbColonnes };
+
+// The header names each column answers to, in UTF-8, lower case.
+std::array<std::vector<std::string>, NbColonnes> NomsColonnes()
+{
+    std::array<std::vector<std::string>, NbColonnes> noms;
+    for (int c = 0; c < NbColonnes; ++c)
+        for (const char* t : {TitresTableTemps[c].fr, TitresTableTemps[c].en})
+            noms[static_cast<std::size_t>(c)].push_back(Minuscules(Elagage(t)));
+    const auto ajoute = [&](Colonne c, std::initializer_list<const char*> mots) {
+        for (const char* m : mots)
+            noms[c].push_back(m);
+    };
+    ajoute(Numero, {"tir", "shot", "n°", "no", "number", "numéro"});
+    ajoute(Voie, {"voie", "channel", "way"});
+    ajoute(Type, {"type"});
+    ajoute(Retard, {"retard", "delay"});
+    ajoute(Temps, {"temps", "time", "total time", "total en secondes"});
+    ajoute(Hms, {"h:mm:ss,d", "h:mm:ss.d", "hms"});
+    ajoute(Description, {"description"});
+    return noms;
+}
+
+// RFC 4180 records, with the line on which each starts.
+struct Enregistrement {
+    int Ligne;
+    std::vector<std::string> Champs;
+};
+
+std::vector<Enregistrement> Decoupe(std::string_view t, char separateur)
+{
+    std::vector<Enregistrement> enregistrements;
+    Enregistrement courant{1, {}};
+    std::string champ;
+    bool guillemets = false, entre = false;
+    int ligne = 1;
+    const auto finChamp = [&] {
+        courant.Champs.push_back(champ);
+        champ.clear();
+        entre = false;
+    };
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (guillemets) {
+            if (c == '"') {
+                if (i + 1 < t.size() && t[i + 1] == '"') {
+                    champ += '"';
+                    ++i;
+                } else {
+                    guillemets = false;
+                }
+            } else {
+                if (c == '\n')
+                    ++ligne;
+                champ += c;
+            }
+            continue;
+        }
+        if (c == '"' && !entre && champ.empty()) {
+            guillemets = entre = true;
+        } else if (c == separateur) {
+            finChamp();
+        } else if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n')
+                ++i;
+            finChamp();
+            enregistrements.push_back(std::move(courant));
+            courant = Enregistrement{++ligne, {}};
+        } else {
+            champ += c;
+            entre = true;
+        }
+    }
+    if (!champ.empty() || !courant.Champs.empty())
+        finChamp(), enregistrements.push_back(std::move(courant));
+    // Blank lines are no rows.
+    std::erase_if(enregistrements, [](const Enregistrement& e) {
+        return std::all_of(e.Champs.begin(), e.Champs.end(), [](const std::string& c) { return Elagage(c).empty(); });
+    });
+    return enregistrements;
+}
+
+bool Utf8Valide(std::string_view t)
+{
+    for (std::size_t i = 0; i < t.size();) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > t.size())
+            return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += n;
+    }
+    return true;
+}
+
+constexpr TexteBilingue MsgSansVoie{
+    "Le fichier n'a pas de colonne des voies (\"Voie N°\", \"Voie\" ou \"Channel\") : il ne peut pas être importé.",
+    "The file has no channel column (\"Way n°\", \"Channel\" or \"Voie\"): it cannot be imported."};
+constexpr TexteBilingue MsgVide{"Le fichier est vide.", "The file is empty."};
+constexpr TexteBilingue MsgNombre{"ligne %i : \"%s\" n'est pas un nombre.", "line %i: \"%s\" is not a number."};
+constexpr TexteBilingue MsgRefus{"ligne %i : %s", "line %i: %s"};
+
+struct SensRefus {
+    CodeRetour code;
+    TexteBilingue texte;
+};
+constexpr SensRefus Refus[] = {
+    {ErrVoieInvalide, {"la voie %i n'existe pas", "channel %i does not exist"}},
+    {ErrVoieDejaUtilisee, {"la voie %i est déjà utilisée", "channel %i is already used"}},
+    {ErrVoieDeSecours, {"la voie %i est une voie de secours", "channel %i is a backup channel"}},
+    {ErrProgrammePlein, {"le programme a déjà 600 tirs", "the program already has 600 shots"}},
+    {ErrRetardHorsLimites, {"le retard est hors des limites", "the delay is out of its limits"}},
+    {ErrTempsHorsBornes, {"le temps est hors des limites", "the time is out of its limits"}},
+};
+
+std::string SensRefusDe(CodeRetour code, long long voie, Langue langue)
+{
+    for (const auto& r : Refus)
+        if (r.code == code)
+            return Formate(r.texte.Selon(langue), {voie});
+    return Formate(TexteBilingue{"erreur %u", "error %u"}.Selon(langue), {code});
+}
+
+} // namespace
+
+std::string ExporteCsv(Spectacle& s, Langue langue, char separateur, char decimal)
+{
+    std::string texte(Bom);
+    const auto ligne = [&](const std::vector<std::string>& champs) {
+        for (std::size_t i = 0; i < champs.size(); ++i)
+            texte += (i ? std::string(1, separateur) : std::string()) + Champ(champs[i], separateur);
+        texte += "\r\n";
+    };
+    std::vector<std::string> titres;
+    for (const auto& t : TitresTableTemps)
+        titres.push_back(Cp1252VersUtf8(std::string(Elague(t.Selon(langue), " "))));
+    ligne(titres);
+    CQ52& m = s.Programme;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(m.GetNbTirs()); ++i) {
+        const bool manuel = m.GetTypeTir(i);
+        ligne({std::to_string(i), std::to_string(m.GetNumeroVoie(i)),
+               Cp1252VersUtf8((manuel ? TexteManuel : TexteAutomatique).Selon(langue)),
+               TexteDecimal(ArrondiDixieme(m.GetRetard(i)), decimal), TexteDecimal(ArrondiDixieme(m.GetRetardAbsolu(i)), decimal),
+               SecondToString(m.GetRetardAbsolu(i), decimal), Cp1252VersUtf8(m.GetDescription(i))});
+    }
+    return texte;
+}
+
+ImportCsv ImporteCsv(std::string_view octets, Spectacle& s, Langue langue)
+{
+    ImportCsv r;
+    if (octets.substr(0, Bom.size()) == Bom)
+        octets.remove_prefix(Bom.size());
+    // UTF-8 when it is valid UTF-8, else Windows-1252 as it stands.
+    const bool utf8 = Utf8Valide(octets);
+    const auto texte = [&](const std::string& champ) {
+        if (!utf8)
+            return champ;
+        const std::string cp = Utf8VersCp1252(champ);
+        r.Remplaces += static_cast<int>(std::count(cp.begin(), cp.end(), '?') - std::count(champ.begin(), champ.end(), '?'));
+        return cp;
+    };
+    // The separator the header row uses most, outside quotes.
+    const std::string_view entete = octets.substr(0, octets.find_first_of("\r\n"));
+    char separateur = ';';
+    std::size_t plus = 0;
+    for (char c : {';', ',', '\t'}) {
+        const auto n = static_cast<std::size_t>(std::count(entete.begin(), entete.end(), c));
+        if (n > plus) {
+            plus = n;
+            separateur = c;
+        }
+    }
+    const std::vector<Enregistrement> lignes = Decoupe(octets, separateur);
+    if (lignes.empty()) {
+        r.Message = MsgVide.Selon(langue);
+        return r;
+    }
+    const auto noms = NomsColonnes();
+    std::array<int, NbColonnes> index;
+    index.fill(-1);
+    for (std::size_t k = 0; k < lignes[0].Champs.size(); ++k) {
+        const std::string titre = Minuscules(Elagage(utf8 ? lignes[0].Champs[k] : Cp1252VersUtf8(lignes[0].Champs[k])));
+        for (int c = 0; c < NbColonnes; ++c)
+            if (index[static_cast<std::size_t>(c)] < 0 &&
+                std::find(noms[static_cast<std::size_t>(c)].begin(), noms[static_cast<std::size_t>(c)].end(), titre) !=
+                    noms[static_cast<std::size_t>(c)].end()) {
+                index[static_cast<std::size_t>(c)] = static_cast<int>(k);
+                break;
+            }
+    }
+    if (index[Voie] < 0) {
+        r.Message = MsgSansVoie.Selon(langue);
+        return r;
+    }
+    r.Lu = true;
+    s = Spectacle();
+    CQ52& m = s.Programme;
+    const auto valeur = [&](const Enregistrement& e, Colonne c) -> std::string {
+        const int k = index[c];
+        return k >= 0 && k < static_cast<int>(e.Champs.size()) ? Elagage(e.Champs[static_cast<std::size_t>(k)]) : std::string();
+    };
+    const std::string manuels[] = {Minuscules(Cp1252VersUtf8(TexteManuel.fr)), Minuscules(Cp1252VersUtf8(TexteManuel.en))};
+    for (std::size_t n = 1; n < lignes.size(); ++n) {
+        const Enregistrement& e = lignes[n];
+        const auto refuse = [&](const std::string& message) {
+            r.Refusees.push_back({e.Ligne, Formate(MsgRefus.Selon(langue), {e.Ligne, message})});
+        };
+        const std::string texteVoie = valeur(e, Voie);
+        const auto voie = LitEntierSaisi(texteVoie);
+        if (!voie) {
+            r.Refusees.push_back({e.Ligne, Formate(MsgNombre.Selon(langue), {e.Ligne, texte(texteVoie)})});
+            continue;
+        }
+        const auto i = static_cast<std::int32_t>(m.GetNbTirs() == 1 && r.Lignes == 0 ? 0 : m.GetNbTirs());
+        const std::string type = Minuscules(valeur(e, Type));
+        const bool manuel = i == 0 || (!type.empty() && std::find(std::begin(manuels), std::end(manuels), type) != std::end(manuels));
+        std::optional<double> temps, retard;
+        for (auto [c, cible] : {std::pair{Temps, &temps}, std::pair{Retard, &retard}}) {
+            const std::string v = valeur(e, c);
+            if (v.empty())
+                continue;
+            *cible = LitNombreSaisi(v);
+            if (!*cible) {
+                r.Refusees.push_back({e.Ligne, Formate(MsgNombre.Selon(langue), {e.Ligne, texte(v)})});
+                break;
+            }
+        }
+        if (!r.Refusees.empty() && r.Refusees.back().Ligne == e.Ligne)
+            continue;
+        CodeRetour code = 0;
+        if (i == 0) {
+            code = m.SetNumeroVoie(0, static_cast<std::int32_t>(std::clamp<long long>(*voie, -1, NbVoieMax)));
+        } else {
+            code = m.CreerTirComplet(i, static_cast<std::int32_t>(std::clamp<long long>(*voie, -1, NbVoieMax)), manuel, false);
+        }
+        if (code != 0) {
+            if (i > 0 && m.TirActif(i))
+                m.SupprTir(i);
+            refuse(SensRefusDe(code, *voie, langue));
+            continue;
+        }
+        // An absolute time goes first; a delay only without one.
+        if (temps)
+            code = m.SetRetardAbsolu(i, *temps, false);
+        else if (retard)
+            code = m.SetRetard(i, *retard, false);
+        if (code != 0 && code != ErrValeurAjustee && code != ErrTempsSuivantsDeplaces) {
+            // The row goes as a whole: its shot too (shot 0, the start, stays).
+            if (i > 0)
+                m.SupprTir(i);
+            refuse(SensRefusDe(code, *voie, langue));
+            continue;
+        }
+        m.SetDescription(i, texte(valeur(e, Description)));
+        ++r.Lignes;
+    }
+    return r;
+}
+
+} // namespace Zent::Fichier

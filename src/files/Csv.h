@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/FeuArtifice.h"
+#include "model/Textes.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zent::Fichier {
+
+// The shot table as a spreadsheet file: a header row with the time table's
+// titles, one row per shot (number, channel, type text, delay and time in
+// seconds, h:mm:ss,d, description); RFC 4180 quoting, UTF-8 with a
+// byte-order mark, CR LF line ends.
+std::string ExporteCsv(Spectacle& spectacle, Langue langue, char separateur, char decimal);
+// ";" where the decimal separator is ",", else ",".
+inline char SeparateurCsvPour(char decimal) { return decimal == ',' ? ';' : ','; }
+
+struct LigneCsvRefusee {
+    int Ligne = 0; // line number in the file, from 1
+    std::string Message;
+};
+
+struct ImportCsv {
+    bool Lu = false;      // false: the file cannot be used at all (Message says why)
+    std::string Message;  // Windows-1252
+    int Lignes = 0;       // rows applied
+    std::vector<LigneCsvRefusee> Refusees;
+    int Remplaces = 0;    // characters outside Windows-1252, written "?"
+};
+
+// Builds a show from a spreadsheet file: columns found by their header
+// (the time table's titles in either language, or channel/voie, type,
+// delay/retard, time/temps, description; any case), separator ";", "," or
+// tab, decimal comma or point, UTF-8 with or without byte-order mark or
+// Windows-1252. Rows go through the model's operations in order, an
+// absolute time before a delay; a refused row is reported and skipped.
+ImportCsv ImporteCsv(std::string_view octets, Spectacle& spectacle, Langue langue);
+
+} // namespace Zent::Fichier

@@ -1,0 +1,39 @@
+// zentora-cli export-csv SHOW.tir -o OUT.csv [--lang fr|en] [--separator ';'|','] [--decimal ','|'.']:
+// the shot table as a spreadsheet file. The decimal separator follows the
+// language unless given; the field separator is ";" with a decimal comma.
+#include "FeuLu.h"
+#include "Options.h"
+#include "Verbes.h"
+
+#include "files/Csv.h"
+#include "files/EcritureSure.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+namespace ZentCli {
+
+int VerbeExportCsv(const std::vector<std::string>& arguments)
+{
+    using namespace Zent;
+    Options o = LitOptions(arguments, {"-o", "--lang", "--separator", "--decimal"}, {}, 1);
+    FeuLu lu;
+    lu.Langue = o.Langue();
+    const auto sortie = o.Valeur("-o");
+    const std::string decimal = o.Valeur("--decimal").value_or(lu.Langue == Francais ? "," : ".");
+    const std::string separateur =
+        o.Valeur("--separator").value_or(std::string(1, Fichier::SeparateurCsvPour(decimal.empty() ? ',' : decimal[0])));
+    if (!o.Valide || !sortie || sortie->empty() || (decimal != "," && decimal != ".") ||
+        (separateur != ";" && separateur != ",") || separateur == decimal)
+        return Usage();
+    if (const auto fin = ChargeFeu(o.Positionnels[0], lu))
+        return *fin;
+    if (!Fichier::EcritFichierSur(*sortie, Fichier::ExporteCsv(lu.Spectacle, lu.Langue, separateur[0], decimal[0]))) {
+        std::cerr << "zentora-cli: " << *sortie << ": " << std::strerror(errno) << '\n';
+        return SortieFichier;
+    }
+    return SortieSucces;
+}
+
+} // namespace ZentCli
