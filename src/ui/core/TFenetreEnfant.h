@@ -5,6 +5,7 @@
 #include "model/FeuArtifice.h"
 #include "model/Textes.h"
 #include "model/TypeListeSatelites.h"
+#include "files/Csv.h"
 #include "files/Verification.h"
 #include "print/Canvas.h"
 #include "ui/core/HistoriqueAnnulation.h"
@@ -160,6 +161,11 @@ public:
     // Prints the selected tab's report (a satellite tab's by `typeImpression`,
     // 0 to 2); a failure aborts the job and says "Erreur d'impression".
     bool Imprimer(Impression::Canvas& canvas, int copies, int typeImpression);
+    // The shot table for a spreadsheet, with the user's decimal separator.
+    std::string TexteCsv();
+    // A new document takes an imported show; the refused rows and replaced
+    // characters are listed in one box.
+    void PrendImportCsv(const Spectacle& show, const Fichier::ImportCsv& rapport);
     int IndexTirSelectionne() const { return Table.Row() - 1; }
     void FormActivate();
     void FormDeactivate() { ValidationSaisies(); }

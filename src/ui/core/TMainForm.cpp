@@ -32,6 +32,10 @@ constexpr TextesBilingues TextesActions[] = {
      {"Montre les pages que l'impression donnera", "Shows the pages the printing will give"}},
     {{"E&xporter en PDF...", "E&xport PDF..."},
      {"Enregistre les pages de l'impression dans un fichier PDF", "Saves the printed pages as a PDF file"}},
+    {{"Exporter le tableau en CS&V...", "Export the table as CS&V..."},
+     {"Enregistre le tableau des tirs pour un tableur", "Saves the shot table for a spreadsheet"}},
+    {{"&Importer un tableau CSV...", "&Import a CSV table..."},
+     {"Crée un programme à partir d'un tableau CSV", "Makes a program from a CSV table"}},
     {{"&Quitter", "&Exit"}, Vide},
     {{"&Défaire", "&Undo"}, {"&Défaire", "&Undo"}},
     {{"&Refaire", "&Redo"}, {"&Refaire", "&Redo"}},
@@ -78,7 +82,7 @@ constexpr TexteBilingue MsgConfiguration{
 // Enabled by New and Open, disabled again with the last document.
 constexpr Action AvecDocument[] = {
     Action::Rafale, Action::InsererTir, Action::AjoutSatelite, Action::Imprimer, Action::ConfigImprimante,
-    Action::Apercu, Action::ExportPdf,
+    Action::Apercu, Action::ExportPdf, Action::ExportCsv,
     Action::EnregistrerSous, Action::Enregistrer, Action::Fermer, Action::Mosaique, Action::Cascade,
     Action::Reorganiser, Action::Transfert, Action::Verification,
 };
@@ -137,7 +141,7 @@ const std::vector<MenuPrincipal>& TMainForm::Menus()
     static const std::vector<MenuPrincipal> menus = {
         {"FileMenu", {"&Fichier", "&File"},
          {A::Nouveau, A::Ouvrir, A::Enregistrer, A::EnregistrerSous, A::Fermer, SeparateurMenu, A::ConfigImprimante,
-          A::Imprimer, A::Apercu, A::ExportPdf, SeparateurMenu, A::Quitter}},
+          A::Imprimer, A::Apercu, A::ExportPdf, SeparateurMenu, A::ImportCsv, A::ExportCsv, SeparateurMenu, A::Quitter}},
         {"EditMenu", {"&Edition", "&Edit"},
          {A::Annuler, A::Refaire, SeparateurMenu, A::Couper, A::Copier, A::Coller, SeparateurMenu, A::SupprimerTir,
           A::InsererTir, A::Rafale, A::AjoutSatelite, A::SuppressionSatelite}},

@@ -14,7 +14,7 @@ namespace Zent {
 
 // Every command of the main window, as actions of its menus and tool bar.
 enum class Action {
-    Nouveau, Ouvrir, Enregistrer, EnregistrerSous, Fermer, ConfigImprimante, Imprimer, Apercu, ExportPdf, Quitter,
+    Nouveau, Ouvrir, Enregistrer, EnregistrerSous, Fermer, ConfigImprimante, Imprimer, Apercu, ExportPdf, ExportCsv, ImportCsv, Quitter,
     Annuler, Refaire, Couper, Copier, Coller, SupprimerTir, InsererTir, Rafale, AjoutSatelite, SuppressionSatelite,
     ConfigurationPort, CodeSecret, Transfert, Verification, ListesSatelites, ProgrammerSatelite,
     Mosaique, Cascade, Reorganiser, APropos, NbActions

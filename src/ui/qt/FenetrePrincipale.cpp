@@ -3,6 +3,8 @@
 #include "files/Configuration.h"
 #include "ui/core/PorteTransfert.h"
 #include "ui/qt/DialogueListeRecherche.h"
+#include "files/EcritureSure.h"
+#include "files/ListeFichier.h"
 #include "ui/qt/CanvasQt.h"
 #include "ui/qt/DialogueChoixImpression.h"
 #include "ui/qt/DialogueMotPasse.h"
@@ -164,6 +166,8 @@ void FenetrePrincipale::CreeActions()
     connect(a(Action::Imprimer), &QAction::triggered, this, &FenetrePrincipale::Imprime);
     connect(a(Action::Apercu), &QAction::triggered, this, &FenetrePrincipale::Apercu);
     connect(a(Action::ExportPdf), &QAction::triggered, this, &FenetrePrincipale::ExportePdf);
+    connect(a(Action::ExportCsv), &QAction::triggered, this, &FenetrePrincipale::ExporteCsv);
+    connect(a(Action::ImportCsv), &QAction::triggered, this, &FenetrePrincipale::ImporteCsv);
     connect(a(Action::ConfigImprimante), &QAction::triggered, this, [this] {
         QPageSetupDialog dialogue(Imprimante.get(), this);
         dialogue.exec();
@@ -489,19 +493,61 @@ void FenetrePrincipale::Apercu()
     dialogue.exec();
 }
 
+QString FenetrePrincipale::NomVoisin(FenetreDocument& d, const QString& extension) const
+{
+    const std::string nom = d.Document().NomFichier();
+    if (nom.empty())
+        return VersQt(d.Document().Caption()) + extension;
+    const QFileInfo info(QFile::decodeName(nom.c_str()));
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + extension;
+}
+
+void FenetrePrincipale::ExporteCsv()
+{
+    FenetreDocument* d = DocumentActif();
+    if (!d)
+        return;
+    const QString chemin = Dialogues.Enregistrer(this, NomVoisin(*d, QStringLiteral(".csv")), QStringLiteral("CSV (*.csv)"));
+    if (chemin.isEmpty())
+        return;
+    if (!Fichier::EcritFichierSur(QFile::encodeName(chemin).toStdString(), d->Document().TexteCsv()))
+        Msg.Affiche(GenreMessage::Erreur,
+                    Formate(TexteBilingue{"Le fichier \"%s\" n'a pas pu être écrit.", "The file \"%s\" could not be written."}
+                                .Selon(GetLangue()),
+                            {DepuisQt(chemin)}),
+                    Boutons::Ok);
+}
+
+void FenetrePrincipale::ImporteCsv()
+{
+    const QString chemin = Dialogues.Ouvrir(this, QStringLiteral("CSV (*.csv *.CSV *.txt *.TXT)"));
+    if (chemin.isEmpty())
+        return;
+    const auto octets = Fichier::LitFichierListe(QFile::encodeName(chemin).toStdString());
+    Spectacle show;
+    const Fichier::ImportCsv rapport = octets ? Fichier::ImporteCsv(*octets, show, GetLangue()) : Fichier::ImportCsv{};
+    if (!rapport.Lu) {
+        Msg.Affiche(GenreMessage::Erreur,
+                    octets ? rapport.Message
+                           : Formate(TexteBilingue{"Le fichier \"%s\" n'est pas accessible.", "The file \"%s\" is not accessible."}
+                                         .Selon(GetLangue()),
+                                     {DepuisQt(chemin)}),
+                    Boutons::Ok);
+        return;
+    }
+    if (FenetreDocument* d = FileNew()) {
+        d->Document().PrendImportCsv(show, rapport);
+        d->Rafraichit();
+    }
+}
+
 void FenetrePrincipale::ExportePdf()
 {
     FenetreDocument* d = DocumentActif();
     if (!d)
         return;
     const int type = TypeImpression(*d);
-    // The show's own name with ".pdf", beside it when it was saved.
-    const std::string nom = d->Document().NomFichier();
-    const QString proposition = nom.empty() ? VersQt(d->Document().Caption()) + QStringLiteral(".pdf")
-                                            : QFileInfo(QFile::decodeName(nom.c_str())).path() + QLatin1Char('/') +
-                                                  QFileInfo(QFile::decodeName(nom.c_str())).completeBaseName() +
-                                                  QStringLiteral(".pdf");
-    const QString chemin = Dialogues.Enregistrer(this, proposition, QStringLiteral("PDF (*.pdf)"));
+    const QString chemin = Dialogues.Enregistrer(this, NomVoisin(*d, QStringLiteral(".pdf")), QStringLiteral("PDF (*.pdf)"));
     if (chemin.isEmpty())
         return;
     QPrinter pdf(QPrinter::HighResolution);

@@ -87,6 +87,10 @@ private:
     void Imprime();
     void Apercu();
     void ExportePdf();
+    void ExporteCsv();
+    void ImporteCsv();
+    // The document's file name with another extension (its caption when unsaved).
+    QString NomVoisin(FenetreDocument& d, const QString& extension) const;
     void TableSatelite(TFenetreEnfant& document);
     void SurDocument(const std::function<void(FenetreDocument&)>& commande);
     void AjoutSatelite();
