@@ -52,14 +52,7 @@ private:
     Zent::HorlogeSysteme Systeme;
 };
 
-class PontUnique : public Zent::SourcePorts {
-public:
-    explicit PontUnique(std::string chemin) : Chemin(std::move(chemin)) {}
-    std::optional<std::vector<Zent::PortTrouve>> Ports() override { return std::vector<Zent::PortTrouve>{{Chemin, true}}; }
-
-private:
-    std::string Chemin;
-};
+using PontUnique = Zent::SourcePortUnique;
 
 // A show of `tirs` shots (shot 0 included), automatic, one channel each.
 inline void Programme(Zent::CQ52& p, int tirs)

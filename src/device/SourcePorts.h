@@ -21,6 +21,17 @@ public:
     virtual std::optional<std::vector<PortTrouve>> Ports() = 0;
 };
 
+// One port given by its path (a command line's --port, a simulator's
+// pseudo-terminal), taken as the maker's bridge.
+class SourcePortUnique : public SourcePorts {
+public:
+    explicit SourcePortUnique(std::string chemin) : Chemin(std::move(chemin)) {}
+    std::optional<std::vector<PortTrouve>> Ports() override { return std::vector<PortTrouve>{{Chemin, true}}; }
+
+private:
+    std::string Chemin;
+};
+
 class SourcePortsSysteme : public SourcePorts {
 public:
     explicit SourcePortsSysteme(std::string racineSys = "/sys", std::string variable = "ZENTORA_PORTS")

@@ -27,12 +27,7 @@ bool AttendLongtemps(const std::function<bool()>& condition, int secondes)
     return condition();
 }
 
-class Pont : public SourcePorts {
-public:
-    explicit Pont(std::string c) : Chemin(std::move(c)) {}
-    std::optional<std::vector<PortTrouve>> Ports() override { return std::vector<PortTrouve>{{Chemin, true}}; }
-    std::string Chemin;
-};
+using Pont = SourcePortUnique;
 
 // From the main window: the command, two entries, the run; the word lands.
 TEST_F(Application, FiringPasswordFromTheMainWindow)

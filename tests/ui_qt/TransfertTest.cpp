@@ -74,12 +74,7 @@ TEST_F(Application, UploadFromTheEditorThroughTheTransferDialog)
 TEST(TransfertQt, CancelWhileASilentConsoleIsRetried)
 {
     Simulateur sim({"console", "--silent"});
-    class Pont : public SourcePorts {
-    public:
-        std::string chemin;
-        std::optional<std::vector<PortTrouve>> Ports() override { return std::vector<PortTrouve>{{chemin, true}}; }
-    } pont;
-    pont.chemin = sim.CheminEsclave();
+    SourcePortUnique pont(sim.CheminEsclave());
     MessagesScriptes messages;
     SonsScriptes sons;
     CQ52 programme;
