@@ -124,6 +124,7 @@ void TDlgTransferProg::ButtonConnectionClick()
 
 void TDlgTransferProg::Connexion()
 {
+    OublieFin(); // a new run
     Minuterie(false);
     Montre(IdControle::LabelProgression, false, Etat(IdControle::LabelProgression).Actif);
     Montre(IdControle::ProgressionBar, false, Etat(IdControle::ProgressionBar).Actif);
