@@ -18,8 +18,12 @@ std::string Valeur(std::string texte, std::size_t place)
     for (char& c : texte)
         if (c == '\n' || c == '\r' || c == '\0')
             c = ' ';
-    if (texte.size() > place)
+    if (texte.size() > place) {
         texte.resize(place);
+        // What the reader would strip from the cut end goes now, so that the
+        // value read back is the value written.
+        texte.resize(texte.find_last_not_of(BlancsTexte) + 1);
+    }
     return texte;
 }
 

@@ -117,6 +117,23 @@ TEST(EcrivainProgramme, TextsSurviveARoundTripAndNeverBreakTheFormat)
     EXPECT_EQ(lu.Satelites[0]->GetDescriptionSortie(5), "Caisson; \xC9st");
 }
 
+// A value cut to fit its line must not end on what the reader strips: the
+// show read back would differ from the show written.
+TEST(EcrivainProgramme, AValueCutOnABlankReadsBackAsWritten)
+{
+    Document d;
+    Exemple(d);
+    Spectacle& vue = d.Vue();
+    vue.Version = std::string(86, 'v') + " ; " + std::string(40, 'w'); // the line is cut just after ";"
+    const std::string ecrit = ContenuProgramme(vue, ',');
+    std::istringstream flux(ecrit);
+    ProgrammeLu lu;
+    ASSERT_EQ(LitProgramme(flux, lu), ErreurLecture::Aucune);
+    EXPECT_EQ(lu.VersionProgramme, std::string(86, 'v'));
+    vue.Version = lu.VersionProgramme;
+    EXPECT_EQ(ContenuProgramme(vue, ','), ecrit);
+}
+
 TEST(EcrivainProgramme, BackupNames)
 {
     const struct {
