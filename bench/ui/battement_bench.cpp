@@ -5,6 +5,8 @@
 #include "../appareil/BancEnvoi.h"
 #include "../../tests/device/Simulateur.h"
 
+#include "MainQt.h"
+#include "Muets.h"
 #include "ui/qt/DialogueTransfert.h"
 
 #include <QApplication>
@@ -24,19 +26,6 @@ namespace {
 using namespace Zent;
 using namespace ZentBench;
 
-class Reponses : public Messages {
-public:
-    int boites = 0;
-    Reponse Affiche(GenreMessage, const std::string&, Boutons b) override
-    {
-        ++boites;
-        return b == Boutons::Ok ? Reponse::Ok : Reponse::Oui;
-    }
-};
-class Muets : public Sons {
-public:
-    void Joue(Son) override {}
-};
 
 // Runs the event loop until the condition holds or the time is up.
 bool Attend(const std::function<bool()>& condition, int secondes)
@@ -57,14 +46,14 @@ bool Attend(const std::function<bool()>& condition, int secondes)
 
 // Measures the heartbeat's longest gap while `travail` runs the dialog.
 void Battement(benchmark::State& state, const std::vector<std::string>& options,
-               const std::function<bool(DialogueTransfert&, Reponses&)>& travail)
+               const std::function<bool(DialogueTransfert&, ZentBench::Silence&)>& travail)
 {
     double ecartMax = 0;
     for (auto _ : state) {
         ZentTest::Simulateur sim(options);
         PontUnique pont(sim.CheminEsclave());
-        Reponses messages;
-        Muets sons;
+        ZentBench::Silence messages;
+        ZentBench::Muet sons;
         CQ52 programme;
         Programme(programme, 600);
         DialogueTransfert d(messages, sons, pont);
@@ -95,7 +84,7 @@ void Battement(benchmark::State& state, const std::vector<std::string>& options,
 
 void BM_BattementPendantEnvoi(benchmark::State& state)
 {
-    Battement(state, {"console", "--pace", "--serial", "1234"}, [](DialogueTransfert& d, Reponses& m) {
+    Battement(state, {"console", "--pace", "--serial", "1234"}, [](DialogueTransfert& d, ZentBench::Silence& m) {
         if (!Attend([&] { return d.BoutonConnexion()->isEnabled() && d.AuRepos(); }, 10))
             return false;
         d.BoutonConnexion()->click();
@@ -113,7 +102,7 @@ BENCHMARK(BM_BattementPendantEnvoi)->UseManualTime()->Iterations(1)->Unit(benchm
 
 void BM_BattementConsoleMuette(benchmark::State& state)
 {
-    Battement(state, {"console", "--silent"}, [](DialogueTransfert& d, Reponses&) {
+    Battement(state, {"console", "--silent"}, [](DialogueTransfert& d, ZentBench::Silence&) {
         if (!Attend([&] { return d.BoutonConnexion()->isEnabled() && d.AuRepos(); }, 10))
             return false;
         d.BoutonConnexion()->click();
@@ -126,13 +115,4 @@ BENCHMARK(BM_BattementConsoleMuette)->UseManualTime()->Iterations(1)->Unit(bench
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZENTORA_BENCHMARK_MAIN_QT()

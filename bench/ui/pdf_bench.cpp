@@ -1,10 +1,11 @@
 // Speed goal of printing: the 600-shot shot table to PDF under 300 ms.
 #include "../FeuxComplets.h"
+#include "MainQt.h"
+#include "Muets.h"
 
 #include "ui/core/TFenetreEnfant.h"
 #include "ui/qt/CanvasQt.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPrinter>
 
@@ -13,15 +14,8 @@
 namespace {
 
 using namespace Zent;
-
-class Silence : public Messages {
-public:
-    Reponse Affiche(GenreMessage, const std::string&, Boutons) override { return Reponse::Ok; }
-};
-class Muet : public Sons {
-public:
-    void Joue(Son) override {}
-};
+using ZentBench::Muet;
+using ZentBench::Silence;
 
 void TableauTempsPdf(benchmark::State& etat)
 {
@@ -45,13 +39,4 @@ BENCHMARK(TableauTempsPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZENTORA_BENCHMARK_MAIN_QT()

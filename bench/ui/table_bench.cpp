@@ -3,6 +3,7 @@
 // after loading a full show with 10 satellites.
 #include "../FeuxComplets.h"
 #include "files/EcrivainProgramme.h"
+#include "Muets.h"
 #include "ui/core/TFenetreEnfant.h"
 
 #include <benchmark/benchmark.h>
@@ -13,17 +14,10 @@
 #include <unistd.h>
 
 using namespace Zent;
+using ZentBench::Muet;
+using ZentBench::Silence;
 
 namespace {
-
-class Silence : public Messages {
-public:
-    Reponse Affiche(GenreMessage, const std::string&, Boutons) override { return Reponse::Ok; }
-};
-class Muet : public Sons {
-public:
-    void Joue(Son) override {}
-};
 
 void ReconstructionTable(benchmark::State& etat)
 {

@@ -270,17 +270,21 @@ void ImprimeTableau(Canvas& c, const Tableau& t, const TypeMargesImpression& m, 
         premiere = false;
         c.Police(entete.Taille, false, false);
         y = ImprimeLigneTitreTableau(c, y, t.Entetes, largeurs, entete, m);
-        int h = j < t.N ? HauteurLigneTableau(c, t.Ligne(j), largeurs, corps, m) : 0;
+        // Each row's texts are fetched once: measured, then drawn.
+        TypeListeTextColone ligne = j < t.N ? t.Ligne(j) : TypeListeTextColone{};
+        int h = j < t.N ? HauteurLigneTableau(c, ligne, largeurs, corps, m) : 0;
         const int debutPage = j;
         while (j < t.N && y + h < me.LimiteBasTableau) {
-            y = ImprimeLigneTableau(c, y, h, t.Ligne(j), largeurs, corps, m);
-            if (++j < t.N)
-                h = HauteurLigneTableau(c, t.Ligne(j), largeurs, corps, m);
+            y = ImprimeLigneTableau(c, y, h, ligne, largeurs, corps, m);
+            if (++j < t.N) {
+                ligne = t.Ligne(j);
+                h = HauteurLigneTableau(c, ligne, largeurs, corps, m);
+            }
         }
         // A row taller than a whole page's room is drawn alone on its page,
         // cut at the table's limit: every page places a row, so the loop ends.
         if (j == debutPage && j < t.N) {
-            y = LigneTableau(c, y, std::max(0, me.LimiteBasTableau - y), t.Ligne(j), largeurs, corps, m, true);
+            y = LigneTableau(c, y, std::max(0, me.LimiteBasTableau - y), ligne, largeurs, corps, m, true);
             ++j;
         }
         ImprimeTraitFinTableau(c, y, m);

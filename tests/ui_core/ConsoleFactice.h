@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../device/PortScripte.h"
+#include "AppareilFactice.h"
 
 #include "device/SourcePorts.h"
 
@@ -17,9 +17,9 @@ namespace ZentTest {
 // A console behind a port, in the process: it answers the host's commands
 // from its two memories as soon as they are written, so whole workflows run
 // without a line or a sleep. Faults are set by the test.
-class ConsoleFactice : public Zent::PortSerie {
+class ConsoleFactice : public AppareilFactice {
 public:
-    explicit ConsoleFactice(HorlogeFactice& horloge) : Horloge(horloge)
+    explicit ConsoleFactice(HorlogeFactice& horloge) : AppareilFactice(horloge)
     {
         Programme.assign(0x3000, 0);
         Configuration.assign(1024, 0);
@@ -29,15 +29,9 @@ public:
     std::vector<std::uint8_t> Programme, Configuration;
     std::string Type = "Q52";
     bool Silencieuse = false;
-    bool Raccroche = false;            // the line goes away: every read and write fails
-    long RaccrocheApres = -1;          // ... after this many bytes written by the host
     int RelecturesSecoursFaussees = 0; // read-backs of the backup channels that come back wrong
     std::map<int, int> EntreesFaussees; // shot entry -> read-backs that come back wrong
     std::vector<std::uint16_t> Ecritures; // the address of each block write, in order
-    int Ouvertures = 0;
-    bool OuvertureRefusee = false;
-    bool ouvert = false;
-    long Recus = 0;
 
     void SetSerie(std::uint32_t n)
     {
@@ -59,68 +53,8 @@ public:
                 Programme[0x2805 + 4 * i + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(numeros[i] >> (8 * b));
     }
 
-    int Ouvre(const std::string&) override
-    {
-        ++Ouvertures;
-        if (OuvertureRefusee)
-            return 2; // ENOENT
-        ouvert = true;
-        return 0;
-    }
-    int Ferme(bool) override
-    {
-        ouvert = false;
-        Connectee = false;
-        Entree.clear();
-        Sortie.clear();
-        return 0;
-    }
-    bool Ouvert() const override { return ouvert; }
-    int SetVitesse(int) override { return 0; }
-    int Purge() override
-    {
-        Sortie.clear();
-        return 0;
-    }
-    int Ecrit(const std::uint8_t* o, std::size_t n, int) override
-    {
-        if (Raccroche)
-            return 5; // EIO
-        for (std::size_t i = 0; i < n; ++i) {
-            if (RaccrocheApres >= 0 && ++Recus > RaccrocheApres) {
-                Raccroche = true;
-                return 5;
-            }
-            Entree.push_back(o[i]);
-        }
-        Traite();
-        return 0;
-    }
-    Zent::Lecture Lit(std::uint8_t& octet, int delaiMs, int&) override
-    {
-        if (Raccroche)
-            return Zent::Lecture::Raccroche;
-        if (Sortie.empty()) {
-            Horloge.maintenant += delaiMs;
-            return Zent::Lecture::Silence;
-        }
-        octet = Sortie.front();
-        Sortie.pop_front();
-        return Zent::Lecture::Octet;
-    }
-
 private:
-    static int Chiffre(std::uint8_t c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
-    int Hexa(std::size_t i) const { return Chiffre(Entree[i]) * 16 + Chiffre(Entree[i + 1]); }
-    void EnvoieHexa(std::uint8_t v)
-    {
-        static const char h[] = "0123456789ABCDEF";
-        Sortie.push_back(static_cast<std::uint8_t>(h[v >> 4]));
-        Sortie.push_back(static_cast<std::uint8_t>(h[v & 0xF]));
-    }
-
-    // Consumes every complete command at the front of what the host wrote.
-    void Traite()
+    void Traite() override
     {
         while (!Entree.empty()) {
             const std::uint8_t c = Entree.front();
@@ -210,11 +144,6 @@ private:
         }
         return -1;
     }
-
-    HorlogeFactice& Horloge;
-    std::vector<std::uint8_t> Entree;
-    std::deque<std::uint8_t> Sortie;
-    bool Connectee = false;
 };
 
 // A port object that hands everything to a console the test keeps, so the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../device/PortScripte.h"
+#include "AppareilFactice.h"
 
 #include <cstdint>
 #include <deque>
@@ -11,9 +11,9 @@ namespace ZentTest {
 
 // A satellite module behind a port, in the process: byte memory, identity,
 // versions, programming mode, answered as soon as the host writes.
-class SateliteFactice : public Zent::PortSerie {
+class SateliteFactice : public AppareilFactice {
 public:
-    explicit SateliteFactice(HorlogeFactice& horloge) : Horloge(horloge)
+    explicit SateliteFactice(HorlogeFactice& horloge) : AppareilFactice(horloge)
     {
         Memoire.assign(256, 0);
         SetSerie(400000123);
@@ -24,7 +24,6 @@ public:
     bool RefuseProgrammation = false;
     bool ModeProgrammation = false;
     std::vector<std::uint8_t> Commandes; // the command bytes in order
-    bool ouvert = false;
 
     void SetSerie(std::uint32_t n)
     {
@@ -38,60 +37,15 @@ public:
     }
     int Mot(std::size_t adresse) const { return Memoire[adresse] | Memoire[adresse + 1] << 8; }
 
-    int Ouvre(const std::string&) override
-    {
-        ouvert = true;
-        return 0;
-    }
-    int Ferme(bool) override
-    {
-        ouvert = false;
-        Connecte = false;
-        Entree.clear();
-        Sortie.clear();
-        return 0;
-    }
-    bool Ouvert() const override { return ouvert; }
-    int SetVitesse(int) override { return 0; }
-    int Purge() override
-    {
-        Sortie.clear();
-        return 0;
-    }
-    int Ecrit(const std::uint8_t* o, std::size_t n, int) override
-    {
-        Entree.insert(Entree.end(), o, o + n);
-        Traite();
-        return 0;
-    }
-    Zent::Lecture Lit(std::uint8_t& octet, int delaiMs, int&) override
-    {
-        if (Sortie.empty()) {
-            Horloge.maintenant += delaiMs;
-            return Zent::Lecture::Silence;
-        }
-        octet = Sortie.front();
-        Sortie.pop_front();
-        return Zent::Lecture::Octet;
-    }
-
 private:
-    static int Chiffre(std::uint8_t c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
-    int Hexa(std::size_t i) const { return Chiffre(Entree[i]) * 16 + Chiffre(Entree[i + 1]); }
-    void EnvoieHexa(std::uint8_t v)
-    {
-        static const char h[] = "0123456789ABCDEF";
-        Sortie.push_back(static_cast<std::uint8_t>(h[v >> 4]));
-        Sortie.push_back(static_cast<std::uint8_t>(h[v & 0xF]));
-    }
-    void Traite()
+    void Traite() override
     {
         while (!Entree.empty()) {
             const std::uint8_t c = Entree.front();
             const std::size_t taille = c == 0x89 || c == 0x9E ? 3 : c == 0x8B ? 5 : 1;
             if (Entree.size() < taille)
                 return;
-            if (c == 0x80 || (Connecte && c != 0x84))
+            if (c == 0x80 || (Connectee && c != 0x84))
                 Commande(c);
             Entree.erase(Entree.begin(), Entree.begin() + static_cast<long>(taille));
         }
@@ -100,8 +54,8 @@ private:
     {
         Commandes.push_back(c);
         switch (c) {
-        case 0x80: Sortie.push_back(0x81); Connecte = true; break;
-        case 0x04: Sortie.push_back(0x84); Connecte = false; ModeProgrammation = false; break;
+        case 0x80: Sortie.push_back(0x81); Connectee = true; break;
+        case 0x04: Sortie.push_back(0x84); Connectee = false; ModeProgrammation = false; break;
         case 0x86:
             for (char t : Type.substr(0, 3))
                 EnvoieHexa(static_cast<std::uint8_t>(t));
@@ -125,11 +79,6 @@ private:
         default: break;
         }
     }
-
-    HorlogeFactice& Horloge;
-    std::vector<std::uint8_t> Entree;
-    std::deque<std::uint8_t> Sortie;
-    bool Connecte = false;
 };
 
 } // namespace ZentTest

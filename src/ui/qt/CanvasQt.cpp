@@ -11,7 +11,10 @@
 
 namespace Zent {
 
-CanvasQt::CanvasQt(QPrinter& imprimante) : Imprimante(imprimante), Defaut(QFont()), Courante(Defaut) {}
+CanvasQt::CanvasQt(QPrinter& imprimante)
+    : Imprimante(imprimante), Defaut(QFont()), Courante(Defaut), Metriques(Courante, &Imprimante)
+{
+}
 
 CanvasQt::~CanvasQt()
 {
@@ -34,6 +37,7 @@ void CanvasQt::Police(int taille, bool gras, bool souligne)
     Courante.setPointSize(taille);
     Courante.setBold(gras);
     Courante.setUnderline(souligne);
+    Metriques = QFontMetrics(Courante, &Imprimante);
     if (Peintre.isActive())
         Peintre.setFont(Courante);
 }
@@ -41,8 +45,7 @@ void CanvasQt::Police(int taille, bool gras, bool souligne)
 Impression::Etendue CanvasQt::Mesure(const std::string& texte)
 {
     // Measured for the printer's resolution, not the screen's.
-    const QFontMetrics m(Courante, &Imprimante);
-    return {m.horizontalAdvance(VersQt(texte)), m.height()};
+    return {Metriques.horizontalAdvance(VersQt(texte)), Metriques.height()};
 }
 
 void CanvasQt::Texte(int x, int y, const Impression::Rect& cadre, const std::string& texte)
@@ -51,7 +54,7 @@ void CanvasQt::Texte(int x, int y, const Impression::Rect& cadre, const std::str
         throw Impression::ErreurImpression("no page");
     Peintre.save();
     Peintre.setClipRect(QRect(QPoint(cadre.Gauche, cadre.Haut), QPoint(cadre.Droite, cadre.Bas)));
-    Peintre.drawText(x, y + QFontMetrics(Courante, &Imprimante).ascent(), VersQt(texte));
+    Peintre.drawText(x, y + Metriques.ascent(), VersQt(texte));
     Peintre.restore();
 }
 

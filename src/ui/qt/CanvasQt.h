@@ -3,6 +3,7 @@
 #include "print/Canvas.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 class QPrinter;
@@ -43,6 +44,9 @@ private:
     QPainter Peintre;
     QFont Defaut;
     QFont Courante;
+    // The current font's metrics at the printer's resolution, kept with it:
+    // every text is measured, some twice.
+    QFontMetrics Metriques;
     int Page = 0;
 };
 
