@@ -47,6 +47,7 @@ TEST_F(Application, FiringPasswordFromTheMainWindow)
         d.BoutonProgrammer()->click();
         ASSERT_TRUE(AttendLongtemps([&] { return d.Statut()->text() == QString::fromUtf8("Transmission réussie"); }, 30));
         EXPECT_EQ(d.BoutonAnnulerQuitter()->text(), "&Quitter");
+        d.grab().save(Captures() + "/mot-de-passe.png");
         d.BoutonAnnulerQuitter()->click();
     });
     fenetre->Commande(Action::CodeSecret)->trigger();
@@ -78,6 +79,7 @@ TEST(AppareilsQt, ChannelTableWrittenFromTheDialog)
     ASSERT_TRUE(AttendLongtemps([&] { return d.Journal()->toPlainText().contains("Enregistrer une autre table de voies"); }, 40));
     EXPECT_TRUE(d.Journal()->toPlainText().contains(QString::fromUtf8("Le tableau est écrit à 100.0% ")));
     EXPECT_FALSE(d.Journal()->toPlainText().contains(QString::fromUtf8("Le tableau est écrit à 1.7% "))) << "the line replaces itself";
+    d.grab().save(Captures() + "/table-satellite.png");
     d.BoutonQuitter()->click();
     ASSERT_TRUE(AttendLongtemps([&] { return !d.isVisible(); }, 10));
     const auto m = sim.Memoires();
@@ -114,6 +116,7 @@ TEST(AppareilsQt, SearchListWrittenAndReadThroughTheTransferDialog)
     d.Bouton(IdControle::ButtonLectNumSerieVexaZentora)->click();
     ASSERT_EQ(d.Grille_()->rowCount(), 1);
     EXPECT_EQ(d.Grille_()->item(0, 0)->text(), "412345678");
+    d.grab().save(Captures() + "/liste-satellites.png");
     const auto m = sim.Memoires();
     EXPECT_EQ(m[0x2804], 1);
 }

@@ -23,6 +23,14 @@
 
 namespace ZentTest {
 
+// Where the widget tests leave pictures of what they showed, to look at.
+inline QString Captures()
+{
+    const QString dossier = QStringLiteral(ZENTORA_BINARY_DIR "/screenshots");
+    QDir().mkpath(dossier);
+    return dossier;
+}
+
 // Acts on the next modal dialog of that type once it is shown; looks again
 // while it is not there yet.
 template <typename Dialogue>

@@ -31,7 +31,6 @@ using namespace ZentTest;
 namespace {
 
 QString Racine() { return QStringLiteral(ZENTORA_SOURCE_DIR); }
-QString Captures() { return QStringLiteral(ZENTORA_BINARY_DIR "/screenshots"); }
 
 QByteArray Contenu(const QString& chemin)
 {

@@ -47,6 +47,7 @@ TEST_F(Application, ASatelliteTabAsksForTheReportAndThePreviewDraws)
     QuandModal<DialogueChoixImpression>([&](DialogueChoixImpression& d) {
         choix = true;
         d.Choix()->button(2)->click();
+        d.grab().save(Captures() + "/choix-impression.png");
         d.reject(); // closed without OK: the choice still counts
     });
     const QString pdf = Chemin("planche.pdf");

@@ -63,6 +63,7 @@ TEST_F(Application, TheSalvoDialogAndTheVerbGiveTheSameShow)
         d.Haut(Champ::NbTirs)->click();
         d.Bas(Champ::NbTirs)->click();
         EXPECT_EQ(d.Edit(Champ::NbTirs)->text(), "4");
+        d.grab().save(Captures() + "/rafale.png");
         d.accept();
     });
     fenetre->Commande(Action::Rafale)->trigger();

@@ -22,7 +22,6 @@ using namespace ZentTest;
 
 namespace {
 
-QString Captures() { return QStringLiteral(ZENTORA_BINARY_DIR "/screenshots"); }
 
 void AjouteParLeDialogue(FenetrePrincipale& fenetre, const QString& nom, const QString& serie)
 {

@@ -49,6 +49,7 @@ TEST_F(Application, UploadFromTheEditorThroughTheTransferDialog)
         EXPECT_EQ(d.BoutonConnexion()->text(), "&Valider");
         ASSERT_EQ(d.Emplacements()->buttons().size(), 4);
         EXPECT_EQ(d.Emplacements()->button(1)->text(), QString::fromUtf8("n°1 : Ancien"));
+        d.grab().save(Captures() + "/transfert-choix.png");
         d.Emplacements()->button(2)->click();
         d.BoutonConnexion()->click();
         ASSERT_TRUE(AttendLongtemps([&] { return d.Barre()->isVisible(); }, 10));
@@ -59,6 +60,7 @@ TEST_F(Application, UploadFromTheEditorThroughTheTransferDialog)
         EXPECT_FALSE(d.Barre()->isVisible());
         EXPECT_TRUE(d.Minuteur()->isActive());
         EXPECT_TRUE(d.Journal()->toPlainText().contains(QString::fromUtf8("Transmission réussie")));
+        d.grab().save(Captures() + "/transfert-reussi.png");
         d.BoutonQuitter()->click();
     });
     fenetre->Commande(Action::Transfert)->trigger();
