@@ -2,6 +2,7 @@
 
 #include "device/Liaison.h"
 #include "model/Textes.h"
+#include "ui/core/IssueAppareil.h"
 #include "ui/core/VueAppareil.h"
 
 #include <cstdint>
@@ -26,6 +27,10 @@ struct FinAppareil {
     bool Reussi = false;
     std::uint32_t Code = 0;
     int Etape = 0;
+    // The outcome's name for scripts; Aucune where the dialog has not set it.
+    IssueAppareil Issue = IssueAppareil::Aucune;
+    // What the console slot now holds, for the uploads.
+    std::optional<EtatEmplacement> Emplacement;
 };
 
 // The step engine of the device dialogs. A timer tick runs one step of the
