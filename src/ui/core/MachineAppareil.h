@@ -55,6 +55,10 @@ public:
     const EtatControle& Etat(IdControle id) const { return Controles[id]; }
     const std::optional<FinAppareil>& DerniereFin() const { return Fin; }
     void OublieFin() { Fin.reset(); }
+    // Asked by the front end before it posts Cancel, Quit, Escape or the
+    // window's close while a run could leave the device half written: the
+    // question's text, empty when the run may stop without asking.
+    virtual std::string QuestionAvantArret() const { return {}; }
 
 protected:
     // The step of EtapeCourante.
