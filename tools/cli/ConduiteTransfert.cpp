@@ -22,10 +22,10 @@ FinAppareil ConduitTransfert(TDlgTransferProg& dialogue, double delaiSecondes, i
         if (expire()) {
             const CodeRetour code = dialogue.Console() ? dialogue.Console()->GetDerniereErreur() : 0;
             dialogue.BoutonAnulationClick();
-            return {false, code != 0 ? code : ErrSilence, 1};
+            return {false, code != 0 ? code : ErrSilence, 1, IssueAppareil::PasDeConnexion, std::nullopt};
         }
         if (!dialogue.ChoixEmplacementEnCours() || dialogue.EtatTransfert() != 9)
-            return {false, ErrPasDeConnexion, dialogue.EtatTransfert()};
+            return {false, ErrPasDeConnexion, dialogue.EtatTransfert(), IssueAppareil::PasDeConnexion, std::nullopt};
         dialogue.ChoisitEmplacement(emplacement);
         dialogue.ButtonConnectionClick();
     }
