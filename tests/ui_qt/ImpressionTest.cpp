@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QRadioButton>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -43,18 +46,56 @@ TEST_F(Application, ASatelliteTabAsksForTheReportAndThePreviewDraws)
     auto& doc = fenetre->DocumentActif()->Document();
     ASSERT_EQ(doc.AjoutSatelite("Nord", 400000001, 0), 0u);
     doc.TabControlTableauChange(2);
-    bool choix = false;
+    // Escape, or the title bar's close (reject), gives the export up: no
+    // file name is asked, nothing is written.
+    const std::function<void(DialogueChoixImpression&)> abandons[] = {
+        [](DialogueChoixImpression& d) {
+            d.Choix()->button(2)->click();
+            QTest::keyClick(&d, Qt::Key_Escape);
+        },
+        [](DialogueChoixImpression& d) {
+            d.Choix()->button(1)->click();
+            d.close();
+        },
+    };
+    for (const auto& abandon : abandons) {
+        bool choix = false;
+        QuandModal<DialogueChoixImpression>([&](DialogueChoixImpression& d) {
+            choix = true;
+            abandon(d);
+        });
+        fenetre->Commande(Action::ExportPdf)->trigger();
+        EXPECT_TRUE(choix);
+        EXPECT_TRUE(dialogues.propositions.isEmpty());
+        // Neither print nor preview goes on after it.
+        for (const Action a : {Action::Imprimer, Action::Apercu}) {
+            bool suite = false;
+            QuandModal<DialogueChoixImpression>([&](DialogueChoixImpression& d) {
+                abandon(d);
+                // The print dialog or the preview would come next.
+                QuandModal<QDialog>([&](QDialog& x) {
+                    suite = true;
+                    x.reject();
+                }, 15);
+            });
+            fenetre->Commande(a)->trigger();
+            QTest::qWait(400);
+            EXPECT_FALSE(suite) << static_cast<int>(a);
+        }
+    }
+    // OK exports the chosen report: the board, one page.
     QuandModal<DialogueChoixImpression>([&](DialogueChoixImpression& d) {
-        choix = true;
         d.Choix()->button(2)->click();
         d.grab().save(Captures() + "/choix-impression.png");
-        d.reject(); // closed without OK: the choice still counts
+        QTest::keyClick(&d, Qt::Key_Return);
     });
     const QString pdf = Chemin("planche.pdf");
     dialogues.reponses = {pdf};
     fenetre->Commande(Action::ExportPdf)->trigger();
-    EXPECT_TRUE(choix);
-    EXPECT_TRUE(Contenu(pdf).startsWith("%PDF"));
+    EXPECT_EQ(dialogues.propositions.size(), 1);
+    const QByteArray planche = Contenu(pdf);
+    EXPECT_TRUE(planche.startsWith("%PDF"));
+    EXPECT_TRUE(planche.contains("/Count 1")) << "the board is one page";
     // The time tab never asks; the preview opens over the same report.
     doc.TabControlTableauChange(0);
     bool apercu = false;

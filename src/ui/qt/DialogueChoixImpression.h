@@ -8,8 +8,8 @@ class QButtonGroup;
 
 namespace Zent {
 
-// The report choice of a satellite tab: three options and OK. However it
-// is closed, the selected option counts.
+// The report choice of a satellite tab: three options and OK; Escape or
+// the title bar's close gives the print up.
 class DialogueChoixImpression : public QDialog {
     Q_OBJECT
 public:

@@ -454,15 +454,15 @@ void FenetrePrincipale::TableSatelite(TFenetreEnfant& document)
     dialogue.exec();
 }
 
-int FenetrePrincipale::TypeImpression(FenetreDocument& d)
+std::optional<int> FenetrePrincipale::TypeImpression(FenetreDocument& d)
 {
     if (d.Document().TypeOngletCourant() < 2)
         return 0;
     TDialogChoixTypeImpression choix;
     choix.SetLangue(GetLangue());
     DialogueChoixImpression dialogue(choix, this);
-    dialogue.exec();
-    return choix.GetTypeImpression();
+    choix.Ferme(dialogue.exec() == QDialog::Accepted);
+    return choix.TypeRetenu();
 }
 
 void FenetrePrincipale::Imprime()
@@ -470,12 +470,14 @@ void FenetrePrincipale::Imprime()
     FenetreDocument* d = DocumentActif();
     if (!d)
         return;
-    const int type = TypeImpression(*d);
+    const std::optional<int> type = TypeImpression(*d);
+    if (!type)
+        return;
     QPrintDialog dialogue(Imprimante.get(), this);
     if (dialogue.exec() != QDialog::Accepted)
         return;
     CanvasQt canvas(*Imprimante);
-    d->Document().Imprimer(canvas, Imprimante->copyCount(), type);
+    d->Document().Imprimer(canvas, Imprimante->copyCount(), *type);
 }
 
 void FenetrePrincipale::Apercu()
@@ -483,10 +485,12 @@ void FenetrePrincipale::Apercu()
     FenetreDocument* d = DocumentActif();
     if (!d)
         return;
-    const int type = TypeImpression(*d);
+    const std::optional<int> type = TypeImpression(*d);
+    if (!type)
+        return;
     QPrintPreviewDialog dialogue(Imprimante.get(), this);
     dialogue.setObjectName(QStringLiteral("Apercu"));
-    connect(&dialogue, &QPrintPreviewDialog::paintRequested, this, [d, type](QPrinter* imprimante) {
+    connect(&dialogue, &QPrintPreviewDialog::paintRequested, this, [d, type = *type](QPrinter* imprimante) {
         CanvasQt canvas(*imprimante);
         d->Document().Imprimer(canvas, 1, type);
     });
@@ -546,7 +550,9 @@ void FenetrePrincipale::ExportePdf()
     FenetreDocument* d = DocumentActif();
     if (!d)
         return;
-    const int type = TypeImpression(*d);
+    const std::optional<int> type = TypeImpression(*d);
+    if (!type)
+        return;
     const QString chemin = Dialogues.Enregistrer(this, NomVoisin(*d, QStringLiteral(".pdf")), QStringLiteral("PDF (*.pdf)"));
     if (chemin.isEmpty())
         return;
@@ -555,7 +561,7 @@ void FenetrePrincipale::ExportePdf()
     pdf.setOutputFileName(chemin);
     pdf.setPageLayout(Imprimante->pageLayout());
     CanvasQt canvas(pdf);
-    d->Document().Imprimer(canvas, 1, type);
+    d->Document().Imprimer(canvas, 1, *type);
 }
 
 void FenetrePrincipale::Reorganise()

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMdiArea;
@@ -82,8 +83,9 @@ private:
     std::vector<SousFenetreDocument*> SousFenetres() const;
     void TransfertProgramme(TFenetreEnfant& document);
     void MotPasseTir();
-    // The report type of the active document's tab: a satellite tab asks.
-    int TypeImpression(FenetreDocument& d);
+    // The report type of the active document's tab: a satellite tab asks;
+    // none when the user gave the question up.
+    std::optional<int> TypeImpression(FenetreDocument& d);
     void Imprime();
     void Apercu();
     void ExportePdf();
