@@ -13,6 +13,10 @@ struct Etendue {
     int Cx = 0, Cy = 0;
 };
 
+struct Date {
+    int Annee = 0, Mois = 1, Jour = 1;
+};
+
 // A failure of the printer or of the drawing while a job runs: the job is
 // aborted and nothing of it is printed.
 class ErreurImpression : public std::runtime_error {
@@ -50,8 +54,8 @@ public:
     virtual int NumeroPage() const = 0;
     virtual void Fin() = 0;
     virtual void Abandon() = 0;
-    // Today's date in the user's short date format.
-    virtual std::string DateCourte() const = 0;
+    // Today's date; the reports write it in their own language.
+    virtual Date Aujourdhui() const = 0;
 };
 
 } // namespace Zent::Impression

@@ -241,12 +241,22 @@ void ImprimeTraitFinTableau(Canvas& c, int y, const TypeMargesImpression& m)
     c.Trait(me.BordGauche, y, me.BordDroit, y, me.TraitExterieur);
 }
 
+std::string TexteDate(const Date& d, Langue langue)
+{
+    static constexpr const char* Mois[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto deuxChiffres = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    if (langue == Anglais && d.Mois >= 1 && d.Mois <= 12)
+        return std::to_string(d.Jour) + " " + Mois[d.Mois - 1] + " " + std::to_string(d.Annee);
+    return deuxChiffres(d.Jour) + "/" + deuxChiffres(d.Mois) + "/" + std::to_string(d.Annee);
+}
+
 void ImprimePiedDePage(Canvas& c, int page, const TypeMargesImpression& m, Langue langue)
 {
     c.Police(8, false, false);
     const int y = m.HauteurPage - m.MargeBas + 2;
     const int droite = m.LargeurPage - m.MargeDroite;
-    const std::string date = DateImpression.Selon(langue) + c.DateCourte();
+    const std::string date = DateImpression.Selon(langue) + TexteDate(c.Aujourdhui(), langue);
     const Etendue e = c.Mesure(date);
     c.Texte(m.MargeGauche, y, {m.MargeGauche, y, droite, y + e.Cy}, date);
     const std::string numero = Formate(NumeroDePage.Selon(langue), {page});
@@ -257,8 +267,7 @@ void ImprimePiedDePage(Canvas& c, int page, const TypeMargesImpression& m, Langu
 void ImprimeTableau(Canvas& c, const Tableau& t, const TypeMargesImpression& m, Langue langue)
 {
     const Mesures me(m);
-    const Police entete{10, false, false}, corps{8, false, false};
-    TypeLargeurColone largeurs;
+    Colonnes colonnes;
     int j = 0;
     bool premiere = true;
     for (;;) {
@@ -266,9 +275,12 @@ void ImprimeTableau(Canvas& c, const Tableau& t, const TypeMargesImpression& m, 
         if (premiere && t.Extras)
             y = t.Extras(y);
         if (premiere || !t.UneFois)
-            largeurs = t.Largeurs ? t.Largeurs() : TypeLargeurColone{};
+            colonnes = t.Largeurs ? t.Largeurs() : Colonnes{};
         premiere = false;
-        c.Police(entete.Taille, false, false);
+        const TypeLargeurColone& largeurs = colonnes.Largeurs;
+        const Police& entete = colonnes.Entete;
+        const Police& corps = colonnes.Corps;
+        c.Police(entete.Taille, entete.Gras, entete.Souligne);
         y = ImprimeLigneTitreTableau(c, y, t.Entetes, largeurs, entete, m);
         // Each row's texts are fetched once: measured, then drawn.
         TypeListeTextColone ligne = j < t.N ? t.Ligne(j) : TypeListeTextColone{};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zent::Impression {
@@ -32,6 +33,13 @@ struct Police {
     bool Gras = false, Souligne = false;
 };
 
+// A table's column widths with the fonts of its header row and of its rows.
+struct Colonnes {
+    Colonnes(TypeLargeurColone largeurs = {}) : Largeurs(std::move(largeurs)) {}
+    TypeLargeurColone Largeurs;
+    Police Entete{10, false, false}, Corps{8, false, false};
+};
+
 // The measures every routine derives from the margins.
 struct Mesures {
     explicit Mesures(const TypeMargesImpression& m);
@@ -56,6 +64,8 @@ int ImprimeLigneTitreTableau(Canvas& c, int y, const TypeListeTextColone& textes
 int ImprimeLigneTableau(Canvas& c, int y, int hauteur, const TypeListeTextColone& textes,
                         const TypeLargeurColone& largeurs, const Police& p, const TypeMargesImpression& m);
 void ImprimeTraitFinTableau(Canvas& c, int y, const TypeMargesImpression& m);
+// The print date as a report in that language shows it: "13/12/2026", "13 Dec 2026".
+std::string TexteDate(const Date& d, Langue langue);
 void ImprimePiedDePage(Canvas& c, int page, const TypeMargesImpression& m, Langue langue);
 
 // A paginated table: the header block on every page, the page-1 extras
@@ -68,8 +78,8 @@ struct Tableau {
     std::function<TypeListeTextColone(int)> Ligne;
     // Page 1, after the header block: draws the extra lines, returns y.
     std::function<int(int y)> Extras;
-    // Column widths: computed once on page 1 (`UneFois`) or on every page.
-    std::function<TypeLargeurColone()> Largeurs;
+    // Column widths (and fonts): computed once on page 1 (`UneFois`) or on every page.
+    std::function<Colonnes()> Largeurs;
     bool UneFois = true;
 };
 void ImprimeTableau(Canvas& c, const Tableau& t, const TypeMargesImpression& m, Langue langue);

@@ -1,5 +1,7 @@
 #include "print/Rapports.h"
 
+#include "print/LargeurColonnes.h"
+
 #include <algorithm>
 
 namespace Zent::Impression {
@@ -39,7 +41,9 @@ void ImprimeTableauTemps(Canvas& c, const TypeMargesImpression& m, const EnTeteR
     t.Rapport = RapportTemps.Selon(l);
     t.Version = e.LigneVersion;
     t.N = grille.N;
-    t.Entetes = grille.Entetes;
+    // The grid pads its titles with blanks; a title cut on two lines must not start with one.
+    for (const std::string& titre : grille.Entetes)
+        t.Entetes.emplace_back(Elague(titre, " "));
     t.Ligne = grille.Ligne;
     t.Extras = [&](int y) {
         y = ImprimeChampEtiquete(c, e.EtiquetteNumSerie, AvecBlanc(Elague(numSerie, " ")), y, m);
@@ -49,7 +53,7 @@ void ImprimeTableauTemps(Canvas& c, const TypeMargesImpression& m, const EnTeteR
                                      AvecBlanc(std::to_string(secours[static_cast<std::size_t>(k - 1)])), y, m);
         return y;
     };
-    t.Largeurs = [&] { return CalculLargeurColones(c, grille.TextesLargeur, Entete, m); };
+    t.Largeurs = [&] { return CalculColonnesAvecDescription(c, grille.TextesLargeur, t.Entetes, grille.TextesDonnees, m); };
     ImprimeTableau(c, t, m, l);
 }
 
@@ -62,13 +66,16 @@ void ImprimeSortiesSatelites(Canvas& c, const TypeMargesImpression& m, const EnT
     t.N = grille.N;
     t.Entetes = grille.Entetes;
     t.Ligne = grille.Ligne;
-    // Equal columns; with many satellites they run past the right margin.
+    // Equal columns; with many satellites they share the width between the margins.
     t.Largeurs = [&] {
         c.Police(Entete.Taille, false, false);
         int w = 0;
         for (std::size_t i = 0; i < 2 && i < grille.Entetes.size(); ++i)
             w = std::max(w, c.Mesure(grille.Entetes[i]).Cx);
-        return TypeLargeurColone(grille.Entetes.size(), static_cast<int>(w + 3 * m.PixelParMmX));
+        const int n = static_cast<int>(grille.Entetes.size());
+        const int table = m.LargeurPage - m.MargeDroite - m.MargeGauche - Mesures(m).ExtraColonne;
+        const int largeur = static_cast<int>(w + 3 * m.PixelParMmX);
+        return TypeLargeurColone(grille.Entetes.size(), n > 0 ? std::min(largeur, table / n) : largeur);
     };
     ImprimeTableau(c, t, m, e.LangueRapport);
 }
@@ -150,6 +157,8 @@ void ImprimeAffectationSatelite(Canvas& c, const TypeMargesImpression& m, const 
             if (voie >= 0)
                 cellule(u + 1, t + 1, std::to_string(voie));
         }
+    // The board's frame ends above the footer's line, as the tables do.
+    ImprimePiedDePage(c, c.NumeroPage(), m, e.LangueRapport);
 }
 
 } // namespace Zent::Impression

@@ -19,26 +19,28 @@ struct EnTeteRapport {
 };
 
 // A grid's texts as the reports read them: the header, the texts that set
-// the column widths, and the rows.
+// the column widths, each column's widest row text, and the rows.
 struct SourceGrille {
     TypeListeTextColone Entetes;
     TypeListeTextColone TextesLargeur;
+    TypeListeTextColone TextesDonnees;
     int N = 0;
     std::function<TypeListeTextColone(int)> Ligne;
 };
 
 // The shot table: the serial number, the device, the four backup channels
-// on page 1, then the time table's rows.
+// on page 1, then the time table's rows, the description keeping a third of
+// the width on any paper.
 void ImprimeTableauTemps(Canvas& c, const TypeMargesImpression& m, const EnTeteRapport& e, const std::string& numSerie,
                          const std::array<std::int32_t, NbVoieSecours>& secours, const SourceGrille& grille);
 // The satellite outputs of every shot: equal columns, as wide as the
-// widest of the first two headers.
+// widest of the first two headers, narrower when they would pass the margin.
 void ImprimeSortiesSatelites(Canvas& c, const TypeMargesImpression& m, const EnTeteRapport& e, const SourceGrille& grille);
 // One satellite's 60 outputs, with or without the channel column; nothing
 // without a satellite.
 void ImprimeSortiesSatelite(Canvas& c, const TypeMargesImpression& m, const EnTeteRapport& e, const Sate::CQ31* satelite,
                             const TypeListeTextColone& entetes, bool avecVoie);
-// One satellite's output board on one page.
+// One satellite's output board on one page, with the footer.
 void ImprimeAffectationSatelite(Canvas& c, const TypeMargesImpression& m, const EnTeteRapport& e,
                                 const Sate::CQ31* satelite);
 

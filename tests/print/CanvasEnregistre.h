@@ -72,7 +72,8 @@ public:
     int NumeroPage() const override { return pages; }
     void Fin() override { fini = true; }
     void Abandon() override { abandonne = true; }
-    std::string DateCourte() const override { return "12/12/2026"; }
+    Zent::Impression::Date Aujourdhui() const override { return aujourdhui; }
+    Zent::Impression::Date aujourdhui{2026, 12, 12};
 
     // The texts of a page, in order.
     std::vector<std::string> TextesPage(int page) const

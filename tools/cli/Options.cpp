@@ -59,7 +59,7 @@ int Usage()
                  "                         [--manual OFFSET | --automatic] [--interval T] [--accel A]\n"
                  "                         [--overwrite] [--priority total|delay] [--lang fr|en]\n"
                  "       zentora-cli pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite] [--satellite NAME]\n"
-                 "                       [--type 0|1|2] [--lang fr|en] [--paper A4|Letter]\n"
+                 "                       [--type 0|1|2] [--lang fr|en] [--paper A5|A4|A3|Letter|Legal] [--landscape]\n"
                  "       zentora-cli export-csv SHOW.tir -o OUT.csv [--lang fr|en] [--separator ';'|','] [--decimal ','|'.']\n"
                  "       zentora-cli import-csv IN.csv -o OUT.tir [--lang fr|en]\n";
     return SortieUsage;

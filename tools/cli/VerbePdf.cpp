@@ -1,5 +1,6 @@
 // zentora-cli pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite]
-//   [--satellite NAME] [--type 0|1|2] [--lang fr|en] [--paper A4|Letter]
+//   [--satellite NAME] [--type 0|1|2] [--lang fr|en]
+//   [--paper A5|A4|A3|Letter|Legal] [--landscape]
 // Drawing needs Qt: the verb runs zentora-pdf, installed beside zentora-cli,
 // with the same arguments and ends with its exit code.
 #include "Options.h"

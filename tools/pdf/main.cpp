@@ -2,7 +2,8 @@
 // (the offscreen platform). zentora-cli pdf hands its arguments here, so that
 // zentora-cli itself never links Qt.
 //   zentora-pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite]
-//     [--satellite NAME] [--type 0|1|2] [--lang fr|en] [--paper A4|Letter]
+//     [--satellite NAME] [--type 0|1|2] [--lang fr|en]
+//     [--paper A5|A4|A3|Letter|Legal] [--landscape]
 #include "../cli/MessagesConsole.h"
 #include "../cli/Options.h"
 
@@ -17,6 +18,23 @@
 #include <QPrinter>
 
 #include <iostream>
+#include <optional>
+
+namespace {
+
+// The paper sizes the print dialog offers, by their usual names in any case.
+std::optional<QPageSize::PageSizeId> Papier(const std::string& nom)
+{
+    const std::pair<const char*, QPageSize::PageSizeId> papiers[] = {
+        {"A5", QPageSize::A5}, {"A4", QPageSize::A4}, {"A3", QPageSize::A3},
+        {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}};
+    for (const auto& [texte, id] : papiers)
+        if (QString::fromStdString(nom).compare(QLatin1String(texte), Qt::CaseInsensitive) == 0)
+            return id;
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -25,14 +43,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Options o = LitOptions(std::vector<std::string>(argv + 1, argv + argc),
-                           {"-o", "--report", "--satellite", "--type", "--lang", "--paper"}, {}, 1);
+                           {"-o", "--report", "--satellite", "--type", "--lang", "--paper"}, {"--landscape"}, 1);
     const Langue langue = o.Langue();
     const std::string rapport = o.Valeur("--report").value_or("times");
-    const std::string papier = o.Valeur("--paper").value_or("A4");
+    const auto papier = Papier(o.Valeur("--paper").value_or("A4"));
     const std::string type = o.Valeur("--type").value_or("0");
     const auto sortie = o.Valeur("-o");
     if (!o.Valide || !sortie || sortie->empty() || (rapport != "times" && rapport != "outputs" && rapport != "satellite") ||
-        (papier != "A4" && papier != "Letter") || (type != "0" && type != "1" && type != "2") ||
+        !papier || (type != "0" && type != "1" && type != "2") ||
         (rapport == "satellite") != o.Valeur("--satellite").has_value())
         return Usage();
     QApplication application(argc, argv);
@@ -65,7 +83,8 @@ int main(int argc, char** argv)
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(QFile::decodeName(sortie->c_str()));
-    pdf.setPageSize(QPageSize(papier == "A4" ? QPageSize::A4 : QPageSize::Letter));
+    pdf.setPageSize(QPageSize(*papier));
+    pdf.setPageOrientation(o.A("--landscape") ? QPageLayout::Landscape : QPageLayout::Portrait);
     CanvasQt canvas(pdf);
     if (!document.Imprimer(canvas, 1, std::stoi(type)))
         return SortieFichier;

@@ -26,6 +26,7 @@ bool TFenetreEnfant::Imprimer(Impression::Canvas& c, int copies, int typeImpress
             SourceGrille g;
             Table.TextTitreColone(g.Entetes);
             Table.TextPourDefTailleColone(g.TextesLargeur);
+            Table.TextPlusLongParColone(g.TextesDonnees);
             g.N = n;
             g.Ligne = [this](int j) {
                 TypeListeTextColone t;

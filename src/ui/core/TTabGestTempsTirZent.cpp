@@ -550,6 +550,15 @@ void TTabGestTempsTirZent::TextPourDefTailleColone(std::vector<std::string>& tex
         textes[ColHms] = plusLong(textes[ColHms], Cellule(ColHms, l));
 }
 
+void TTabGestTempsTirZent::TextPlusLongParColone(std::vector<std::string>& textes) const
+{
+    textes.assign(static_cast<std::size_t>(GetColCount()), std::string());
+    for (int l = 1; l < GetRowCount(); ++l)
+        for (int c = 0; c < GetColCount(); ++c)
+            if (Cellule(c, l).size() > textes[static_cast<std::size_t>(c)].size())
+                textes[static_cast<std::size_t>(c)] = Cellule(c, l);
+}
+
 void TTabGestTempsTirZent::CalculLargeurMaxDescription(int largeurClient)
 {
     int total = 0;

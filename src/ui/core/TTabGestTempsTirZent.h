@@ -59,6 +59,8 @@ public:
     void TextTitreColone(std::vector<std::string>& textes) const;
     bool TextLigneDeTir(std::int32_t index, std::vector<std::string>& textes) const;
     void TextPourDefTailleColone(std::vector<std::string>& textes) const;
+    // Each column's longest text over the shot rows (what a printed column must hold on one line).
+    void TextPlusLongParColone(std::vector<std::string>& textes) const;
     std::string TextTypeTir(TypeTypeDeTir type) const;
     void CalculLargeurMaxDescription(int largeurClient);
 

@@ -4,15 +4,30 @@
 
 #include <QDate>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPen>
 #include <QPrinter>
 
 namespace Zent {
 
+namespace {
+
+// The printer's default font without ligatures, so that a PDF's words can be
+// searched and copied as typed ("ff" stays two letters). A letter spacing of
+// 100 % changes no advance but tells the shaper not to ligate; kerning stays,
+// so every width is the one measured before. PreferNoShaping would drop the
+// kerning too and widen the columns.
+QFont PoliceSansLigature()
+{
+    QFont police;
+    police.setLetterSpacing(QFont::PercentageSpacing, 100);
+    return police;
+}
+
+} // namespace
+
 CanvasQt::CanvasQt(QPrinter& imprimante)
-    : Imprimante(imprimante), Defaut(QFont()), Courante(Defaut), Metriques(Courante, &Imprimante)
+    : Imprimante(imprimante), Defaut(PoliceSansLigature()), Courante(Defaut), Metriques(Courante, &Imprimante)
 {
 }
 
@@ -97,9 +112,10 @@ void CanvasQt::Abandon()
     }
 }
 
-std::string CanvasQt::DateCourte() const
+Impression::Date CanvasQt::Aujourdhui() const
 {
-    return DepuisQt(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    const QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
 }
 
 } // namespace Zent

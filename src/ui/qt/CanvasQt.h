@@ -37,7 +37,7 @@ public:
     int NumeroPage() const override { return Page; }
     void Fin() override;
     void Abandon() override;
-    std::string DateCourte() const override;
+    Impression::Date Aujourdhui() const override;
 
 private:
     QPrinter& Imprimante;
