@@ -8,7 +8,8 @@
 namespace ZentTest {
 
 // A printer with fixed metrics that records what is drawn: 10 pixels a
-// millimetre, a character as wide as the font size and twice as high.
+// millimetre, a character as wide as the font size (times `chasse`: 2 is
+// about a real sans-serif font's average) and twice as high.
 class CanvasEnregistre : public Zent::Impression::Canvas {
 public:
     struct Texte_ {
@@ -27,6 +28,7 @@ public:
     std::vector<Texte_> textes;
     std::vector<Trait_> traits;
     int pages = 0;
+    int chasse = 1;
     bool commence = false, fini = false, abandonne = false;
     std::string titre;
     int copies = 0;
@@ -49,7 +51,7 @@ public:
     }
     Zent::Impression::Etendue Mesure(const std::string& texte) override
     {
-        return {static_cast<int>(texte.size()) * taille, 2 * taille};
+        return {static_cast<int>(texte.size()) * taille * chasse, 2 * taille};
     }
     void Texte(int x, int y, const Zent::Impression::Rect& cadre, const std::string& texte) override
     {
@@ -74,6 +76,13 @@ public:
     void Abandon() override { abandonne = true; }
     Zent::Impression::Date Aujourdhui() const override { return aujourdhui; }
     Zent::Impression::Date aujourdhui{2026, 12, 12};
+
+    // A sheet of that size in millimetres, less the unprintable bands.
+    void Papier(double largeurMm, double hauteurMm)
+    {
+        largeur = static_cast<int>(largeurMm * 10) - bandeGauche - bandeDroite;
+        hauteur = static_cast<int>(hauteurMm * 10) - bandeHaut - bandeBas;
+    }
 
     // The texts of a page, in order.
     std::vector<std::string> TextesPage(int page) const

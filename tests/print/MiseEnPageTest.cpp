@@ -1,8 +1,12 @@
 #include "CanvasEnregistre.h"
 
+#include "model/CQ31.h"
 #include "print/MiseEnPage.h"
+#include "print/Rapports.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +120,52 @@ TEST(MiseEnPage, PaginationAndFooter)
             EXPECT_EQ(x.x + static_cast<int>(x.texte.size()) * 8, 2000 - 60);
         }
     }
+}
+
+// The print date as the report's language writes it, whatever the system's
+// locale: day first with four-digit years in French, the month's name in English.
+TEST(MiseEnPage, TheDateFollowsTheReportsLanguage)
+{
+    struct Cas {
+        Date date;
+        Langue langue;
+        const char* texte;
+    };
+    const Cas cas[] = {
+        {{2026, 12, 13}, Francais, "13/12/2026"}, {{2027, 3, 7}, Francais, "07/03/2027"},
+        {{2026, 12, 13}, Anglais, "13 Dec 2026"}, {{2027, 3, 7}, Anglais, "7 Mar 2027"},
+        {{2028, 1, 31}, Anglais, "31 Jan 2028"},
+    };
+    for (const Cas& x : cas)
+        EXPECT_EQ(TexteDate(x.date, x.langue), x.texte) << x.texte;
+    CanvasEnregistre c;
+    c.aujourdhui = {2027, 3, 7};
+    c.Debut("job", 1);
+    const TypeMargesImpression m = CalculMargesImpression(c);
+    ImprimePiedDePage(c, 1, m, Francais);
+    ImprimePiedDePage(c, 1, m, Anglais);
+    EXPECT_TRUE(c.Contient(1, "Date d'impression :  07/03/2027"));
+    EXPECT_TRUE(c.Contient(1, "Date of Printing :  7 Mar 2027"));
+}
+
+// The output board ends with the same footer as the tables, below its frame.
+TEST(MiseEnPage, TheBoardHasTheFooter)
+{
+    CanvasEnregistre c;
+    c.Debut("job", 1);
+    const TypeMargesImpression m = CalculMargesImpression(c);
+    const Sate::CQ31 nord("Nord", 400000001u, 0);
+    ImprimeAffectationSatelite(c, m, {"Feu", "Version :  1", "", Anglais}, &nord);
+    EXPECT_EQ(c.pages, 1);
+    EXPECT_TRUE(c.Contient(1, "Date of Printing :  12 Dec 2026"));
+    EXPECT_TRUE(c.Contient(1, "Page n\xB0" "1"));
+    int basCadre = 0, piedDePage = 0;
+    for (const auto& t : c.traits)
+        basCadre = std::max({basCadre, t.y0, t.y1});
+    for (const auto& t : c.textes)
+        if (t.texte == "Page n\xB0" "1")
+            piedDePage = t.y;
+    EXPECT_GT(piedDePage, basCadre);
 }
 
 // A row taller than a whole page: alone on its page, cut at the limit, and

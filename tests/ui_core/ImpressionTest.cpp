@@ -52,6 +52,22 @@ TEST_F(Impression, AnOverflowingTableContinuesWithoutTheExtras)
     EXPECT_TRUE(c.Contient(2, "Page n\xB0" "2"));
 }
 
+// On A5 the columns narrow to leave the description its third, but never
+// below what the grid's own rows need: no type or time is cut.
+TEST_F(Impression, OnA5TheShotRowsKeepTheirWidestTextsWhole)
+{
+    Programme(40);
+    c.chasse = 2;
+    c.Papier(148, 210);
+    ASSERT_TRUE(doc.Imprimer(c, 1, 0));
+    int automatiques = 0;
+    for (const auto& t : c.textes) {
+        automatiques += t.texte == "Automatique";
+        EXPECT_FALSE(t.texte != "Automatique" && t.texte.rfind("Automati", 0) == 0) << "cut: " << t.texte;
+    }
+    EXPECT_EQ(automatiques, 39);
+}
+
 TEST_F(Impression, SatelliteReportsAndTheBoard)
 {
     Programme(130);
@@ -117,6 +133,17 @@ TEST(ChoixTypeImpression, ItemsInBothLanguages)
     EXPECT_EQ(d.Titre(), "Printing mode");
     EXPECT_EQ(d.Items()[2], "Ways addressed view");
     EXPECT_EQ(d.GetTypeImpression(), 2) << "the choice stays";
+}
+
+TEST(ChoixTypeImpression, OnlyOkPrints)
+{
+    TDialogChoixTypeImpression d;
+    d.SetTypeImpression(1);
+    EXPECT_EQ(d.TypeRetenu(), std::nullopt) << "not closed yet";
+    d.Ferme(false); // Escape or the title bar's close
+    EXPECT_EQ(d.TypeRetenu(), std::nullopt);
+    d.Ferme(true);
+    EXPECT_EQ(d.TypeRetenu(), 1);
 }
 
 } // namespace
