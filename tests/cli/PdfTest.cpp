@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -105,6 +107,72 @@ TEST(Pdf, AFullShowAndItsSatelliteReports)
     EXPECT_NE(std::system((Cli + " pdf " + show + " -o " + pdf + " --report satellite --satellite Est 2>/dev/null").c_str()), 0);
     EXPECT_EQ(WEXITSTATUS(std::system((Cli + " pdf " + show + " --report bad -o " + pdf + " 2>/dev/null").c_str())), 64);
     EXPECT_EQ(WEXITSTATUS(std::system((Cli + " pdf /nonexistent.tir -o " + pdf + " 2>/dev/null").c_str())), 2);
+    std::remove(show.c_str());
+    std::remove(pdf.c_str());
+}
+
+// Every paper the print dialog offers, both ways; on A5 portrait the sample
+// show's first page still holds at least 12 rows (one type cell a row).
+TEST(Pdf, EveryPaperBothWays)
+{
+    const std::string pdf = Temporaire("-papier.pdf");
+    for (const char* papier : {"A5", "A4", "A3", "Letter", "Legal"})
+        for (const bool paysage : {false, true}) {
+            const std::string cas = std::string(papier) + (paysage ? " --landscape" : "");
+            ASSERT_EQ(std::system((Cli + " pdf " + Exemple + " --paper " + cas + " -o " + pdf).c_str()), 0) << cas;
+            const std::string info = Sortie("pdfinfo " + pdf);
+            const auto p = info.find("Page size:");
+            ASSERT_NE(p, std::string::npos) << cas;
+            double largeur = 0, hauteur = 0;
+            ASSERT_EQ(std::sscanf(info.c_str() + p, "Page size: %lf x %lf", &largeur, &hauteur), 2) << info;
+            EXPECT_EQ(largeur > hauteur, paysage) << cas << "\n" << info;
+        }
+    ASSERT_EQ(std::system((Cli + " pdf " + Exemple + " --paper A5 -o " + pdf).c_str()), 0);
+    const std::string page1 = Sortie("pdftotext -f 1 -l 1 " + pdf + " -");
+    int rangees = 0;
+    for (const char* type : {"Automatique", "Manuel"})
+        for (auto p = page1.find(type); p != std::string::npos; p = page1.find(type, p + 1))
+            ++rangees;
+    EXPECT_GE(rangees, 12) << page1;
+    EXPECT_NE(page1.find("Description"), std::string::npos);
+    EXPECT_EQ(WEXITSTATUS(std::system((Cli + " pdf " + Exemple + " --paper B5 -o " + pdf + " 2>/dev/null").c_str())), 64);
+    std::remove(pdf.c_str());
+}
+
+// Words are stored as typed, so a PDF reader finds "effet" and "Affectation";
+// the print date is in the report's language, on the board too.
+TEST(Pdf, WordsAsTypedAndTheDateInTheReportsLanguage)
+{
+    Spectacle s;
+    s.Titre = "Effets";
+    ZentTest::Construit(s.Programme, {{0, true, 0.0}, {1, false, 1.0}});
+    s.Programme.SetDescription(1, "Bouquet effet fichier");
+    s.Satelites.Ajoute(std::make_unique<Sate::CQ31>("Nord", 400000001u, 0));
+    const std::string show = Temporaire("-effet.tir"), pdf = Temporaire("-effet.pdf");
+    ASSERT_TRUE(Fichier::EcritFichierProgramme(show, s, ','));
+    const std::time_t maintenant = std::time(nullptr);
+    std::tm jour{};
+    localtime_r(&maintenant, &jour);
+    char francais[16], anglais[16];
+    std::strftime(francais, sizeof francais, "%d/%m/%Y", &jour);
+    const char* mois[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::snprintf(anglais, sizeof anglais, "%d %s %d", jour.tm_mday, mois[jour.tm_mon], jour.tm_year + 1900);
+
+    ASSERT_EQ(std::system((Cli + " pdf " + show + " -o " + pdf).c_str()), 0);
+    const std::string temps = Sortie("pdftotext " + pdf + " -");
+    EXPECT_NE(temps.find("Bouquet effet fichier"), std::string::npos) << temps;
+    EXPECT_NE(temps.find(francais), std::string::npos) << temps;
+    for (const char* langue : {"fr", "en"}) {
+        ASSERT_EQ(std::system((Cli + " pdf " + show + " --report satellite --satellite Nord --type 2 --lang " + langue +
+                               " -o " + pdf).c_str()),
+                  0);
+        const std::string planche = Sortie("pdftotext " + pdf + " -");
+        const bool fr = std::string(langue) == "fr";
+        EXPECT_NE(planche.find(fr ? "Affectation des sorties du satellite" : "Outputs addressed"), std::string::npos) << planche;
+        EXPECT_NE(planche.find(fr ? "Date d'impression :" : "Date of Printing :"), std::string::npos) << planche;
+        EXPECT_NE(planche.find(fr ? francais : anglais), std::string::npos) << planche;
+        EXPECT_NE(planche.find("Page n°1"), std::string::npos) << planche;
+    }
     std::remove(show.c_str());
     std::remove(pdf.c_str());
 }

@@ -2,10 +2,13 @@
 // of a satellite tab, the print preview.
 #include "Application.h"
 
+#include "ui/qt/CanvasQt.h"
 #include "ui/qt/DialogueChoixImpression.h"
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QFontMetrics>
+#include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QRadioButton>
 #include <QTest>
@@ -106,6 +109,23 @@ TEST_F(Application, ASatelliteTabAsksForTheReportAndThePreviewDraws)
     fenetre->Commande(Action::Apercu)->trigger();
     EXPECT_TRUE(apercu);
     EXPECT_TRUE(messages.affiches.empty());
+}
+
+// Reports are drawn without ligatures but otherwise shaped as before:
+// kerning stays, so every width the columns are measured with is unchanged.
+TEST(CanvasQt, NoLigaturesAndTheSameWidths)
+{
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    CanvasQt canvas(pdf);
+    for (const int taille : {8, 10, 14}) {
+        canvas.Police(taille, false, false);
+        QFont police;
+        police.setPointSize(taille);
+        const QFontMetrics reference(police, &pdf);
+        for (const char* t : {" Type Voie ", " Total en Sec ", "AVAWAY To", "Type de l'appareil :", "Date of Printing :  "})
+            EXPECT_EQ(canvas.Mesure(t).Cx, reference.horizontalAdvance(QString::fromLatin1(t))) << t << " " << taille;
+    }
 }
 
 } // namespace
