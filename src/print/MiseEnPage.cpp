@@ -245,7 +245,12 @@ std::string TexteDate(const Date& d, Langue langue)
 {
     static constexpr const char* Mois[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const auto deuxChiffres = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const auto deuxChiffres = [](int n) {
+        std::string texte = std::to_string(n);
+        if (texte.size() < 2)
+            texte.insert(texte.begin(), '0');
+        return texte;
+    };
     if (langue == Anglais && d.Mois >= 1 && d.Mois <= 12)
         return std::to_string(d.Jour) + " " + Mois[d.Mois - 1] + " " + std::to_string(d.Annee);
     return deuxChiffres(d.Jour) + "/" + deuxChiffres(d.Mois) + "/" + std::to_string(d.Annee);
