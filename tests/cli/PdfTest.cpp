@@ -59,7 +59,6 @@ TEST(Pdf, TheSampleShowOnOnePageInBothLanguages)
     std::remove(pdf.c_str());
 }
 
-// Texts are looked for without "fi" or "ff": the PDF writes them as ligatures.
 // 600 shots and two satellites: the table runs over several pages, each with
 // its header block and number; every report of a satellite; PNG pages.
 TEST(Pdf, AFullShowAndItsSatelliteReports)
