@@ -12,6 +12,16 @@ constexpr int TaillePage = 128;
 constexpr int OffsetNom = 3;
 constexpr int OffsetSecours = 28;
 constexpr int OffsetTirs = 36;
+
+// The name as a slot holds it: the text up to its first zero, at most 24
+// characters, then zero bytes.
+std::array<char, LgNomEmplacement> OctetsNom(const std::string& texte)
+{
+    std::array<char, LgNomEmplacement> nom{};
+    const std::size_t longueur = std::min({texte.find('\0'), texte.size(), LgNomEmplacement - 1});
+    std::memcpy(nom.data(), texte.data(), longueur);
+    return nom;
+}
 } // namespace
 
 std::uint16_t BaseEmplacement(int emplacement) { return static_cast<std::uint16_t>(0x0080 + 0x0A00 * emplacement); }
@@ -100,6 +110,22 @@ CodeRetour ConsoleZent::EcritMarqueEmplacement(int emplacement, std::uint8_t val
     return EcritBloc(BaseEmplacement(emplacement), marque, 3);
 }
 
+CodeRetour ConsoleZent::LitMarqueEmplacement(int emplacement, std::array<std::uint8_t, 3>& marque)
+{
+    if (!IndexEmplacementValide(emplacement))
+        return ErrIndexEmplacement;
+    return LitBloc(BaseEmplacement(emplacement), marque.data(), 3);
+}
+
+CodeRetour ConsoleZent::VerifieMarqueEmplacement(int emplacement, std::uint8_t valeur)
+{
+    std::array<std::uint8_t, 3> lu{};
+    if (const std::uint32_t c = LitMarqueEmplacement(emplacement, lu); c != 0)
+        return c;
+    const bool egal = std::all_of(lu.begin(), lu.end(), [valeur](std::uint8_t o) { return o == valeur; });
+    return LaLiaison.SetErreur(egal ? 0 : ErrRelecture);
+}
+
 CodeRetour ConsoleZent::LitNomEmplacement(int emplacement, std::array<char, LgNomEmplacement>& nom)
 {
     if (!IndexEmplacementValide(emplacement))
@@ -121,11 +147,21 @@ CodeRetour ConsoleZent::EcritNomEmplacement(int emplacement, const std::string& 
     if (!IndexEmplacementValide(emplacement))
         return ErrIndexEmplacement;
     auto& cache = Noms[static_cast<std::size_t>(emplacement)];
-    cache.fill(0);
-    const std::size_t longueur = std::min({texte.find('\0'), texte.size(), LgNomEmplacement - 1});
-    std::memcpy(cache.data(), texte.data(), longueur);
+    cache = OctetsNom(texte);
     return EcritBloc(static_cast<std::uint16_t>(BaseEmplacement(emplacement) + OffsetNom),
                      reinterpret_cast<const std::uint8_t*>(cache.data()), static_cast<int>(LgNomEmplacement));
+}
+
+CodeRetour ConsoleZent::VerifieNomEmplacement(int emplacement, const std::string& texte)
+{
+    if (!IndexEmplacementValide(emplacement))
+        return ErrIndexEmplacement;
+    std::array<char, LgNomEmplacement> lu{};
+    if (std::uint32_t c = LitBloc(static_cast<std::uint16_t>(BaseEmplacement(emplacement) + OffsetNom),
+                                  reinterpret_cast<std::uint8_t*>(lu.data()), static_cast<int>(LgNomEmplacement));
+        c != 0)
+        return c;
+    return LaLiaison.SetErreur(lu == OctetsNom(texte) ? 0 : ErrRelecture);
 }
 
 CodeRetour ConsoleZent::EcritVoiesSecoursEmplacement(int emplacement)

@@ -47,8 +47,14 @@ public:
     bool IndexEmplacementValide(int emplacement);
     bool EmplacementProgramme(int emplacement);
     CodeRetour EcritMarqueEmplacement(int emplacement, std::uint8_t valeur);
+    // The three marker bytes as the console holds them.
+    CodeRetour LitMarqueEmplacement(int emplacement, std::array<std::uint8_t, 3>& marque);
+    // ErrRelecture unless the three bytes read back are the value.
+    CodeRetour VerifieMarqueEmplacement(int emplacement, std::uint8_t valeur);
     CodeRetour LitNomEmplacement(int emplacement, std::array<char, LgNomEmplacement>& nom);
     CodeRetour EcritNomEmplacement(int emplacement, const std::string& texte);
+    // ErrRelecture unless the 25 bytes read back are those the text writes.
+    CodeRetour VerifieNomEmplacement(int emplacement, const std::string& texte);
     CodeRetour EcritVoiesSecoursEmplacement(int emplacement);
     CodeRetour VerifieVoiesSecoursEmplacement(int emplacement);
     std::array<std::uint8_t, 4> CodeEntreeTir(std::int32_t index) const;

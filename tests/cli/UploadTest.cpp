@@ -91,7 +91,8 @@ TEST(Upload, TheSampleShowLandsByteForByteWithTheSameBytesOnTheWire)
                                     "and review the diff of tests/cli/upload.transcript";
 }
 
-// Every fault ends with its error and its step; the slot's marker is never written.
+// Every fault ends with its error and its step; the slot's marker is never
+// set: as it was before the upload's first write, cleared after.
 TEST(Upload, FaultsEndWithTheirErrorAndNothingMarkedProgrammed)
 {
     struct Cas {
@@ -101,15 +102,17 @@ TEST(Upload, FaultsEndWithTheirErrorAndNothingMarkedProgrammed)
         std::string options;
         int sortie;
         const char* json;
+        std::uint8_t marque;
     };
     const Cas cas[] = {
-        {"silent", {"--silent"}, "1234", "--timeout 3", 3, "{\"error\":100002,\"step\":1}"},
-        {"refusing", {"--refuse"}, "1234", "--timeout 3", 3, "{\"error\":100020,\"step\":1}"},
-        {"wrong type", {"--type", "Q31"}, "1234", "", 3, "{\"error\":7,\"step\":2}"},
-        {"serial number refused (no --yes)", {}, "99", "", 3, "{\"error\":9,\"step\":3}"},
-        {"dropped acknowledgement (the backup channels)", {"--drop-ack", "3"}, "1234", "", 3, "{\"error\":8,\"step\":11}"},
-        {"hang-up", {"--hangup-after", "2500"}, "1234", "", 3, "{\"error\":8,\"step\":13}"},
-        {"one corrupted page, rewritten", {"--corrupt-page", "45"}, "1234", "", 0, ""},
+        {"silent", {"--silent"}, "1234", "--timeout 3", 3, "{\"error\":100002,\"step\":1}", 1},
+        {"refusing", {"--refuse"}, "1234", "--timeout 3", 3, "{\"error\":100020,\"step\":1}", 1},
+        {"wrong type", {"--type", "Q31"}, "1234", "", 3, "{\"error\":7,\"step\":2}", 1},
+        {"serial number refused (no --yes)", {}, "99", "", 3, "{\"error\":9,\"step\":3}", 1},
+        // Acknowledgements: the speed, the clearing, the name, the backup channels.
+        {"dropped acknowledgement (the backup channels)", {"--drop-ack", "4"}, "1234", "", 3, "{\"error\":8,\"step\":11}", 0},
+        {"hang-up", {"--hangup-after", "2500"}, "1234", "", 3, "{\"error\":8,\"step\":13}", 0},
+        {"one corrupted page, rewritten", {"--corrupt-page", "45"}, "1234", "", 0, "", 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -126,7 +129,7 @@ TEST(Upload, FaultsEndWithTheirErrorAndNothingMarkedProgrammed)
         const auto fin = r.erreurs.rfind('\n', r.erreurs.size() - 2);
         EXPECT_EQ(r.erreurs.substr(fin + 1), std::string(c.json) + "\n");
         ASSERT_GT(memoires.size(), BaseEmplacement(3));
-        EXPECT_EQ(memoires[BaseEmplacement(3)], 1) << "the marker as it was";
+        EXPECT_EQ(memoires[BaseEmplacement(3)], c.marque);
     }
 }
 

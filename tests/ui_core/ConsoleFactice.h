@@ -31,7 +31,18 @@ public:
     bool Silencieuse = false;
     int RelecturesSecoursFaussees = 0; // read-backs of the backup channels that come back wrong
     std::map<int, int> EntreesFaussees; // shot entry -> read-backs that come back wrong
+    // Marker read-backs that come back wrong, once the slot is written: while
+    // it holds 0 (the clearing), and while it holds a marker (the final one).
+    int RelecturesVidageFaussees = 0, RelecturesMarqueFaussees = 0;
+    int RelecturesNomFaussees = 0;    // name reads, once the slot is written, that come back wrong
     std::vector<std::uint16_t> Ecritures; // the address of each block write, in order
+    std::vector<std::vector<std::uint8_t>> Donnees; // the bytes of each block write
+    // Every block command in order: 'W' or 'R' and its address.
+    std::vector<std::pair<char, std::uint16_t>> Blocs;
+    // Faults of the N-th block write (from 1): refused (not stored, no ACK);
+    // the line goes before it is stored; the line goes once it is stored.
+    int EcritureRefusee = -1, EcritureCoupee = -1, AckCoupe = -1;
+    int AckFaux = -1; // the N-th block write is stored, its ACK comes back wrong
 
     void SetSerie(std::uint32_t n)
     {
@@ -103,6 +114,7 @@ private:
             break;
         case 0x98: {
             const int n = Hexa(1), adresse = Hexa(3) | Hexa(5) << 8;
+            Blocs.emplace_back('R', static_cast<std::uint16_t>(adresse));
             const int faux = Fausse(adresse, n);
             for (int i = 0; i < n; ++i) {
                 const auto a = static_cast<std::size_t>(adresse + i);
@@ -116,10 +128,28 @@ private:
         case 0x99: {
             const int n = Hexa(1), adresse = Hexa(3) | Hexa(5) << 8;
             Ecritures.push_back(static_cast<std::uint16_t>(adresse));
+            Blocs.emplace_back('W', static_cast<std::uint16_t>(adresse));
+            const int rang = static_cast<int>(Ecritures.size());
+            if (rang == EcritureCoupee) {
+                Raccroche = true;
+                break;
+            }
+            if (rang == EcritureRefusee) {
+                Sortie.push_back(0x85);
+                break;
+            }
+            std::vector<std::uint8_t> donnees;
+            for (int i = 0; i < n; ++i)
+                donnees.push_back(static_cast<std::uint8_t>(Hexa(7 + 2 * static_cast<std::size_t>(i))));
             for (int i = 0; i < n; ++i)
                 if (const auto a = static_cast<std::size_t>(adresse + i); a < Programme.size())
-                    Programme[a] = static_cast<std::uint8_t>(Hexa(7 + 2 * static_cast<std::size_t>(i)));
-            Sortie.push_back(0x84);
+                    Programme[a] = donnees[static_cast<std::size_t>(i)];
+            Donnees.push_back(std::move(donnees));
+            if (rang == AckCoupe) {
+                Raccroche = true;
+                break;
+            }
+            Sortie.push_back(rang == AckFaux ? 0x00 : 0x84);
             break;
         }
         default:
@@ -134,6 +164,17 @@ private:
         if (decalage == 28 && n == 8 && RelecturesSecoursFaussees > 0) {
             --RelecturesSecoursFaussees;
             return 0;
+        }
+        if (!Ecritures.empty() && decalage == 0 && n == 3) {
+            int& fois = Programme[static_cast<std::size_t>(adresse)] == 0 ? RelecturesVidageFaussees : RelecturesMarqueFaussees;
+            if (fois > 0) {
+                --fois;
+                return 0;
+            }
+        }
+        if (!Ecritures.empty() && decalage == 3 && n == 25 && RelecturesNomFaussees > 0) {
+            --RelecturesNomFaussees;
+            return 24;
         }
         for (auto& [entree, fois] : EntreesFaussees) {
             const int octet = 36 + 4 * entree - decalage;

@@ -1,8 +1,5 @@
-#include "ConsoleFactice.h"
-#include "VueEnregistree.h"
+#include "BancTransfert.h"
 #include "../model/Programmes.h"
-
-#include "ui/core/TDlgTransferProg.h"
 
 #include <gtest/gtest.h>
 
@@ -10,74 +7,6 @@ namespace {
 
 using namespace Zent;
 using namespace ZentTest;
-
-// The transfer dialog over an in-process console: the test plays the user
-// (buttons, slot choice, answers) and the timer (Tick while it runs).
-struct Banc {
-    HorlogeFactice horloge;
-    SourcePontFictive source;
-    VueEnregistree vue;
-    CQ52 programme;
-    ConsoleFactice* console = nullptr;
-    std::unique_ptr<TDlgTransferProg> dialogue;
-
-    explicit Banc(Langue langue = Francais, int mode = ModeEnvoiProgramme,
-                  std::vector<PortTrouve> ports = {{"/dev/ttyFICTIF0", true}})
-    {
-        source.ports = std::move(ports);
-        dialogue = std::make_unique<TDlgTransferProg>(vue, AccesPorts{source, horloge, [this] {
-                                                                         auto p = std::make_unique<ConsoleFactice>(horloge);
-                                                                         console = p.get();
-                                                                         return p;
-                                                                     }});
-        dialogue->SetLangue(langue);
-        dialogue->SetModeTransfert(mode);
-        dialogue->SetConsole(&programme);
-        dialogue->SetNomProgramme("Feu du port");
-        dialogue->SetNumSerieEnregistre(400000001);
-    }
-
-    // Ticks while the timer runs, until the dialog is back waiting (step 0)
-    // or the step stops the timer.
-    void Tourne(int limite = 5000)
-    {
-        for (int n = 0; n < limite && dialogue->MinuterieActive() && dialogue->EtatTransfert() != 0; ++n)
-            dialogue->Tick();
-    }
-    // Connects and runs up to the slot choice.
-    void JusquAuChoix()
-    {
-        dialogue->ButtonConnectionClick();
-        Tourne();
-    }
-    void Envoie(int emplacement)
-    {
-        JusquAuChoix();
-        ASSERT_EQ(dialogue->EtatTransfert(), 9);
-        dialogue->ChoisitEmplacement(emplacement);
-        dialogue->ButtonConnectionClick();
-        Tourne();
-    }
-    std::size_t Base(int emplacement) const { return 0x80 + 0xA00 * static_cast<std::size_t>(emplacement); }
-    // The slot as the console holds it equals the program, entry for entry.
-    void VerifieEmplacement(int emplacement, const std::string& nom)
-    {
-        const std::size_t base = Base(emplacement);
-        const auto& m = console->Programme;
-        EXPECT_EQ(m[base], 1);
-        EXPECT_EQ(std::string(m.begin() + static_cast<long>(base) + 3, m.begin() + static_cast<long>(base) + 27),
-                  nom + std::string(24 - nom.size(), ' '));
-        EXPECT_EQ(m[base + 27], 0);
-        for (int k = 0; k < NbVoieSecours; ++k)
-            EXPECT_EQ(m[base + 28 + 2 * static_cast<std::size_t>(k)] | m[base + 29 + 2 * static_cast<std::size_t>(k)] << 8,
-                      programme.VoiesDeSecours()[static_cast<std::size_t>(k)]);
-        for (std::int32_t i = 0; i < NbTirMax; ++i) {
-            const auto attendu = dialogue->Console()->CodeEntreeTir(i);
-            for (std::size_t b = 0; b < 4; ++b)
-                ASSERT_EQ(m[base + 36 + 4 * static_cast<std::size_t>(i) + b], attendu[b]) << "entry " << i;
-        }
-    }
-};
 
 TEST(Transfert, UploadWritesTheWholeSlotMarkerLastAndASecondUploadFollows)
 {
@@ -94,10 +23,26 @@ TEST(Transfert, UploadWritesTheWholeSlotMarkerLastAndASecondUploadFollows)
     ASSERT_TRUE(b.dialogue->DerniereFin());
     EXPECT_TRUE(b.dialogue->DerniereFin()->Reussi);
     b.VerifieEmplacement(2, "Feu du port");
-    // The marker is the last block written; the slot's name the first.
-    ASSERT_FALSE(b.console->Ecritures.empty());
-    EXPECT_EQ(b.console->Ecritures.front(), b.Base(2) + 3);
-    EXPECT_EQ(b.console->Ecritures.back(), b.Base(2));
+    EXPECT_EQ(b.dialogue->DerniereFin()->Issue, IssueAppareil::Reussite);
+    EXPECT_EQ(b.dialogue->DerniereFin()->Emplacement, EtatEmplacement::Programme);
+    // The marker is cleared first and set last; every block written into
+    // the slot is read back before the next one.
+    const auto base = static_cast<std::uint16_t>(b.Base(2));
+    const auto& blocs = b.console->Blocs;
+    const auto premier = std::find(blocs.begin(), blocs.end(), std::pair<char, std::uint16_t>{'W', base});
+    ASSERT_GE(blocs.end() - premier, 8);
+    const std::vector<std::pair<char, std::uint16_t>> debut(premier, premier + 6), fin(blocs.end() - 2, blocs.end());
+    EXPECT_EQ(debut, (std::vector<std::pair<char, std::uint16_t>>{{'W', base},
+                                                                   {'R', base},
+                                                                   {'W', base + 3},
+                                                                   {'R', base + 3},
+                                                                   {'W', base + 28},
+                                                                   {'R', base + 28}}));
+    EXPECT_EQ(fin, (std::vector<std::pair<char, std::uint16_t>>{{'W', base}, {'R', base}}));
+    EXPECT_EQ(b.console->Donnees.front(), (std::vector<std::uint8_t>{0, 0, 0}));
+    EXPECT_EQ(b.console->Donnees.back(), (std::vector<std::uint8_t>{1, 1, 1}));
+    for (std::size_t i = 1; i < b.console->Ecritures.size(); ++i)
+        EXPECT_NE(b.console->Ecritures[i - 1], b.console->Ecritures[i]) << "no block written twice: nothing was rewritten";
     // Progress reaches 606 through the steps, before the final step sets it.
     ASSERT_GE(b.vue.positions.size(), 2u);
     EXPECT_EQ(b.vue.positions[b.vue.positions.size() - 2], 606);
@@ -249,10 +194,14 @@ TEST(Transfert, ReadBackFailures)
         }
         EXPECT_EQ(b.dialogue->DerniereFin()->Code, 10u);
         EXPECT_EQ(b.dialogue->DerniereFin()->Etape, c.secours ? 12 : 14);
+        EXPECT_EQ(b.dialogue->DerniereFin()->Issue, IssueAppareil::RelectureEchouee);
+        EXPECT_EQ(b.dialogue->DerniereFin()->Emplacement, EtatEmplacement::Vide);
         EXPECT_EQ(b.vue.boites.Dernier(), "Une erreur d'écriture en EEPROM est survenue.\n\n\r Vous pouvez essayer de "
-                                          "recommencer un autre transfert.\n\r");
-        EXPECT_TRUE(b.vue.ContientDansLOrdre({"Erreur d'écriture en E²PROM"}));
-        EXPECT_EQ(b.console->Programme[b.Base(1)], 2) << "the marker is never written after a failure";
+                                          "recommencer un autre transfert.\n\r\n\n\rL'emplacement mémoire n° 1 est "
+                                          "maintenant vide : recommencez le transfert du programme.");
+        EXPECT_TRUE(b.vue.ContientDansLOrdre({"Erreur d'écriture en E²PROM", "L'emplacement mémoire n° 1 est maintenant "
+                                                                              "vide : recommencez le transfert du programme."}));
+        EXPECT_EQ(b.console->Programme[b.Base(1)], 0) << "cleared first, never marked after a failure";
         EXPECT_EQ(b.dialogue->EtatTransfert(), 0);
     }
 }
@@ -279,7 +228,8 @@ TEST(Transfert, APageDifferenceIsRewrittenFromTheEntryReturned)
     b.VerifieEmplacement(0, "Feu du port");
 }
 
-// Ends that stop an upload: the error, the step, and nothing marked programmed.
+// Ends that stop an upload: the error, the step, and nothing marked programmed:
+// the slot as it was before the upload wrote, empty after.
 TEST(Transfert, FaultsEndWithTheirErrorAndThePortClosed)
 {
     struct Cas {
@@ -296,7 +246,8 @@ TEST(Transfert, FaultsEndWithTheirErrorAndThePortClosed)
         {"hang-up while reading the names", [](ConsoleFactice& c) { c.RaccrocheApres = 60; }, true, 8, 7,
          "Une erreur de transmission est survenue.\n\n\r Vous pouvez essayer de recommencer un autre transfert."},
         {"hang-up in the middle of the shots", [](ConsoleFactice& c) { c.RaccrocheApres = 3000; }, false, 8, 13,
-         "Une erreur de transmission est survenue.\n\n\r Vous pouvez essayer de recommencer un autre transfert."},
+         "Une erreur de transmission est survenue.\n\n\r Vous pouvez essayer de recommencer un autre transfert.\n\n\r"
+         "L'emplacement mémoire n° 3 est maintenant vide : recommencez le transfert du programme."},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -319,7 +270,9 @@ TEST(Transfert, FaultsEndWithTheirErrorAndThePortClosed)
         EXPECT_EQ(b.dialogue->DerniereFin()->Code, c.code);
         EXPECT_EQ(b.dialogue->DerniereFin()->Etape, c.etape);
         EXPECT_EQ(b.vue.boites.Dernier(), c.message);
-        EXPECT_EQ(b.console->Programme[b.Base(3)], 1);
+        EXPECT_EQ(b.console->Programme[b.Base(3)], c.avantChoix ? 1 : 0);
+        EXPECT_EQ(b.dialogue->DerniereFin()->Emplacement, c.avantChoix ? EtatEmplacement::Inchange : EtatEmplacement::Vide);
+        EXPECT_EQ(b.dialogue->DerniereFin()->Issue, c.code == 7 ? IssueAppareil::MauvaisAppareil : IssueAppareil::ErreurTransmission);
         if (c.avantChoix) {
             EXPECT_EQ(b.console->Programme[b.Base(3) + 3], 'G') << "the slot's name untouched";
         }

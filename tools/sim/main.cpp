@@ -35,6 +35,10 @@ struct Options {
     int pageCorrompue = -1;     // 128-byte page whose next read-back is corrupted (once)
     int ackPerdu = -1;          // the N-th acknowledgement is not sent
     long raccroche = -1;        // hang up after this many bytes received
+    int ecritureRefusee = -1;   // the N-th program memory block write is refused (not stored, no ACK)
+    int ecritureCoupee = -1;    // the line goes during the N-th program memory block write...
+    int octetsAvantCoupure = 0; // ...after this many of its data bytes (all of them: stored, then no ACK)
+    std::string charge;         // program memory to start from, as --dump writes it
     std::string dump;
     std::vector<std::pair<int, std::string>> emplacements;
     std::vector<std::uint32_t> liste;
@@ -92,6 +96,11 @@ public:
             Programme[0x2804] = static_cast<std::uint8_t>(Opt.liste.size());
             for (std::size_t i = 0; i < Opt.liste.size(); ++i)
                 Ecrit32(Programme, 0x2805 + 4 * i, Opt.liste[i]);
+            if (!Opt.charge.empty())
+                if (std::FILE* f = std::fopen(Opt.charge.c_str(), "rb")) {
+                    Charge = std::fread(Programme.data(), 1, Programme.size(), f) == Programme.size();
+                    std::fclose(f);
+                }
         } else {
             Memoire.assign(256, 0);
             Ecrit32(Memoire, 120, Opt.serie);
@@ -120,6 +129,7 @@ public:
     }
 
     const std::string& CheminEsclave() const { return Chemin; }
+    bool Charge = true;
 
     void Boucle()
     {
@@ -151,9 +161,16 @@ private:
             m[a + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
     }
 
+    void Raccroche()
+    {
+        close(Esclave);
+        close(Maitre); // the host sees a hang-up
+        Esclave = Maitre = -1;
+    }
+
     bool Lit(std::uint8_t& octet)
     {
-        while (!Arret) {
+        while (!Arret && Maitre >= 0) {
             pollfd p{Maitre, POLLIN, 0};
             const int r = poll(&p, 1, 100);
             if (r <= 0)
@@ -163,9 +180,7 @@ private:
                 if (Opt.cadence)
                     DortJusqua(LibreReception = std::max(Maintenant(), LibreReception) + NanosecondesCaractere(Vitesse));
                 if (Opt.raccroche >= 0 && ++Recus > Opt.raccroche) {
-                    close(Esclave);
-                    close(Maitre); // the host sees a hang-up
-                    Esclave = Maitre = -1;
+                    Raccroche();
                     return false;
                 }
                 return true;
@@ -289,14 +304,27 @@ private:
         case 0x99:
             if (LitHexa(n) && LitHexa(a) && LitHexa(b)) {
                 const int adresse = a | (b << 8);
+                const bool coupee = ++EcrituresBloc == Opt.ecritureCoupee;
                 std::vector<std::uint8_t> donnees;
                 for (int i = 0; i < n; ++i) {
+                    if (coupee && i == Opt.octetsAvantCoupure) {
+                        Raccroche();
+                        return;
+                    }
                     if (!LitHexa(v))
                         return;
                     donnees.push_back(static_cast<std::uint8_t>(v));
                 }
+                if (EcrituresBloc == Opt.ecritureRefusee) {
+                    Envoie(0x85);
+                    return;
+                }
                 for (int i = 0; i < n; ++i)
                     Programme[static_cast<std::size_t>((adresse + i) % 0x3000)] = donnees[static_cast<std::size_t>(i)];
+                if (coupee) {
+                    Raccroche(); // stored, but the host never hears of it
+                    return;
+                }
                 Acquitte();
             }
             break;
@@ -346,6 +374,7 @@ private:
     bool Connecte = false, ModeProgrammation = false;
     long Recus = 0;
     int Acquittements = 0;
+    int EcrituresBloc = 0;
     int Vitesse = 9600;
     long long LibreEmission = 0, LibreReception = 0;
     std::vector<std::uint8_t> Configuration, Programme, Memoire;
@@ -371,7 +400,7 @@ int Usage()
                  "usage: zentora-sim console|satellite [--serial N] [--type XYZ] [--version MAJ.MIN] [--board N]\n"
                  "       [--slot K=NAME]... [--list N,N,...] [--password N] [--silent] [--refuse]\n"
                  "       [--corrupt-page N] [--drop-ack N] [--hangup-after N] [--dump FILE] [--pace]\n"
-                 "       [--refuse-programming]\n");
+                 "       [--refuse-programming] [--refuse-write N] [--hangup-in-write N:BYTES] [--load FILE]\n");
     return 64;
 }
 
@@ -404,6 +433,9 @@ int main(int argc, char** argv)
         else if (a == "--dump") o.dump = valeur();
         else if (a == "--pace") o.cadence = true;
         else if (a == "--refuse-programming") o.refusProgrammation = true;
+        else if (a == "--refuse-write") o.ecritureRefusee = std::atoi(valeur().c_str());
+        else if (a == "--hangup-in-write") { const std::string v = valeur(); const auto p = v.find(':'); if (p == std::string::npos) return Usage(); o.ecritureCoupee = std::atoi(v.c_str()); o.octetsAvantCoupure = std::atoi(v.c_str() + p + 1); }
+        else if (a == "--load") o.charge = valeur();
         else return Usage();
     }
     // Paced bytes are a millisecond apart: the default 50 us of sleep slack
@@ -413,6 +445,10 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, SurSignal);
     std::signal(SIGINT, SurSignal);
     Simulateur sim(o);
+    if (!sim.Charge) {
+        std::fprintf(stderr, "zentora-sim: %s: cannot read the program memory\n", o.charge.c_str());
+        return 1;
+    }
     if (!sim.Ouvre()) {
         std::perror("zentora-sim: pseudo-terminal");
         return 1;

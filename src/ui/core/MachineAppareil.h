@@ -86,6 +86,14 @@ protected:
         Fin->Code = code;
         Fin->Etape = etape;
     }
+    // The outcome's name and what the device now holds, once Termine ran.
+    void PrecisFin(IssueAppareil issue, std::optional<EtatEmplacement> emplacement)
+    {
+        if (Fin) {
+            Fin->Issue = issue;
+            Fin->Emplacement = emplacement;
+        }
+    }
 
     // One connection attempt per tick, the same in every dialog: true once
     // the device accepted (the lines are logged), false to try again on the

@@ -22,6 +22,16 @@ std::string NomLu(const std::array<char, LgNomEmplacement>& nom)
     return std::string(nom.data(), strnlen(nom.data(), nom.size()));
 }
 
+IssueAppareil IssueDeCode(std::uint32_t code)
+{
+    switch (code) {
+    case ErreurMauvaisType: return IssueAppareil::MauvaisAppareil;
+    case ErreurNumeroSerie: return IssueAppareil::NumeroSerieRefuse;
+    case ErreurEeprom: return IssueAppareil::RelectureEchouee;
+    default: return IssueAppareil::ErreurTransmission;
+    }
+}
+
 } // namespace
 
 TDlgTransferProg::TDlgTransferProg(VueAppareil& vue, AccesPorts acces)
@@ -125,6 +135,7 @@ void TDlgTransferProg::ButtonConnectionClick()
 void TDlgTransferProg::Connexion()
 {
     OublieFin(); // a new run
+    EtatEcriture = Ecriture::Aucune;
     Minuterie(false);
     Montre(IdControle::LabelProgression, false, Etat(IdControle::LabelProgression).Actif);
     Montre(IdControle::ProgressionBar, false, Etat(IdControle::ProgressionBar).Actif);
@@ -139,6 +150,8 @@ void TDlgTransferProg::Connexion()
     }
     if (!LaConsole || !LaConsole->Lien().PortOuvert()) {
         Termine(false, LaConsole ? LaConsole->GetDerniereErreur() : ErrPortFerme, EtapeCourante);
+        PrecisFin(IssueAppareil::ErreurPort,
+                  ModeTransfert == ModeEnvoiProgramme ? std::optional(EtatEmplacement::Inchange) : std::nullopt);
         Vue.Message(GenreMessage::Information, T(X::PortInvalide), Boutons::Ok);
         return;
     }
@@ -173,15 +186,41 @@ void TDlgTransferProg::ValideEmplacement()
     Position = 0;
     Vue.Progression(0, MaximumProgression, Position);
     Montre(IdControle::RadioGroupChoixMemProg, false, false);
-    EtapeCourante = 10;
+    EtatEcriture = Ecriture::Aucune;
+    NbEchecs = 0;
+    EmplacementEnCours = EmplacementChoisi;
+    ArretVide = true;
+    EtapeCourante = EtapeVidage;
     Minuterie(true);
+}
+
+// A stop is taken at once: the timer goes off before anything else, so no
+// step runs after it; only the slot's marker may be read to tell the user
+// what the slot now holds.
+void TDlgTransferProg::Arrete(bool boite)
+{
+    Minuterie(false);
+    if (DerniereFin() || EtapeCourante == 0)
+        return;
+    std::optional<EtatEmplacement> etat;
+    if (ModeTransfert == ModeEnvoiProgramme)
+        etat = ConstateEmplacement(false);
+    Termine(false, 0, EtapeCourante);
+    PrecisFin(IssueAppareil::Annule, etat);
+    ArretVide = false;
+    if (const std::string texte = etat ? TexteEmplacement(*etat) : std::string(); !texte.empty()) {
+        Ligne(" ");
+        Ligne(texte);
+        if (boite)
+            Vue.Message(GenreMessage::Avertissement, texte, Boutons::Ok);
+    }
 }
 
 void TDlgTransferProg::BoutonAnulationClick()
 {
     if (!Etat(IdControle::BoutonAnulation).Actif)
         return;
-    Minuterie(false);
+    Arrete(true);
     Autorise(IdControle::ButtonConnection, true);
     if (LaConsole)
         LaConsole->Deconnecte();
@@ -192,7 +231,7 @@ void TDlgTransferProg::ButtonQuitterClick()
 {
     if (!Etat(IdControle::ButtonQuitter).Actif)
         return;
-    Minuterie(false);
+    Arrete(true);
     Autorise(IdControle::ButtonConnection, true);
     if (LaConsole) {
         LaConsole->Deconnecte();
@@ -201,9 +240,11 @@ void TDlgTransferProg::ButtonQuitterClick()
     Vue.Ferme();
 }
 
+// The window goes (its close, or the application quitting): no box, the
+// log says what the slot holds.
 void TDlgTransferProg::FormClose()
 {
-    Minuterie(false);
+    Arrete(false);
     if (LaConsole)
         LaConsole->Deconnecte();
 }
@@ -304,9 +345,7 @@ void TDlgTransferProg::Pas()
             Erreur(ErreurTransmission);
             return;
         }
-        Progresse(1);
-        NbEchecs = 0;
-        Avance(11);
+        Avance(EtapeRelectureNom);
         return;
     case 11:
         if (LaConsole->EcritVoiesSecoursEmplacement(EmplacementChoisi) != 0)
@@ -352,12 +391,7 @@ void TDlgTransferProg::Pas()
         }
         return;
     case 15:
-        if (LaConsole->EcritMarqueEmplacement(EmplacementChoisi, 1) != 0) {
-            Erreur(ErreurTransmission);
-            return;
-        }
-        Progresse(1);
-        Avance(16);
+        EtapeEcritureMarque(1);
         return;
     case 17:
         EtapeLectureListe(true);
@@ -381,6 +415,32 @@ void TDlgTransferProg::Pas()
         Ligne(X::ListeEcrite);
         Avance(16);
         return;
+    // The slot reads as empty from the clearing on, until the final marker
+    // is written and read back: a cut in between never leaves a slot that
+    // reads as programmed over a mix of two shows.
+    case EtapeVidage:
+        EtapeEcritureMarque(0);
+        return;
+    case EtapeRelectureVidage:
+        if (RelectureBonne(LaConsole->VerifieMarqueEmplacement(EmplacementChoisi, 0), EtapeVidage)) {
+            EtatEcriture = Ecriture::Vide;
+            Avance(10);
+        }
+        return;
+    case EtapeRelectureNom:
+        if (RelectureBonne(LaConsole->VerifieNomEmplacement(EmplacementChoisi, Nom), 10)) {
+            Progresse(1);
+            Avance(11);
+        }
+        return;
+    case EtapeRelectureMarque:
+        if (RelectureBonne(LaConsole->VerifieMarqueEmplacement(EmplacementChoisi, 1), 15)) {
+            EtatEcriture = Ecriture::Programme;
+            ArretVide = false;
+            Progresse(1);
+            Avance(16);
+        }
+        return;
     default: // 16
         Position = MaximumProgression;
         Vue.Progression(0, MaximumProgression, Position);
@@ -392,6 +452,75 @@ void TDlgTransferProg::Pas()
         EnFile(EvenementAppareil::Genre::Reussite);
         return;
     }
+}
+
+void TDlgTransferProg::EtapeEcritureMarque(std::uint8_t valeur)
+{
+    // Counted as sent before the bytes go: a write cut halfway may have landed.
+    EtatEcriture = valeur == 0 ? Ecriture::Vidage : Ecriture::Marquage;
+    if (LaConsole->EcritMarqueEmplacement(EmplacementChoisi, valeur) != 0) {
+        Erreur(ErreurTransmission);
+        return;
+    }
+    Avance(valeur == 0 ? EtapeRelectureVidage : EtapeRelectureMarque);
+}
+
+bool TDlgTransferProg::RelectureBonne(CodeRetour lu, int reecriture)
+{
+    switch (JugeRelecture(lu == 0)) {
+    case Relu::Bonne:
+        return true;
+    case Relu::Abandon:
+        Erreur(ErreurEeprom);
+        [[fallthrough]];
+    case Relu::Reecrire:
+        Avance(reecriture);
+        return false;
+    }
+    return false;
+}
+
+EtatEmplacement TDlgTransferProg::ConstateEmplacement(bool apresErreur)
+{
+    switch (EtatEcriture) {
+    case Ecriture::Aucune: return EtatEmplacement::Inchange;
+    case Ecriture::Vide: return EtatEmplacement::Vide;
+    case Ecriture::Programme: return EtatEmplacement::Programme;
+    case Ecriture::Vidage:
+    case Ecriture::Marquage: break;
+    }
+    // A marker write that was not confirmed: while the link works, the
+    // console says what it holds (a late answer of the failed exchange is
+    // let go first); a dead link leaves two possibilities.
+    if (apresErreur)
+        LaConsole->Lien().VideLigne();
+    std::array<std::uint8_t, 3> marque{};
+    if (LaConsole->LitMarqueEmplacement(EmplacementChoisi, marque) != 0)
+        return EtatEmplacement::Inconnu;
+    if (marque[0] < 1 || marque[0] > 3)
+        return EtatEmplacement::Vide;
+    // Nothing but the marker is written before the clearing is confirmed.
+    return EtatEcriture == Ecriture::Vidage ? EtatEmplacement::Inchange : EtatEmplacement::Programme;
+}
+
+std::string TDlgTransferProg::TexteEmplacement(EtatEmplacement etat) const
+{
+    const auto texte = [this](const TexteBilingue& t) { return Formate(T(t), {EmplacementChoisi}); };
+    switch (etat) {
+    case EtatEmplacement::Inchange: return EtatEcriture == Ecriture::Aucune ? std::string() : texte(X::EmplacementInchange);
+    case EtatEmplacement::Vide: return texte(X::EmplacementVide);
+    case EtatEmplacement::Programme: return texte(X::EmplacementProgramme);
+    case EtatEmplacement::Inconnu:
+        return texte(EtatEcriture == Ecriture::Vidage ? X::EmplacementVideOuInchange : X::EmplacementProgrammeOuVide);
+    }
+    return {};
+}
+
+std::string TDlgTransferProg::QuestionAvantArret() const
+{
+    if (!ArretVide)
+        return {};
+    return Formate(T(X::QuestionArret), {EmplacementEnCours.load()});
 }
 
 void TDlgTransferProg::EtapeNumeroSerie()
@@ -486,12 +615,19 @@ void TDlgTransferProg::EtapeEcritureListe(bool debut)
 
 void TDlgTransferProg::Traite(const EvenementAppareil& e)
 {
+    const bool envoi = ModeTransfert == ModeEnvoiProgramme;
+    ArretVide = false;
     if (e.Type == EvenementAppareil::Genre::Reussite) {
         Termine(true, 0, e.Etape);
+        PrecisFin(IssueAppareil::Reussite, envoi ? std::optional(EtatEmplacement::Programme) : std::nullopt);
         EvenementSucces();
     } else {
+        // Before the disconnection: the slot's marker may need reading again.
+        const std::optional<EtatEmplacement> etat =
+            envoi && LaConsole ? std::optional(ConstateEmplacement(true)) : std::nullopt;
         Termine(false, e.Code, e.Etape);
-        EvenementErreur(e.Code);
+        PrecisFin(IssueDeCode(e.Code), etat);
+        EvenementErreur(e.Code, etat ? TexteEmplacement(*etat) : std::string());
     }
 }
 
@@ -506,13 +642,15 @@ std::string TDlgTransferProg::TexteErreur(std::uint32_t code, Langue langue)
     }
 }
 
-void TDlgTransferProg::EvenementErreur(std::uint32_t code)
+void TDlgTransferProg::EvenementErreur(std::uint32_t code, const std::string& emplacement)
 {
     if (LaConsole)
         LaConsole->Deconnecte();
     Ligne(" ");
     if (const std::string statut = TexteErreur(code, LangueCourante); !statut.empty())
         Ligne(statut);
+    if (!emplacement.empty())
+        Ligne(emplacement);
     const std::string appareil = NomAppareil();
     std::string message;
     switch (code) {
@@ -522,6 +660,8 @@ void TDlgTransferProg::EvenementErreur(std::uint32_t code)
     case ErreurEeprom: message = T(X::MessageEeprom); break;
     default: message = T(X::MessageAutre); break;
     }
+    if (!emplacement.empty())
+        message += (message.empty() ? "" : "\n\n\r") + emplacement;
     Vue.Joue(Son::Erreur);
     if (ModeTransfert == ModeEnvoiProgramme) {
         if (!message.empty())

@@ -5,6 +5,7 @@
 #include "ui/core/MachineAppareil.h"
 #include "ui/core/TConfPort.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,14 @@ inline constexpr int ErreurMauvaisType = 7;
 inline constexpr int ErreurTransmission = 8;
 inline constexpr int ErreurNumeroSerie = 9;
 inline constexpr int ErreurEeprom = 10;
+
+// The upload's steps that make a slot safe to cut, numbered after the
+// dialog's others: the marker is cleared (and read back) before the name,
+// the name and the final marker are read back after they are written.
+inline constexpr int EtapeVidage = 23;
+inline constexpr int EtapeRelectureVidage = 24;
+inline constexpr int EtapeRelectureNom = 25;
+inline constexpr int EtapeRelectureMarque = 26;
 
 // Where a device dialog gets its ports: the machine's list, a new port
 // object for each device object, and the clock of the link.
@@ -63,6 +72,9 @@ public:
     int PositionProgression() const { return Position; }
     TConfPort& SelecteurPort() { return Selecteur; }
     ConsoleZent* Console() { return LaConsole.get(); }
+    // Non-empty from the slot's validation until its final marker is
+    // confirmed: stopping then leaves the slot empty. Safe from any thread.
+    std::string QuestionAvantArret() const override;
 
 protected:
     void Pas() override;
@@ -73,7 +85,7 @@ private:
     void AppliqueTextes();
     void Connexion();
     void ValideEmplacement();
-    void EvenementErreur(std::uint32_t code);
+    void EvenementErreur(std::uint32_t code, const std::string& emplacement);
     void EvenementSucces();
     void Avance(int pas);
     void EtapeNumeroSerie();
@@ -83,6 +95,18 @@ private:
     void FinListe(std::uint32_t code, bool vide);
     void Progresse(int pas);
     std::string NomAppareil() const { return CQ52::GetNomAppareil(); }
+    void EtapeEcritureMarque(std::uint8_t valeur);
+    // A read-back's result: true when good; else the step goes back to its
+    // write, or the upload stops with error 10 at the fifth failure in a row.
+    bool RelectureBonne(CodeRetour lu, int reecriture);
+    // Cancel, Quit or the window's close while a run goes on: the run ends
+    // here, and the user is told what the slot now holds.
+    void Arrete(bool boite);
+    // What the chosen slot holds now; reads the marker again where a write
+    // into it was not confirmed.
+    EtatEmplacement ConstateEmplacement(bool apresErreur);
+    // The line that tells it, empty when there is nothing to tell.
+    std::string TexteEmplacement(EtatEmplacement etat) const;
 
     AccesPorts Acces;
     TConfPort Selecteur;
@@ -98,6 +122,13 @@ private:
     std::int32_t FinPage = 0;
     int Position = 0;
     std::vector<std::string> Emplacements;
+    // How far the writes into the chosen slot went: nothing yet, the
+    // clearing sent, the slot confirmed empty, the final marker sent, the
+    // marker confirmed.
+    enum class Ecriture { Aucune, Vidage, Vide, Marquage, Programme };
+    Ecriture EtatEcriture = Ecriture::Aucune;
+    std::atomic<bool> ArretVide{false};
+    std::atomic<int> EmplacementEnCours{0};
 };
 
 } // namespace Zent

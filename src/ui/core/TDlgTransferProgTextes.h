@@ -91,6 +91,24 @@ inline constexpr TexteBilingue StatutEeprom{"Erreur d'écriture en E²PROM", "EE
 inline constexpr TexteBilingue MessageEeprom{
     "Une erreur d'écriture en EEPROM est survenue.\n\n\r Vous pouvez essayer de recommencer un autre transfert.\n\r",
     "A writing eeprom error occured.\n\n\r Try again another transfert"};
+// What the chosen slot holds once an upload that wrote into it stops short.
+inline constexpr TexteBilingue EmplacementVide{
+    "L'emplacement mémoire n° %i est maintenant vide : recommencez le transfert du programme.",
+    "slot n° %i is now empty: upload the show again"};
+inline constexpr TexteBilingue EmplacementVideOuInchange{
+    "L'emplacement mémoire n° %i est maintenant vide ou inchangé : recommencez le transfert du programme.",
+    "slot n° %i is now empty or unchanged: upload the show again"};
+inline constexpr TexteBilingue EmplacementProgrammeOuVide{
+    "L'emplacement mémoire n° %i est maintenant programmé ou vide : recommencez le transfert du programme.",
+    "slot n° %i is now programmed or empty: upload the show again"};
+inline constexpr TexteBilingue EmplacementInchange{"L'emplacement mémoire n° %i n'a pas changé.",
+                                                   "slot n° %i is unchanged"};
+inline constexpr TexteBilingue EmplacementProgramme{"L'emplacement mémoire n° %i contient le nouveau programme.",
+                                                    "slot n° %i holds the new show"};
+inline constexpr TexteBilingue QuestionArret{
+    "Si vous arrêtez maintenant, l'emplacement mémoire n° %i restera vide.\n\n\rVoulez-vous vraiment arrêter le "
+    "transfert ?",
+    "If you stop now, slot n° %i will be left empty.\n\n\r Do you really want to stop the transfer?"};
 inline constexpr TexteBilingue MessageAutre{"Une erreur s'est produite", "An error occured "};
 inline constexpr TexteBilingue Reussite{"La programmation de l'appareil %s a réussi.", "Programming of %s unit successfully "};
 inline constexpr TexteBilingue TransfertReussi{" Le transfert est reussi ", " Le transfert est reussi "};
