@@ -8,6 +8,7 @@
 #include "ui/qt/DialogueRafale.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -92,6 +93,49 @@ TEST_F(Application, TheSalvoDialogAndTheVerbGiveTheSameShow)
     QuandModal<DialogueRafale>([](DialogueRafale& d) { d.reject(); });
     fenetre->Commande(Action::Rafale)->trigger();
     EXPECT_EQ(editeur.GetNbTirs(), 18u);
+}
+
+// One Tab stop per field, none on the arrows; a refused value beeps and
+// shows the field's range beside it and in its tool tip.
+TEST_F(Application, TheSalvoDialogStopsOncePerFieldAndShowsARefusedFieldsRange)
+{
+    EcritShow(Chemin("arrets.tir"));
+    ASSERT_NE(fenetre->OuvreFichier(Chemin("arrets.tir")), nullptr);
+    ASSERT_TRUE(Va(1, 6)); // shot 5, automatic: the offset is hidden
+    bool vu = false;
+    QuandModal<DialogueRafale>([&](DialogueRafale& d) {
+        vu = true;
+        d.activateWindow();
+        QLineEdit* premier = d.Edit(Champ::PremierTir);
+        premier->setFocus();
+        int arrets = 0;
+        for (QWidget* w = premier->nextInFocusChain(); w != premier && arrets < 50; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&d) && w->isEnabled())
+                ++arrets;
+        // The count, channel and interval (two shots: no acceleration), the
+        // two types, the check box, OK and Cancel; no arrow.
+        EXPECT_EQ(arrets, 8);
+
+        QLineEdit* nombre = d.Edit(Champ::NbTirs);
+        nombre->setFocus();
+        nombre->selectAll();
+        QTest::keyClicks(nombre, "700");
+        sons.joues.clear();
+        emit nombre->editingFinished();
+        EXPECT_EQ(nombre->text(), "2");
+        EXPECT_EQ(sons.joues, std::vector<Son>{Son::Avertissement});
+        EXPECT_TRUE(d.Plage(Champ::NbTirs)->isVisibleTo(&d));
+        EXPECT_EQ(d.Plage(Champ::NbTirs)->text(), QString::fromUtf8("Valeurs admises : 2 .. 595"));
+        EXPECT_EQ(nombre->toolTip(), d.Plage(Champ::NbTirs)->text());
+        d.grab().save(Captures() + "/rafale-refus.png");
+        nombre->selectAll();
+        QTest::keyClicks(nombre, "3");
+        emit nombre->editingFinished();
+        EXPECT_FALSE(d.Plage(Champ::NbTirs)->isVisibleTo(&d)) << "gone once a value is taken";
+        d.reject();
+    });
+    fenetre->Commande(Action::Rafale)->trigger();
+    ASSERT_TRUE(vu);
 }
 
 } // namespace

@@ -157,7 +157,7 @@ void FenetrePrincipale::CreeActions()
             rafale.SetLangue(GetLangue());
             rafale.SetSeparateur(Separateur);
             d.Document().Rafale(rafale, [&] {
-                DialogueRafale dialogue(rafale, Sonore, Separateur, this);
+                DialogueRafale dialogue(rafale, Msg, Sonore, Separateur, this);
                 return dialogue.exec() == QDialog::Accepted;
             });
             d.Rafraichit();
