@@ -108,13 +108,14 @@ TEST_F(Application, TheSalvoDialogStopsOncePerFieldAndShowsARefusedFieldsRange)
         d.activateWindow();
         QLineEdit* premier = d.Edit(Champ::PremierTir);
         premier->setFocus();
+        // Radio buttons are left out: Qt gives their group one stop of its own.
         int arrets = 0;
         for (QWidget* w = premier->nextInFocusChain(); w != premier && arrets < 50; w = w->nextInFocusChain())
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&d) && w->isEnabled())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&d) && w->isEnabled() && !qobject_cast<QRadioButton*>(w))
                 ++arrets;
         // The count, channel and interval (two shots: no acceleration), the
-        // two types, the check box, OK and Cancel; no arrow.
-        EXPECT_EQ(arrets, 8);
+        // check box, OK and Cancel; no arrow.
+        EXPECT_EQ(arrets, 6);
 
         QLineEdit* nombre = d.Edit(Champ::NbTirs);
         nombre->setFocus();
