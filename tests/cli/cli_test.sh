@@ -91,5 +91,29 @@ erreur=$("$cli" import-csv "$dossier/sansvoie.csv" -o "$dossier/x.tir" --lang en
 verifie "a file without a channel column exits 1" test "$code" -eq 1
 verifie "saying so" grep -q "has no channel column" <<<"$erreur"
 
+# A verb writing another kind of file never replaces the show it reads.
+cp "$exemple" "$dossier/soi.tir"
+for sortie in "$dossier/soi.tir" "$dossier/./soi.tir"; do
+  erreur=$("$cli" export-csv "$dossier/soi.tir" -o "$sortie" 2>&1); code=$?
+  verifie "export-csv onto its show ($sortie) is refused" test "$code" -eq 64
+  verifie "saying why" grep -q "est le spectacle lui-même" <<<"$erreur"
+  erreur=$("$cli" pdf -o "$sortie" "$dossier/soi.tir" --lang en 2>&1); code=$?
+  verifie "pdf onto its show ($sortie) is refused" test "$code" -eq 64
+  verifie "saying why in English" grep -q "is the show itself" <<<"$erreur"
+done
+verifie "the show untouched" cmp -s "$exemple" "$dossier/soi.tir"
+
+# A French spreadsheet: every row kept or reported.
+erreur=$("$cli" import-csv "$(dirname "$0")/../files/tableur-francais.csv" -o "$dossier/tableur.tir" 2>&1); code=$?
+verifie "a refused row in a French spreadsheet exits 1" test "$code" -eq 1
+verifie "the empty type named with its line" grep -q "ligne 7 : le type est vide" <<<"$erreur"
+verifie "the description cut by a semicolon told" grep -q "ligne 5 : plus de champs que de colonnes" <<<"$erreur"
+verifie "the first cue keeps channel 5, manual" grep -q '^5 ; 0 ; 0 ; Ouverture au signal' "$dossier/tableur.tir"
+# Under the C locale the decimal mark follows the language.
+LC_ALL=C "$cli" export-csv "$exemple" -o "$dossier/c-fr.csv"; code=$?
+verifie "export-csv under C in French" grep -q '^1;1;Automatique;1,5;1,5;1,5;' "$dossier/c-fr.csv"
+LC_ALL=C "$cli" export-csv "$exemple" -o "$dossier/c-en.csv" --lang en; code=$?
+verifie "export-csv under C in English" grep -q '^1,1,Automatic,1.5,1.5,1.5,' "$dossier/c-en.csv"
+
 echo "$echecs failed"
 [ "$echecs" -eq 0 ]

@@ -8,6 +8,8 @@
 
 #include "files/Csv.h"
 #include "files/EcritureSure.h"
+#include "files/MemeFichier.h"
+#include "model/Cp1252.h"
 
 #include <cerrno>
 #include <clocale>
@@ -44,6 +46,11 @@ int VerbeExportCsv(const std::vector<std::string>& arguments)
     if (!o.Valide || !sortie || sortie->empty() || (decimal != "," && decimal != ".") ||
         (separateur != ";" && separateur != ",") || separateur == decimal)
         return Usage();
+    if (Fichier::MemeFichier(o.Positionnels[0], *sortie)) {
+        std::cerr << "zentora-cli: "
+                  << Cp1252VersUtf8(Formate(Fichier::MsgSortieSurSpectacle.Selon(lu.Langue), {*sortie})) << '\n';
+        return SortieUsage;
+    }
     if (const auto fin = ChargeFeu(o.Positionnels[0], lu))
         return *fin;
     if (!Fichier::EcritFichierSur(*sortie, Fichier::ExporteCsv(lu.Spectacle, lu.Langue, separateur[0], decimal[0]))) {

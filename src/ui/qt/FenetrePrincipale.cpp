@@ -512,6 +512,8 @@ void FenetrePrincipale::ExporteCsv()
     const QString chemin = Dialogues.Enregistrer(this, NomVoisin(*d, QStringLiteral(".csv")), QStringLiteral("CSV (*.csv)"));
     if (chemin.isEmpty())
         return;
+    if (!d->Document().ExportPossibleVers(QFile::encodeName(chemin).toStdString()))
+        return;
     const char decimal = Fichier::DecimalCsvPour(QLocale::system().name().toStdString(), SeparateurDecimalSysteme(), GetLangue());
     if (!Fichier::EcritFichierSur(QFile::encodeName(chemin).toStdString(), d->Document().TexteCsv(decimal)))
         Msg.Affiche(GenreMessage::Erreur,
@@ -558,7 +560,7 @@ void FenetrePrincipale::ExportePdf()
     pdf.setOutputFileName(chemin);
     pdf.setPageLayout(Imprimante->pageLayout());
     CanvasQt canvas(pdf);
-    d->Document().Imprimer(canvas, 1, type);
+    d->Document().ExporterPdf(canvas, QFile::encodeName(chemin).toStdString(), type);
 }
 
 void FenetrePrincipale::Reorganise()
