@@ -13,7 +13,8 @@ namespace Zent {
 // The salvo generator: n shots from a first shot, on consecutive channels,
 // at an interval that changes by the acceleration from shot to shot, built
 // on a working copy of the program and copied back only on OK. Invalid input
-// never shows a message: the field shows its last accepted value again.
+// never shows a message box: the field shows its last accepted value again,
+// with a beep and its range beside it.
 class TGestionRafale {
 public:
     enum class Champ { PremierTir, NbTirs, PremiereVoie, Decalage, TempsEntre2Tirs, Acceleration };
