@@ -139,4 +139,45 @@ TEST_F(Application, TheSalvoDialogStopsOncePerFieldAndShowsARefusedFieldsRange)
     ASSERT_TRUE(vu);
 }
 
+// An insertion past the 600 shots: the dialog asks; No keeps it open with
+// the show unchanged, Yes writes over the following shots.
+TEST_F(Application, TheSalvoDialogAsksBeforeWritingOverWhenTheInsertionDoesNotGoIn)
+{
+    Spectacle s;
+    s.Titre = "Presque plein";
+    std::vector<TirVoulu> tirs = {{0, true, 0.0}};
+    for (int i = 1; i < 598; ++i)
+        tirs.push_back({i % 596, false, 0.1});
+    Construit(s.Programme, tirs);
+    ASSERT_TRUE(Fichier::EcritFichierProgramme(Chemin("plein.tir").toStdString(), s, ','));
+    ASSERT_NE(fenetre->OuvreFichier(Chemin("plein.tir")), nullptr);
+    CQ52& programme = fenetre->DocumentActif()->Document().GetSpectacle().Programme;
+    ASSERT_TRUE(Va(1, 591)); // shot 590
+    for (const Reponse reponse : {Reponse::Non, Reponse::Oui}) {
+        messages.affiches.clear();
+        messages.reponses = {reponse};
+        bool ouvert = false;
+        QuandModal<DialogueRafale>([&](DialogueRafale& d) {
+            QLineEdit* nombre = d.Edit(Champ::NbTirs);
+            nombre->setFocus();
+            nombre->selectAll();
+            QTest::keyClicks(nombre, "5");
+            QLineEdit* voie = d.Edit(Champ::PremiereVoie);
+            voie->setFocus();
+            voie->selectAll();
+            QTest::keyClicks(voie, "200");
+            d.accept();
+            ouvert = d.isVisible();
+            if (ouvert)
+                d.reject();
+        });
+        fenetre->Commande(Action::Rafale)->trigger();
+        ASSERT_EQ(messages.affiches.size(), 1u);
+        EXPECT_NE(messages.Dernier().find("Seuls 2 des 4 tirs"), std::string::npos) << messages.Dernier();
+        EXPECT_EQ(programme.GetNbTirs(), 598u);
+        EXPECT_EQ(ouvert, reponse == Reponse::Non) << "No leaves the dialog open";
+        EXPECT_EQ(programme.GetNumeroVoie(591), reponse == Reponse::Non ? 591 : 201) << "Yes writes over shot 591";
+    }
+}
+
 } // namespace

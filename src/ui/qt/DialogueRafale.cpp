@@ -15,6 +15,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Zent {
 
 namespace {
@@ -150,8 +154,17 @@ void DialogueRafale::Rafraichit()
 
 void DialogueRafale::accept()
 {
+    // Every changed text is read before any is applied: applying one shows
+    // the others again, which would drop a text not yet applied.
+    std::vector<std::pair<Champ, std::string>> saisies;
     for (const auto& [champ, w] : Champs)
-        Applique(champ);
+        if (w.Edit->isModified()) {
+            saisies.emplace_back(champ, DepuisQt(w.Edit->text()));
+            w.Edit->setModified(false);
+        }
+    for (const auto& [champ, texte] : saisies)
+        Logique.Saisie(champ, texte, Sonore);
+    Rafraichit();
     if (!Logique.ACible())
         QDialog::reject();
     else if (Logique.Valide(Msg))
