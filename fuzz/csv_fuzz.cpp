@@ -1,5 +1,5 @@
 // Any bytes given to the spreadsheet importer end in a show (its refused
-// rows reported with their lines) or in one message; never a crash or a
+// rows and remarks reported with their lines) or in one message; never a crash or a
 // hang. What it imported exports and imports again to the same shots.
 #include "files/Csv.h"
 
@@ -20,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     for (const auto& refus : r.Refusees)
         if (refus.Ligne < 2 || refus.Message.empty())
+            std::abort();
+    for (const auto& remarque : r.Remarques)
+        if (remarque.Ligne < 1 || remarque.Message.empty())
             std::abort();
     if (s.Programme.GetNbTirs() > static_cast<std::uint32_t>(NbTirMax))
         std::abort();

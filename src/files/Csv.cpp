@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace Zent::Fichier {
@@ -153,9 +154,67 @@ constexpr SensRefus Refus[] = {
     {ErrVoieDejaUtilisee, {"la voie %i est déjà utilisée", "channel %i is already used"}},
     {ErrVoieDeSecours, {"la voie %i est une voie de secours", "channel %i is a backup channel"}},
     {ErrProgrammePlein, {"le programme a déjà 600 tirs", "the program already has 600 shots"}},
+    {ErrIndexHorsTable, {"le programme a déjà 600 tirs", "the program already has 600 shots"}},
     {ErrRetardHorsLimites, {"le retard est hors des limites", "the delay is out of its limits"}},
     {ErrTempsHorsBornes, {"le temps est hors des limites", "the time is out of its limits"}},
 };
+
+constexpr TexteBilingue MsgSansType{
+    "ligne %i : le fichier n'a pas de colonne des types : tous les tirs sont automatiques.",
+    "line %i: the file has no type column: every shot is automatic."};
+constexpr TexteBilingue MsgTypeVide{"le type est vide : manuel ou automatique ?",
+                                    "the type is empty: manual or automatic?"};
+constexpr TexteBilingue MsgTypeInconnu{"le type \"%s\" n'est ni manuel ni automatique",
+                                       "the type \"%s\" is neither manual nor automatic"};
+constexpr TexteBilingue MsgTropDeChamps{
+    "%i champs pour %i colonnes : un séparateur hors guillemets décale les valeurs",
+    "%i fields for %i columns: a separator outside quotes shifts the values"};
+constexpr TexteBilingue MsgRecolle{
+    "plus de champs que de colonnes : la description reprend le texte coupé par \"%s\".",
+    "more fields than columns: the description takes back the text cut at \"%s\"."};
+constexpr TexteBilingue MsgNumeroVide{"le numéro de tir est vide : la ligne devient le tir %i.",
+                                      "the shot number is empty: the row becomes shot %i."};
+constexpr TexteBilingue MsgPasDeDepart{
+    "le tir 0 doit être un tir de départ (voie 0, manuel) : la ligne devient le tir %i.",
+    "shot 0 must be a start row (channel 0, manual): the row becomes shot %i."};
+constexpr TexteBilingue MsgNumeroDeplace{"le numéro de tir %s n'est pas celui de sa place : la ligne devient le tir %i.",
+                                         "shot number %s is not the row's place: the row becomes shot %i."};
+constexpr TexteBilingue MsgDesaccord{
+    "retard, temps et h:mm:ss,d ne concordent pas (%s) : le temps l'emporte, retard %s, temps %s.",
+    "delay, time and h:mm:ss,d disagree (%s): the time wins, delay %s, time %s."};
+constexpr TexteBilingue NomsLus[NbColonnes] = {
+    {"", ""}, {"", ""}, {"", ""}, {"retard", "delay"}, {"temps", "time"}, {"h:mm:ss,d", "h:mm:ss,d"}, {"", ""}};
+
+// The type words of both languages, their first letters and the program
+// file's numbers (0 manual, 1 automatic); true for manual.
+std::optional<bool> LitType(const std::string& texte)
+{
+    const std::string t = Minuscules(Elagage(texte));
+    for (const char* mot : {"manuel", "manuelle", "manual", "man", "man.", "m", "0"})
+        if (t == mot)
+            return true;
+    for (const char* mot : {"automatique", "automatic", "auto", "auto.", "a", "1"})
+        if (t == mot)
+            return false;
+    return std::nullopt;
+}
+
+// "h:mm:ss,d", "m:ss,d" or seconds, either decimal separator.
+std::optional<double> LitHms(const std::string& texte)
+{
+    double total = 0;
+    std::size_t debut = 0;
+    for (std::size_t deux; (deux = texte.find(':', debut)) != std::string::npos; debut = deux + 1) {
+        const auto partie = LitEntierSaisi(std::string_view(texte).substr(debut, deux - debut));
+        if (!partie || *partie < 0 || (debut > 0 && *partie > 59) || *partie > 1000000)
+            return std::nullopt;
+        total = total * 60 + static_cast<double>(*partie) * 60;
+    }
+    const auto secondes = LitNombreSaisi(std::string_view(texte).substr(debut));
+    if (!secondes || *secondes < 0 || (debut > 0 && *secondes >= 60))
+        return std::nullopt;
+    return total + *secondes;
+}
 
 std::string SensRefusDe(CodeRetour code, long long voie, Langue langue)
 {
@@ -240,55 +299,100 @@ ImportCsv ImporteCsv(std::string_view octets, Spectacle& s, Langue langue)
     r.Lu = true;
     s = Spectacle();
     CQ52& m = s.Programme;
-    const auto valeur = [&](const Enregistrement& e, Colonne c) -> std::string {
-        const int k = index[c];
-        return k >= 0 && k < static_cast<int>(e.Champs.size()) ? Elagage(e.Champs[static_cast<std::size_t>(k)]) : std::string();
-    };
-    const std::string manuels[] = {Minuscules(Cp1252VersUtf8(TexteManuel.fr)), Minuscules(Cp1252VersUtf8(TexteManuel.en))};
+    const std::size_t colonnes = lignes[0].Champs.size();
+    // Extra fields can only be a description cut by an unquoted separator
+    // when the description is the last column: nothing else moves then.
+    const bool descriptionALaFin = index[Description] == static_cast<int>(colonnes) - 1;
+    if (index[Type] < 0)
+        r.Remarques.push_back({lignes[0].Ligne, Formate(MsgSansType.Selon(langue), {lignes[0].Ligne})});
+    const char decimal = langue == Francais ? ',' : '.';
     for (std::size_t n = 1; n < lignes.size(); ++n) {
         const Enregistrement& e = lignes[n];
         const auto refuse = [&](const std::string& message) {
             r.Refusees.push_back({e.Ligne, Formate(MsgRefus.Selon(langue), {e.Ligne, message})});
         };
-        const std::string texteVoie = valeur(e, Voie);
+        const auto remarque = [&](const std::string& message) {
+            r.Remarques.push_back({e.Ligne, Formate(MsgRefus.Selon(langue), {e.Ligne, message})});
+        };
+        std::vector<std::string> champs = e.Champs;
+        while (champs.size() > colonnes && Elagage(champs.back()).empty())
+            champs.pop_back();
+        bool recolle = false;
+        if (champs.size() > colonnes) {
+            if (!descriptionALaFin) {
+                refuse(Formate(MsgTropDeChamps.Selon(langue), {static_cast<int>(champs.size()), static_cast<int>(colonnes)}));
+                continue;
+            }
+            std::string description = champs[colonnes - 1];
+            for (std::size_t k = colonnes; k < champs.size(); ++k)
+                description += separateur + champs[k];
+            champs.resize(colonnes);
+            champs.back() = description;
+            recolle = true;
+        }
+        const auto valeur = [&](Colonne c) -> std::string {
+            const int k = index[c];
+            return k >= 0 && k < static_cast<int>(champs.size()) ? Elagage(champs[static_cast<std::size_t>(k)]) : std::string();
+        };
+        const std::string texteVoie = valeur(Voie);
         const auto voie = LitEntierSaisi(texteVoie);
         if (!voie) {
             r.Refusees.push_back({e.Ligne, Formate(MsgNombre.Selon(langue), {e.Ligne, texte(texteVoie)})});
             continue;
         }
-        const auto i = static_cast<std::int32_t>(m.GetNbTirs() == 1 && r.Lignes == 0 ? 0 : m.GetNbTirs());
-        const std::string type = Minuscules(valeur(e, Type));
-        const bool manuel = i == 0 || (!type.empty() && std::find(std::begin(manuels), std::end(manuels), type) != std::end(manuels));
-        std::optional<double> temps, retard;
-        for (auto [c, cible] : {std::pair{Temps, &temps}, std::pair{Retard, &retard}}) {
-            const std::string v = valeur(e, c);
+        // A manual hold is never guessed: a type must say what it is.
+        bool manuel = false;
+        if (index[Type] >= 0) {
+            const std::string texteType = valeur(Type);
+            const auto type = LitType(texteType);
+            if (!type) {
+                refuse(texteType.empty() ? MsgTypeVide.Selon(langue) : Formate(MsgTypeInconnu.Selon(langue), {texte(texteType)}));
+                continue;
+            }
+            manuel = *type;
+        }
+        std::optional<double> temps, retard, hms;
+        bool illisible = false;
+        for (auto [c, cible] : {std::pair{Temps, &temps}, std::pair{Retard, &retard}, std::pair{Hms, &hms}}) {
+            const std::string v = valeur(c);
             if (v.empty())
                 continue;
-            *cible = LitNombreSaisi(v);
+            *cible = c == Hms ? LitHms(v) : LitNombreSaisi(v);
             if (!*cible) {
                 r.Refusees.push_back({e.Ligne, Formate(MsgNombre.Selon(langue), {e.Ligne, texte(v)})});
+                illisible = true;
                 break;
             }
         }
-        if (!r.Refusees.empty() && r.Refusees.back().Ligne == e.Ligne)
+        if (illisible)
             continue;
-        CodeRetour code = 0;
-        if (i == 0) {
-            code = m.SetNumeroVoie(0, static_cast<std::int32_t>(std::clamp<long long>(*voie, -1, NbVoieMax)));
-        } else {
-            code = m.CreerTirComplet(i, static_cast<std::int32_t>(std::clamp<long long>(*voie, -1, NbVoieMax)), manuel, false);
+        // Shot 0 is the start: only a start row goes there, the first of
+        // the file; any other first row follows a start shot of its own.
+        const bool depart = *voie == 0 && manuel;
+        const std::string texteNumero = valeur(Numero);
+        const auto numero = LitEntierSaisi(texteNumero);
+        const bool enTete = n == 1 && depart && (index[Numero] < 0 || (numero && *numero == 0));
+        const std::int32_t i = enTete ? 0 : static_cast<std::int32_t>(m.GetNbTirs());
+        if (i >= NbTirMax) {
+            refuse(SensRefusDe(ErrProgrammePlein, *voie, langue));
+            continue;
         }
+        CodeRetour code = 0;
+        if (i > 0)
+            code = m.CreerTirComplet(i, static_cast<std::int32_t>(std::clamp<long long>(*voie, -1, NbVoieMax)), manuel, false);
         if (code != 0) {
             if (i > 0 && m.TirActif(i))
                 m.SupprTir(i);
             refuse(SensRefusDe(code, *voie, langue));
             continue;
         }
-        // An absolute time goes first; a delay only without one.
+        // The time wins over the delay, the delay over the h:mm:ss,d text.
         if (temps)
             code = m.SetRetardAbsolu(i, *temps, false);
         else if (retard)
             code = m.SetRetard(i, *retard, false);
+        else if (hms)
+            code = m.SetRetardAbsolu(i, *hms, false);
         if (code != 0 && code != ErrValeurAjustee && code != ErrTempsSuivantsDeplaces) {
             // The row goes as a whole: its shot too (shot 0, the start, stays).
             if (i > 0)
@@ -296,10 +400,43 @@ ImportCsv ImporteCsv(std::string_view octets, Spectacle& s, Langue langue)
             refuse(SensRefusDe(code, *voie, langue));
             continue;
         }
-        m.SetDescription(i, texte(valeur(e, Description)));
+        m.SetDescription(i, texte(valeur(Description)));
         ++r.Lignes;
+
+        // What the row became, when it is not what the row says.
+        if (index[Numero] >= 0 && (!numero || *numero != i)) {
+            if (texteNumero.empty())
+                remarque(Formate(MsgNumeroVide.Selon(langue), {i}));
+            else if (numero && *numero == 0 && n == 1)
+                remarque(Formate(MsgPasDeDepart.Selon(langue), {i}));
+            else
+                remarque(Formate(MsgNumeroDeplace.Selon(langue), {texte(texteNumero), i}));
+        }
+        const double tempsTir = ArrondiDixieme(m.GetRetardAbsolu(i)), retardTir = ArrondiDixieme(m.GetRetard(i));
+        const auto differe = [](const std::optional<double>& lu, double garde) {
+            return lu && std::fabs(ArrondiDixieme(*lu) - garde) > 0.01;
+        };
+        if (differe(temps, tempsTir) || differe(retard, retardTir) || differe(hms, tempsTir)) {
+            std::string lus;
+            for (auto [c, lu] : {std::pair{Retard, &retard}, std::pair{Temps, &temps}, std::pair{Hms, &hms}})
+                if (*lu)
+                    lus += (lus.empty() ? "" : " ; ") + std::string(NomsLus[c].Selon(langue)) + " " + texte(valeur(c));
+            remarque(Formate(MsgDesaccord.Selon(langue),
+                             {lus, TexteDecimal(retardTir, decimal), TexteDecimal(tempsTir, decimal)}));
+        }
+        if (recolle)
+            remarque(Formate(MsgRecolle.Selon(langue), {std::string(1, separateur)}));
     }
     return r;
+}
+
+char DecimalCsvPour(std::string_view nomLocale, char decimalLocale, Langue langue)
+{
+    // Under C or POSIX no one chose a locale: the interface language decides.
+    const std::string_view nom = nomLocale.substr(0, nomLocale.find_first_of(".@"));
+    if (nom.empty() || nom == "C" || nom == "POSIX")
+        return langue == Anglais ? '.' : ',';
+    return decimalLocale == ',' ? ',' : '.';
 }
 
 } // namespace Zent::Fichier

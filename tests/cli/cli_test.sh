@@ -57,6 +57,22 @@ cp "$exemple" "$dossier/meme.tir"
 verifie "the show under another spelling is not overwritten" test "$code" -eq 64
 "$cli" salvo "$dossier/meme.tir" -o "$dossier/meme.tir" --first 5 --count 3 >/dev/null 2>&1; code=$?
 verifie "the same path twice overwrites on purpose" test "$code" -eq 0
+# An automatic shot made manual takes a manual shot's offsets, from 0 to 6553.5.
+"$cli" salvo "$exemple" -o "$dossier/m.tir" --first 3 --count 3 --manual 2 >/dev/null 2>&1; code=$?
+verifie "a manual first shot earlier than the automatic one was" test "$code" -eq 0
+verifie "placed at 2 s" grep -q '^3 ; 0 ; 2 ;' "$dossier/m.tir"
+erreur=$("$cli" salvo "$exemple" -o "$dossier/m2.tir" --first 3 --count 3 --manual 6555 2>&1); code=$?
+verifie "an offset past a manual shot's bounds exits 1" test "$code" -eq 1
+verifie "with the manual bounds" grep -q -- "--manual refusé, valeurs admises : 0 .. 6553.5" <<<"$erreur"
+# An insertion that does not fit writes nothing; --overwrite writes over.
+"$cli" salvo "$exemple" -o "$dossier/grand.tir" --first 27 --count 571 --automatic --interval 0.1; code=$?
+verifie "a salvo to 598 shots" test "$code" -eq 0
+erreur=$("$cli" salvo "$dossier/grand.tir" -o "$dossier/plein.tir" --first 590 --count 5 2>&1); code=$?
+verifie "an insertion past 600 shots exits 1" test "$code" -eq 1
+verifie "saying how many shots fit" grep -q "Seuls 2 des 4 tirs de la rafale à insérer après le tir 590 peuvent l'être." <<<"$erreur"
+verifie "and writing nothing" test ! -e "$dossier/plein.tir"
+"$cli" salvo "$dossier/grand.tir" -o "$dossier/plein.tir" --first 590 --count 5 --overwrite; code=$?
+verifie "--overwrite writes over the following shots" test "$code" -eq 0
 
 # Spreadsheets: an export imported again gives the same shots.
 "$cli" export-csv "$exemple" -o "$dossier/feu.csv"; code=$?
@@ -74,6 +90,30 @@ printf 'Retard;Description\n1;a\n' > "$dossier/sansvoie.csv"
 erreur=$("$cli" import-csv "$dossier/sansvoie.csv" -o "$dossier/x.tir" --lang en 2>&1); code=$?
 verifie "a file without a channel column exits 1" test "$code" -eq 1
 verifie "saying so" grep -q "has no channel column" <<<"$erreur"
+
+# A verb writing another kind of file never replaces the show it reads.
+cp "$exemple" "$dossier/soi.tir"
+for sortie in "$dossier/soi.tir" "$dossier/./soi.tir"; do
+  erreur=$("$cli" export-csv "$dossier/soi.tir" -o "$sortie" 2>&1); code=$?
+  verifie "export-csv onto its show ($sortie) is refused" test "$code" -eq 64
+  verifie "saying why" grep -q "est le spectacle lui-même" <<<"$erreur"
+  erreur=$("$cli" pdf -o "$sortie" "$dossier/soi.tir" --lang en 2>&1); code=$?
+  verifie "pdf onto its show ($sortie) is refused" test "$code" -eq 64
+  verifie "saying why in English" grep -q "is the show itself" <<<"$erreur"
+done
+verifie "the show untouched" cmp -s "$exemple" "$dossier/soi.tir"
+
+# A French spreadsheet: every row kept or reported.
+erreur=$("$cli" import-csv "$(dirname "$0")/../files/tableur-francais.csv" -o "$dossier/tableur.tir" 2>&1); code=$?
+verifie "a refused row in a French spreadsheet exits 1" test "$code" -eq 1
+verifie "the empty type named with its line" grep -q "ligne 7 : le type est vide" <<<"$erreur"
+verifie "the description cut by a semicolon told" grep -q "ligne 5 : plus de champs que de colonnes" <<<"$erreur"
+verifie "the first cue keeps channel 5, manual" grep -q '^5 ; 0 ; 0 ; Ouverture au signal' "$dossier/tableur.tir"
+# Under the C locale the decimal mark follows the language.
+LC_ALL=C "$cli" export-csv "$exemple" -o "$dossier/c-fr.csv"; code=$?
+verifie "export-csv under C in French" grep -q '^1;1;Automatique;1,5;1,5;1,5;' "$dossier/c-fr.csv"
+LC_ALL=C "$cli" export-csv "$exemple" -o "$dossier/c-en.csv" --lang en; code=$?
+verifie "export-csv under C in English" grep -q '^1,1,Automatic,1.5,1.5,1.5,' "$dossier/c-en.csv"
 
 echo "$echecs failed"
 [ "$echecs" -eq 0 ]

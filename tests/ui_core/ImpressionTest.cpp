@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
 
 namespace {
 
@@ -144,6 +149,63 @@ TEST(ChoixTypeImpression, OnlyOkPrints)
     EXPECT_EQ(d.TypeRetenu(), std::nullopt);
     d.Ferme(true);
     EXPECT_EQ(d.TypeRetenu(), 1);
+}
+
+// A PDF canvas that writes its file when the job ends, or writes nothing.
+class CanvasPdf : public CanvasEnregistre {
+public:
+    CanvasPdf(std::string chemin, bool ecrit) : Chemin(std::move(chemin)), Ecrit(ecrit) {}
+    void Fin() override
+    {
+        CanvasEnregistre::Fin();
+        if (Ecrit)
+            std::ofstream(Chemin, std::ios::binary) << "%PDF-1.4";
+    }
+
+private:
+    std::string Chemin;
+    bool Ecrit;
+};
+
+// An export never lands on the show's own file, and a PDF that could not
+// be written is told.
+TEST_F(Impression, APdfExportNeverReplacesTheShowAndToldWhenNotWritten)
+{
+    Programme(3);
+    const auto dossier = std::filesystem::temp_directory_path() / ("zentora-export-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dossier);
+    const std::string show = (dossier / "finale.tir").string();
+    std::ofstream(show) << "show";
+    doc.SetNomFichier(show);
+    const struct {
+        const char* nom;
+        std::string chemin;
+        bool ecrit, attendu;
+        const char* message; // "" when none
+    } cas[] = {
+        {"the show itself", show, true, false, "est le spectacle lui-même"},
+        {"the show under another spelling", (dossier / "." / "finale.tir").string(), true, false,
+         "est le spectacle lui-même"},
+        {"a missing folder", (dossier / "absent" / "finale.pdf").string(), true, false, "n'a pas pu être écrit"},
+        {"a job that wrote nothing", (dossier / "vide.pdf").string(), false, false, "n'a pas pu être écrit"},
+        {"written", (dossier / "finale.pdf").string(), true, true, ""},
+    };
+    for (const auto& x : cas) {
+        SCOPED_TRACE(x.nom);
+        messages.affiches.clear();
+        CanvasPdf pdf(x.chemin, x.ecrit);
+        EXPECT_EQ(doc.ExporterPdf(pdf, x.chemin, 0), x.attendu);
+        if (*x.message) {
+            EXPECT_NE(messages.Dernier().find(x.message), std::string::npos) << messages.Dernier();
+        } else {
+            EXPECT_TRUE(messages.affiches.empty());
+        }
+    }
+    std::ifstream f(show);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "show") << "the show untouched";
+    EXPECT_FALSE(doc.ExportPossibleVers(show));
+    EXPECT_TRUE(doc.ExportPossibleVers((dossier / "finale.csv").string()));
+    std::filesystem::remove_all(dossier);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Document.h"
 #include "Scripts.h"
 #include "../model/Programmes.h"
 
@@ -5,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace Zent;
 using namespace ZentTest;
 using Champ = TGestionRafale::Champ;
+using Issue = TGestionRafale::IssueRafale;
 
 // Shot 0 manual at 0 on channel 300; shots 1..9 automatic 1.0 s apart on
 // channels 101..109; shot 10 manual at 12.0 (a manual shot's delay is its
@@ -63,7 +67,7 @@ TEST(Rafale, TheExampleInsertsThreeShotsAndMovesTheOthersUp)
     r.SetCible(&p);
     Exemple(r);
     EXPECT_EQ(r.Etat(Champ::Acceleration).Texte, "0,2");
-    ASSERT_TRUE(r.Ok());
+    ASSERT_EQ(r.Ok(), Issue::Ecrite);
     Verifie(p, 10, {40, true, 12.0, 12.0});
     Verifie(p, 11, {41, false, 1.0, 13.0});
     Verifie(p, 12, {42, false, 0.8, 13.8});
@@ -113,24 +117,38 @@ TEST(Rafale, FieldsRefuseWhatTheyCannotTake)
     TGestionRafale r;
     r.SetCible(&p);
     r.SetPremierTir(4);
+    // A refused value beeps and shows the field's range beside it.
     const struct {
         Champ champ;
         const char* texte;
         const char* montre;
+        const char* plage; // null when accepted
     } cas[] = {
-        {Champ::PremierTir, "16", "4"},        // beyond the append position (15)
-        {Champ::PremierTir, "x", "4"},         // not a number
-        {Champ::NbTirs, "1", "2"},             // fewer than two
-        {Champ::NbTirs, "597", "2"},           // beyond 600 - 4
-        {Champ::TempsEntre2Tirs, "0", "1"},    // below 0.1
-        {Champ::TempsEntre2Tirs, "6553,6", "1"},
-        {Champ::TempsEntre2Tirs, "2.5", "2,5"}, // either separator
-        {Champ::PremiereVoie, "600", "104"},
-        {Champ::PremiereVoie, "1", "1"},
+        {Champ::PremierTir, "16", "4", "0 .. 15"}, // beyond the append position (15)
+        {Champ::PremierTir, "x", "4", "0 .. 15"},  // not a number
+        {Champ::NbTirs, "1", "2", "2 .. 596"},     // fewer than two
+        {Champ::NbTirs, "597", "2", "2 .. 596"},   // beyond 600 - 4
+        {Champ::NbTirs, "3", "3", nullptr},
+        {Champ::TempsEntre2Tirs, "0", "1", "0,1 .. 6553,5"}, // below 0.1
+        {Champ::TempsEntre2Tirs, "6553,6", "1", "0,1 .. 6553,5"},
+        {Champ::TempsEntre2Tirs, "2.5", "2,5", nullptr}, // either separator
+        {Champ::PremiereVoie, "600", "104", "0 .. 599"},
+        {Champ::PremiereVoie, "1", "1", nullptr},
+        {Champ::Acceleration, "2,5", "0", "-6551 .. 2,3"}, // 2.4 / 0.1 truncates to 23
+        {Champ::Acceleration, "2,3", "2,3", nullptr},
+        {Champ::NbTirs, "2", "2", nullptr},
     };
     for (const auto& c : cas) {
-        r.Saisie(c.champ, c.texte);
-        EXPECT_EQ(r.Etat(c.champ).Texte, c.montre) << c.texte;
+        SCOPED_TRACE(c.texte);
+        SonsScriptes bips;
+        const bool accepte = r.Saisie(c.champ, c.texte, bips);
+        EXPECT_EQ(r.Etat(c.champ).Texte, c.montre);
+        EXPECT_EQ(accepte, c.plage == nullptr);
+        EXPECT_EQ(r.Etat(c.champ).Refuse, c.plage != nullptr);
+        EXPECT_EQ(bips.joues, c.plage ? std::vector<Son>{Son::Avertissement} : std::vector<Son>{});
+        if (c.plage) {
+            EXPECT_EQ(r.Etat(c.champ).Plage, std::string("Valeurs admises : ") + c.plage);
+        }
     }
     // Spinners wrap at their ends.
     r.SetPremiereVoie(599);
@@ -180,7 +198,7 @@ TEST(Rafale, ShotZeroTheAppendPositionAndCancel)
     r.SetNbTirs(3);
     r.RadioGroupType1erTirClick(1);
     r.SetTempsEntre2Tirs(0.5);
-    ASSERT_TRUE(r.Ok());
+    ASSERT_EQ(r.Ok(), Issue::Ecrite);
     EXPECT_EQ(p.GetNbTirs(), 18u);
     Verifie(p, 15, {15, false, 0.5, 20.5});
     Verifie(p, 17, {17, false, 0.5, 21.5});
@@ -196,7 +214,7 @@ TEST(Rafale, ChannelsPassOverTheBackupChannelsOnToZero)
     r.SetPremiereVoie(594);
     r.SetNbTirs(4);
     r.RadioGroupType1erTirClick(1);
-    ASSERT_TRUE(r.Ok());
+    ASSERT_EQ(r.Ok(), Issue::Ecrite);
     EXPECT_EQ(p.GetNumeroVoie(15), 594);
     EXPECT_EQ(p.GetNumeroVoie(16), 595);
     EXPECT_EQ(p.GetNumeroVoie(17), 0);
@@ -218,7 +236,7 @@ TEST(Rafale, BothPrioritiesAndTheOverwriteMode)
         r.SetNbTirs(3);
         r.RadioGroupType1erTirClick(1);
         r.SetTempsEntre2Tirs(0.2);
-        ASSERT_TRUE(r.Ok());
+        ASSERT_EQ(r.Ok(), Issue::Ecrite);
         // Shot 6 of old (channel 106) is now shot 8.
         EXPECT_EQ(p.GetNumeroVoie(8), 106);
         if (total)
@@ -234,11 +252,126 @@ TEST(Rafale, BothPrioritiesAndTheOverwriteMode)
     r.SetPremierTir(11);
     r.SetPremiereVoie(200);
     r.SetNbTirs(6);
-    ASSERT_TRUE(r.Ok());
+    ASSERT_EQ(r.Ok(), Issue::Ecrite);
     EXPECT_EQ(p.GetNbTirs(), 17u) << "two shots appended after 14";
     Verifie(p, 12, {201, false, 2.0, 16.0});
     EXPECT_EQ(p.GetDescription(12), "Bombe 12") << "descriptions stay";
     EXPECT_EQ(p.GetNumeroVoie(16), 205);
+}
+
+// Choosing the first shot's type gives it that type in the working copy:
+// the offset then takes the bounds of a manual shot, from 0.
+TEST(Rafale, TheFirstShotsTypeBringsItsBoundsAndValue)
+{
+    CQ52 p;
+    Programme(p);
+    TGestionRafale r;
+    r.SetCible(&p);
+    r.SetPremierTir(3); // automatic, at 3.0: offsets 2.1 to 6555.5
+    EXPECT_FALSE(r.Etat(Champ::Decalage).Visible);
+    r.RadioGroupType1erTirClick(0);
+    EXPECT_TRUE(r.CopieTravail().Tir(3).Manuel);
+    EXPECT_TRUE(r.Etat(Champ::Decalage).Visible);
+    EXPECT_NEAR(r.Decalage(), 0.0, 1e-9) << "a shot made manual is at 0 until placed";
+    EXPECT_EQ(r.Etat(Champ::Decalage).Plage, "Valeurs admises : 0 .. 6553,5");
+    SonsScriptes sons;
+    EXPECT_FALSE(r.Saisie(Champ::Decalage, "6555", sons)) << "within an automatic shot's bounds only";
+    EXPECT_TRUE(r.Saisie(Champ::Decalage, "2", sons)) << "below an automatic shot's bounds";
+    EXPECT_EQ(r.Etat(Champ::Decalage).Texte, "2");
+    // Back to automatic: the shortest delay after shot 2, and the offset follows.
+    r.RadioGroupType1erTirClick(1);
+    EXPECT_FALSE(r.CopieTravail().Tir(3).Manuel);
+    EXPECT_FALSE(r.Etat(Champ::Decalage).Visible);
+    EXPECT_NEAR(r.Decalage(), 2.1, 1e-9);
+    r.RadioGroupType1erTirClick(0);
+    r.Saisie(Champ::Decalage, "2", sons);
+    ASSERT_EQ(r.Ok(), Issue::Ecrite);
+    Verifie(p, 3, {103, true, 2.0, 2.0});
+}
+
+// n shots in a program of `nombre` shots, channels i (over the backup
+// channels), 0.1 s apart.
+void Plein(CQ52& p, int nombre)
+{
+    std::vector<TirVoulu> tirs = {{0, true, 0.0}};
+    for (int i = 1; i < nombre; ++i)
+        tirs.push_back({i % 596, false, 0.1});
+    Construit(p, tirs);
+}
+
+// An insertion the program cannot take writes nothing and says how many
+// shots would fit; writing over the following shots is the user's choice.
+TEST(Rafale, AnInsertionThatDoesNotGoInWritesNothingUntilAskedToWriteOver)
+{
+    const struct {
+        const char* nom;
+        std::function<void(CQ52&)> prepare;
+        std::int32_t premier, nombre, inserables;
+        const char* question;
+    } cas[] = {
+        {"no room: 598 shots and 4 to insert", [](CQ52& p) { Plein(p, 598); }, 590, 5, 2,
+         "Seuls 2 des 4 tirs de la rafale à insérer après le tir 590 peuvent l'être.\n"
+         "Écrire la rafale par-dessus les tirs suivants ?"},
+        {"a shot on a backup channel", [](CQ52& p) { Programme(p); ASSERT_EQ(p.SetVoieSecours(0, 103), 0u); }, 5, 3,
+         0, "Seuls 0 des 2 tirs de la rafale à insérer après le tir 5 peuvent l'être.\n"
+            "Écrire la rafale par-dessus les tirs suivants ?"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CQ52 p;
+        c.prepare(p);
+        const Image avant = ImageDe(p);
+        const auto n = p.GetNbTirs();
+        TGestionRafale r;
+        r.SetCible(&p);
+        r.SetPremierTir(c.premier);
+        r.SetNbTirs(c.nombre);
+        r.SetPremiereVoie(200);
+        EXPECT_EQ(r.Ok(), Issue::InsertionImpossible);
+        EXPECT_EQ(r.TirsInserables(), c.inserables);
+        EXPECT_TRUE(ImageDe(p) == avant) << "nothing written";
+        MessagesScriptes messages;
+        messages.reponses = {Reponse::Non};
+        EXPECT_FALSE(r.Valide(messages));
+        ASSERT_EQ(messages.affiches.size(), 1u);
+        EXPECT_EQ(messages.Dernier(), c.question);
+        EXPECT_EQ(messages.affiches[0].boutons, Boutons::OuiNon);
+        EXPECT_TRUE(ImageDe(p) == avant) << "cancelled";
+        messages.reponses = {Reponse::Oui};
+        EXPECT_TRUE(r.Valide(messages));
+        EXPECT_EQ(p.GetNbTirs(), n) << "written over";
+        EXPECT_EQ(p.GetNumeroVoie(c.premier + 1), 201);
+    }
+}
+
+// The salvo command opens on the shot the cursor is on, or says why it
+// cannot start there.
+TEST_F(DocumentFixture, TheSalvoOpensOnTheCursorsShotOrNotAtAll)
+{
+    CQ52& p = doc.GetSpectacle().Programme;
+    Plein(p, NbTirMax);
+    doc.Rafraichit();
+    const Image avant = ImageDe(p);
+    for (const auto& [ligne, ouvre] : {std::pair{600, false}, {599, true}}) {
+        SCOPED_TRACE(ligne);
+        messages.affiches.clear();
+        doc.TableTemps().PlaceCourante(1, ligne);
+        TGestionRafale r;
+        bool montre = false;
+        doc.Rafale(r, [&] {
+            montre = true;
+            EXPECT_EQ(r.PremierTir(), static_cast<std::uint32_t>(ligne - 1));
+            return false;
+        });
+        EXPECT_EQ(montre, ouvre);
+        if (!ouvre) {
+            EXPECT_EQ(messages.Dernier(), "Aucune rafale ne peut commencer au tir 599 : une rafale de deux tirs au moins "
+                                          "doit tenir dans les 600 tirs du programme.");
+        } else {
+            EXPECT_TRUE(messages.affiches.empty());
+        }
+        EXPECT_TRUE(ImageDe(p) == avant);
+    }
 }
 
 } // namespace

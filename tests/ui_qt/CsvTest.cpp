@@ -1,6 +1,8 @@
 // Spreadsheets from the editor, and the program's icon.
 #include "Application.h"
 
+#include "files/EcrivainProgramme.h"
+
 #include <QFile>
 
 namespace {
@@ -46,6 +48,29 @@ TEST_F(Application, AFileWithoutAChannelColumnOpensNothing)
     fenetre->Commande(Action::ImportCsv)->trigger();
     EXPECT_EQ(fenetre->DocumentActif(), nullptr);
     EXPECT_NE(messages.Dernier().find("pas de colonne des voies"), std::string::npos);
+}
+
+// File > Export as CSV or PDF onto the show's own file refuses: the show
+// would be replaced with no backup.
+TEST_F(Application, ExportsNeverReplaceTheShow)
+{
+    Spectacle s;
+    s.Titre = "Soi";
+    const QString show = Chemin("soi.tir");
+    ASSERT_TRUE(Fichier::EcritFichierProgramme(QFile::encodeName(show).toStdString(), s, ','));
+    QFile f(show);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray avant = f.readAll();
+    f.close();
+    ASSERT_NE(fenetre->OuvreFichier(show), nullptr);
+    for (Action export_ : {Action::ExportCsv, Action::ExportPdf}) {
+        messages.affiches.clear();
+        dialogues.reponses = {show};
+        fenetre->Commande(export_)->trigger();
+        EXPECT_NE(messages.Dernier().find("est le spectacle lui-même"), std::string::npos) << messages.Dernier();
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), avant);
 }
 
 TEST_F(Application, EveryWindowCarriesTheProgramsIcon)

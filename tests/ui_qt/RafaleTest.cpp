@@ -8,6 +8,7 @@
 #include "ui/qt/DialogueRafale.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -92,6 +93,91 @@ TEST_F(Application, TheSalvoDialogAndTheVerbGiveTheSameShow)
     QuandModal<DialogueRafale>([](DialogueRafale& d) { d.reject(); });
     fenetre->Commande(Action::Rafale)->trigger();
     EXPECT_EQ(editeur.GetNbTirs(), 18u);
+}
+
+// One Tab stop per field, none on the arrows; a refused value beeps and
+// shows the field's range beside it and in its tool tip.
+TEST_F(Application, TheSalvoDialogStopsOncePerFieldAndShowsARefusedFieldsRange)
+{
+    EcritShow(Chemin("arrets.tir"));
+    ASSERT_NE(fenetre->OuvreFichier(Chemin("arrets.tir")), nullptr);
+    ASSERT_TRUE(Va(1, 6)); // shot 5, automatic: the offset is hidden
+    bool vu = false;
+    QuandModal<DialogueRafale>([&](DialogueRafale& d) {
+        vu = true;
+        d.activateWindow();
+        QLineEdit* premier = d.Edit(Champ::PremierTir);
+        premier->setFocus();
+        // Radio buttons are left out: Qt gives their group one stop of its own.
+        int arrets = 0;
+        for (QWidget* w = premier->nextInFocusChain(); w != premier && arrets < 50; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&d) && w->isEnabled() && !qobject_cast<QRadioButton*>(w))
+                ++arrets;
+        // The count, channel and interval (two shots: no acceleration), the
+        // check box, OK and Cancel; no arrow.
+        EXPECT_EQ(arrets, 6);
+
+        QLineEdit* nombre = d.Edit(Champ::NbTirs);
+        nombre->setFocus();
+        nombre->selectAll();
+        QTest::keyClicks(nombre, "700");
+        sons.joues.clear();
+        emit nombre->editingFinished();
+        EXPECT_EQ(nombre->text(), "2");
+        EXPECT_EQ(sons.joues, std::vector<Son>{Son::Avertissement});
+        EXPECT_TRUE(d.Plage(Champ::NbTirs)->isVisibleTo(&d));
+        EXPECT_EQ(d.Plage(Champ::NbTirs)->text(), QString::fromUtf8("Valeurs admises : 2 .. 595"));
+        EXPECT_EQ(nombre->toolTip(), d.Plage(Champ::NbTirs)->text());
+        d.grab().save(Captures() + "/rafale-refus.png");
+        nombre->selectAll();
+        QTest::keyClicks(nombre, "3");
+        emit nombre->editingFinished();
+        EXPECT_FALSE(d.Plage(Champ::NbTirs)->isVisibleTo(&d)) << "gone once a value is taken";
+        d.reject();
+    });
+    fenetre->Commande(Action::Rafale)->trigger();
+    ASSERT_TRUE(vu);
+}
+
+// An insertion past the 600 shots: the dialog asks; No keeps it open with
+// the show unchanged, Yes writes over the following shots.
+TEST_F(Application, TheSalvoDialogAsksBeforeWritingOverWhenTheInsertionDoesNotGoIn)
+{
+    Spectacle s;
+    s.Titre = "Presque plein";
+    std::vector<TirVoulu> tirs = {{0, true, 0.0}};
+    for (int i = 1; i < 598; ++i)
+        tirs.push_back({i % 596, false, 0.1});
+    Construit(s.Programme, tirs);
+    ASSERT_TRUE(Fichier::EcritFichierProgramme(Chemin("plein.tir").toStdString(), s, ','));
+    ASSERT_NE(fenetre->OuvreFichier(Chemin("plein.tir")), nullptr);
+    CQ52& programme = fenetre->DocumentActif()->Document().GetSpectacle().Programme;
+    ASSERT_TRUE(Va(1, 591)); // shot 590
+    for (const Reponse reponse : {Reponse::Non, Reponse::Oui}) {
+        messages.affiches.clear();
+        messages.reponses = {reponse};
+        bool ouvert = false;
+        QuandModal<DialogueRafale>([&](DialogueRafale& d) {
+            QLineEdit* nombre = d.Edit(Champ::NbTirs);
+            nombre->setFocus();
+            nombre->selectAll();
+            QTest::keyClicks(nombre, "5");
+            QLineEdit* voie = d.Edit(Champ::PremiereVoie);
+            voie->setFocus();
+            voie->selectAll();
+            QTest::keyClicks(voie, "200");
+            d.accept();
+            ouvert = d.isVisible();
+            if (ouvert)
+                d.reject();
+        });
+        fenetre->Commande(Action::Rafale)->trigger();
+        ASSERT_EQ(messages.affiches.size(), 1u);
+        EXPECT_NE(messages.Dernier().find("Seuls 2 des 4 tirs"), std::string::npos) << messages.Dernier();
+        EXPECT_EQ(programme.GetNbTirs(), 598u);
+        EXPECT_EQ(ouvert, reponse == Reponse::Non) << "No leaves the dialog open";
+        EXPECT_EQ(programme.GetNumeroVoie(591), reponse == Reponse::Non ? 591 : 201) << "Yes writes over shot 591";
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // zentora-cli import-csv IN.csv -o OUT.tir [--lang fr|en]: a show from a
 // spreadsheet file. Refused rows are listed on stderr with their line
-// numbers; the rows kept are written all the same, and the exit is 1.
+// numbers; the rows kept are written all the same, and the exit is 1. Rows
+// kept otherwise than they read are listed too, as remarks (exit 0).
 #include "Options.h"
 #include "Verbes.h"
 
@@ -36,6 +37,8 @@ int VerbeImportCsv(const std::vector<std::string>& arguments)
     }
     for (const auto& refus : r.Refusees)
         std::cerr << Cp1252VersUtf8(refus.Message) << '\n';
+    for (const auto& remarque : r.Remarques)
+        std::cerr << Cp1252VersUtf8(remarque.Message) << '\n';
     if (r.Remplaces > 0)
         std::cerr << Cp1252VersUtf8(Formate(TexteBilingue{"%i caractère(s) hors de Windows-1252 remplacé(s) par \"?\".",
                                                           "%i character(s) outside Windows-1252 replaced by \"?\"."}

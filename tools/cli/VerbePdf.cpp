@@ -6,6 +6,10 @@
 #include "Options.h"
 #include "Verbes.h"
 
+#include "files/MemeFichier.h"
+#include "model/Cp1252.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +22,25 @@ namespace ZentCli {
 
 int VerbePdf(const std::vector<std::string>& arguments)
 {
+    // A report never lands on the show it reads: any other argument naming
+    // the -o file is refused before drawing starts.
+    for (std::size_t k = 0; k + 1 < arguments.size(); ++k) {
+        if (arguments[k] != "-o")
+            continue;
+        const std::string& sortie = arguments[k + 1];
+        for (std::size_t j = 0; j < arguments.size(); ++j)
+            if (j != k && j != k + 1 && !arguments[j].empty() && arguments[j][0] != '-' &&
+                Zent::Fichier::MemeFichier(arguments[j], sortie)) {
+                const auto lang = std::find(arguments.begin(), arguments.end(), "--lang");
+                const bool anglais = lang != arguments.end() && lang + 1 != arguments.end() && lang[1] == "en";
+                std::cerr << "zentora-cli: "
+                          << Zent::Cp1252VersUtf8(Zent::Formate(
+                                 Zent::Fichier::MsgSortieSurSpectacle.Selon(anglais ? Zent::Anglais : Zent::Francais),
+                                 {sortie}))
+                          << '\n';
+                return SortieUsage;
+            }
+    }
     std::error_code e;
     const auto ici = std::filesystem::read_symlink("/proc/self/exe", e).parent_path();
     const std::string dessin = (ici / "zentora-pdf").string();

@@ -4,7 +4,8 @@
 // The salvo generator's fields set in the order a user of the dialog
 // follows (first shot, count, type, channel, offset, interval, acceleration),
 // then OK; the show goes to OUT.tir. A value the dialog would refuse ends
-// with its field and range (exit 1) instead of being kept silently.
+// with its field and range (exit 1) instead of being kept silently, and so
+// does an insertion the program cannot take, without writing anything.
 #include "FeuLu.h"
 #include "Options.h"
 #include "Verbes.h"
@@ -120,7 +121,15 @@ int VerbeSalvo(const std::vector<std::string>& arguments)
         if (std::abs(ArrondiDixieme(**acceleration) - r.Acceleration()) > 0.001)
             return Refus(lu.Langue, "--accel", r.NbTirs() < 3 ? std::string("0 (2 shots)") : Plage(r.AccelMin(), r.AccelMax()));
     }
-    r.Ok();
+    if (r.Ok() == TGestionRafale::IssueRafale::InsertionImpossible) {
+        // Nothing is written: the user chooses --overwrite knowingly.
+        std::cerr << Cp1252VersUtf8(r.TexteInsertionImpossible()) << ' '
+                  << Cp1252VersUtf8(TexteBilingue{"--overwrite écrit la rafale par-dessus les tirs suivants.",
+                                                  "--overwrite writes the burst over the following shots."}
+                                        .Selon(lu.Langue))
+                  << '\n';
+        return SortieErreurs;
+    }
     if (!Fichier::EcritFichierProgramme(*sortie, lu.Spectacle, ',')) {
         std::cerr << "zentora-cli: " << *sortie << ": " << std::strerror(errno) << '\n';
         return SortieFichier;

@@ -358,9 +358,15 @@ void TFenetreEnfant::ValidationSaisies()
 
 void TFenetreEnfant::Rafale(TGestionRafale& rafale, const std::function<bool()>& montre)
 {
+    // The salvo starts where the cursor is, or not at all.
+    const int premier = IndexTirSelectionne();
+    if (!TGestionRafale::PremierTirPossible(Show.Programme, premier)) {
+        Msg.Affiche(GenreMessage::Erreur, rafale.TexteDebutImpossible(premier), Boutons::Ok);
+        return;
+    }
     PrendEtatAnnulation(true);
     rafale.SetCible(&Show.Programme);
-    rafale.SetPremierTir(IndexTirSelectionne());
+    rafale.SetPremierTir(premier);
     rafale.SetGardeTempsSuivants(ItemPriorite == 0);
     const bool ok = montre();
     Rafraichit();

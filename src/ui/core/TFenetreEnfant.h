@@ -161,10 +161,16 @@ public:
     // Prints the selected tab's report (a satellite tab's by `typeImpression`,
     // 0 to 2); a failure aborts the job and says "Erreur d'impression".
     bool Imprimer(Impression::Canvas& canvas, int copies, int typeImpression);
-    // The shot table for a spreadsheet, with the user's decimal separator.
-    std::string TexteCsv();
-    // A new document takes an imported show; the refused rows and replaced
-    // characters are listed in one box.
+    // False, with a message, when `chemin` is the show's own file: an export
+    // never replaces the show.
+    bool ExportPossibleVers(const std::string& chemin);
+    // The selected tab's report as a PDF on a canvas writing `chemin`; a
+    // file that cannot be written, or stays empty, is told.
+    bool ExporterPdf(Impression::Canvas& canvas, const std::string& chemin, int typeImpression);
+    // The shot table for a spreadsheet, with that decimal mark.
+    std::string TexteCsv(char decimal);
+    // A new document takes an imported show; the refused rows, the remarks
+    // and the replaced characters are listed in one box.
     void PrendImportCsv(const Spectacle& show, const Fichier::ImportCsv& rapport);
     int IndexTirSelectionne() const { return Table.Row() - 1; }
     void FormActivate();

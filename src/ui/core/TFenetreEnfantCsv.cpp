@@ -3,9 +3,9 @@
 
 namespace Zent {
 
-std::string TFenetreEnfant::TexteCsv()
+std::string TFenetreEnfant::TexteCsv(char decimal)
 {
-    return Fichier::ExporteCsv(Show, LangueCourante, Fichier::SeparateurCsvPour(Separateur), Separateur);
+    return Fichier::ExporteCsv(Show, LangueCourante, Fichier::SeparateurCsvPour(decimal), decimal);
 }
 
 void TFenetreEnfant::PrendImportCsv(const Spectacle& show, const Fichier::ImportCsv& rapport)
@@ -16,6 +16,8 @@ void TFenetreEnfant::PrendImportCsv(const Spectacle& show, const Fichier::Import
     std::string texte;
     for (const auto& refus : rapport.Refusees)
         texte += refus.Message + "\n";
+    for (const auto& remarque : rapport.Remarques)
+        texte += remarque.Message + "\n";
     if (rapport.Remplaces > 0)
         texte += Formate(TexteBilingue{"%i caractère(s) hors de Windows-1252 remplacé(s) par \"?\".",
                                        "%i character(s) outside Windows-1252 replaced by \"?\"."}

@@ -1,13 +1,48 @@
 // The document's print job: the report of the selected tab on a canvas.
 #include "ui/core/TFenetreEnfant.h"
 
+#include "files/MemeFichier.h"
+#include "model/Cp1252.h"
 #include "print/Rapports.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace Zent {
 
 namespace {
 constexpr TexteBilingue MsgErreurImpression{"Erreur d'impression", "Printing error"};
+constexpr TexteBilingue MsgNonEcrit{"Le fichier \"%s\" n'a pas pu être écrit.", "The file \"%s\" could not be written."};
 } // namespace
+
+bool TFenetreEnfant::ExportPossibleVers(const std::string& chemin)
+{
+    if (CheminFichier.empty() || !Fichier::MemeFichier(CheminFichier, chemin))
+        return true;
+    Msg.Affiche(GenreMessage::Erreur, Formate(Fichier::MsgSortieSurSpectacle.Selon(LangueCourante), {Utf8VersCp1252(chemin)}),
+                Boutons::Ok);
+    return false;
+}
+
+bool TFenetreEnfant::ExporterPdf(Impression::Canvas& c, const std::string& chemin, int typeImpression)
+{
+    if (!ExportPossibleVers(chemin))
+        return false;
+    const auto nonEcrit = [&] {
+        Msg.Affiche(GenreMessage::Erreur, Formate(MsgNonEcrit.Selon(LangueCourante), {Utf8VersCp1252(chemin)}), Boutons::Ok);
+        return false;
+    };
+    // A PDF writer that cannot open its file fails as a print job would;
+    // the user is told about the file instead.
+    if (!std::ofstream(chemin, std::ios::binary | std::ios::trunc))
+        return nonEcrit();
+    if (!Imprimer(c, 1, typeImpression))
+        return false;
+    std::error_code e;
+    if (std::filesystem::file_size(chemin, e) == 0 || e)
+        return nonEcrit();
+    return true;
+}
 
 bool TFenetreEnfant::Imprimer(Impression::Canvas& c, int copies, int typeImpression)
 {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Zent {
 
@@ -26,6 +27,16 @@ constexpr TexteBilingue AideInsertion{
     "Must be selected if you want to add the burst, if no the burst replace the current shots"};
 constexpr TexteBilingue Ok_{"&Ok", "&Ok"};
 constexpr TexteBilingue Annuler{"&Annuler", "&Cancel"};
+constexpr TexteBilingue MsgPlage{"Valeurs admises : %s", "Accepted values: %s"};
+constexpr TexteBilingue MsgDebutImpossible{
+    "Aucune rafale ne peut commencer au tir %i : une rafale de deux tirs au moins doit tenir dans les 600 tirs du "
+    "programme.",
+    "No burst can start at shot %i: a burst of two shots at least must fit in the 600 shots of the program."};
+constexpr TexteBilingue MsgInsertionImpossible{
+    "Seuls %i des %i tirs de la rafale à insérer après le tir %i peuvent l'être.",
+    "Only %i of the %i shots of the burst to insert after shot %i can be inserted."};
+constexpr TexteBilingue QuestionEcraser{"Écrire la rafale par-dessus les tirs suivants ?",
+                                        "Write the burst over the following shots?"};
 
 constexpr std::int32_t PremierTirMax = NbTirMax - 2; // a salvo has two shots at least
 constexpr std::int32_t VoieMax = NbVoieMax - 1;
@@ -55,12 +66,12 @@ void TGestionRafale::Reinitialise()
     Accel = 0;
     BorneMin = BorneMax = 0;
     Insertion = true;
-    Mod(Champ::PremierTir) = {"", true, true, 0, 0};
-    Mod(Champ::NbTirs) = {"", true, true, 2, NbTirMax};
-    Mod(Champ::PremiereVoie) = {"", false, true, 0, VoieMax};
-    Mod(Champ::Decalage) = {"", true, true, 0, 0};
-    Mod(Champ::TempsEntre2Tirs) = {"", true, true, 0, 0};
-    Mod(Champ::Acceleration) = {"", false, true, 0, 0};
+    Mod(Champ::PremierTir) = {"", true, true, 0, 0, "", false};
+    Mod(Champ::NbTirs) = {"", true, true, 2, NbTirMax, "", false};
+    Mod(Champ::PremiereVoie) = {"", false, true, 0, VoieMax, "", false};
+    Mod(Champ::Decalage) = {"", true, true, 0, 0, "", false};
+    Mod(Champ::TempsEntre2Tirs) = {"", true, true, 0, 0, "", false};
+    Mod(Champ::Acceleration) = {"", false, true, 0, 0, "", false};
     for (int c = 0; c < 6; ++c)
         Montre(static_cast<Champ>(c));
 }
@@ -94,6 +105,28 @@ void TGestionRafale::Montre(Champ champ)
     case Champ::TempsEntre2Tirs: e.Texte = TexteDecimal(ArrondiDixieme(Intervalle), Separateur); break;
     case Champ::Acceleration: e.Texte = TexteDecimal(ArrondiDixieme(Accel), Separateur); break;
     }
+    const auto [min, max] = PlageDe(champ);
+    const bool entier = champ == Champ::PremierTir || champ == Champ::NbTirs || champ == Champ::PremiereVoie;
+    const auto texte = [&](double v) {
+        return entier ? std::to_string(static_cast<long long>(v)) : TexteDecimal(ArrondiDixieme(v), Separateur);
+    };
+    e.Plage = Formate(MsgPlage.Selon(LangueCourante), {min == max ? texte(min) : texte(min) + " .. " + texte(max)});
+}
+
+std::pair<double, double> TGestionRafale::PlageDe(Champ champ)
+{
+    const EtatChamp& e = Etat(champ);
+    const auto i = static_cast<std::int32_t>(Premier);
+    switch (champ) {
+    case Champ::PremierTir:
+    case Champ::NbTirs: return {e.Min, e.Max};
+    case Champ::PremiereVoie: return e.Actif ? std::pair<double, double>{0, VoieMax} : std::pair<double, double>{0, 0};
+    case Champ::Decalage:
+        return Cible ? std::pair{Travail.GetRetardAbsoluMin(i), Travail.GetRetardAbsoluMax(i)} : std::pair{0.0, 0.0};
+    case Champ::TempsEntre2Tirs: return {RetardMinAuto, RetardMax};
+    case Champ::Acceleration: break;
+    }
+    return {BorneMin, BorneMax};
 }
 
 void TGestionRafale::SetCible(CQ52* cible)
@@ -163,8 +196,8 @@ void TGestionRafale::RadioGroupType1erTirClick(int item)
 {
     if (TypeFige)
         return;
-    Manuel = item != 1;
-    Montre(Champ::Decalage);
+    // The type's own bounds and value: the offset of a manual shot is its time.
+    SetType1erTir(item != 1);
 }
 
 void TGestionRafale::SetType1erTir(bool manuel)
@@ -235,38 +268,44 @@ void TGestionRafale::BorneAcceleration()
     Montre(Champ::Acceleration);
 }
 
-void TGestionRafale::Saisie(Champ champ, const std::string& texte)
+bool TGestionRafale::Saisie(Champ champ, const std::string& texte, Sons& sons)
 {
-    const EtatChamp& e = Etat(champ);
-    switch (champ) {
-    case Champ::PremierTir:
-    case Champ::NbTirs:
-    case Champ::PremiereVoie: {
-        const auto v = LitEntierSaisi(texte);
-        if (!v || *v < e.Min || *v > e.Max) {
-            Montre(champ);
-            return;
-        }
-        const auto n = static_cast<std::int32_t>(*v);
-        champ == Champ::PremierTir ? SetPremierTir(n) : champ == Champ::NbTirs ? SetNbTirs(n) : SetPremiereVoie(n);
-        return;
+    EtatChamp& e = Mod(champ);
+    const bool entier = champ == Champ::PremierTir || champ == Champ::NbTirs || champ == Champ::PremiereVoie;
+    std::optional<double> v;
+    if (entier) {
+        if (const auto n = LitEntierSaisi(texte); n && *n >= e.Min && *n <= e.Max)
+            v = static_cast<double>(*n);
+    } else if (const auto x = LitNombreSaisi(texte)) {
+        // The interval and the acceleration are taken in tenths.
+        const double t = champ == Champ::Decalage ? *x : ArrondiDixieme(*x);
+        const auto [min, max] = PlageDe(champ);
+        const double marge = champ == Champ::Acceleration ? 0.01 : 1e-9;
+        if (t >= min - marge && t <= max + marge)
+            v = *x;
     }
-    default:
-        break;
-    }
-    const auto v = LitNombreSaisi(texte);
+    e.Refuse = !v;
     if (!v) {
+        sons.Joue(Son::Avertissement);
         Montre(champ);
-        return;
+        return false;
     }
-    champ == Champ::Decalage          ? SetDecalage(*v)
-    : champ == Champ::TempsEntre2Tirs ? SetTempsEntre2Tirs(*v)
-                                      : SetAcceleration(*v);
+    const auto n = static_cast<std::int32_t>(*v);
+    switch (champ) {
+    case Champ::PremierTir: SetPremierTir(n); break;
+    case Champ::NbTirs: SetNbTirs(n); break;
+    case Champ::PremiereVoie: SetPremiereVoie(n); break;
+    case Champ::Decalage: SetDecalage(*v); break;
+    case Champ::TempsEntre2Tirs: SetTempsEntre2Tirs(*v); break;
+    case Champ::Acceleration: SetAcceleration(*v); break;
+    }
+    return true;
 }
 
 void TGestionRafale::Pas(Champ champ, int sens)
 {
     const int s = sens >= 0 ? 1 : -1;
+    Mod(champ).Refuse = false;
     const auto tourne = [](long long v, long long min, long long max) { return v > max ? min : v < min ? max : v; };
     const EtatChamp& e = Etat(champ);
     switch (champ) {
@@ -334,41 +373,97 @@ char TGestionRafale::Touche(Champ champ, char touche, char separateur, Sons& son
     return 0;
 }
 
-bool TGestionRafale::Ok()
+bool TGestionRafale::PremierTirPossible(CQ52& programme, std::int32_t index)
 {
-    if (!Cible)
-        return false;
+    const auto n = static_cast<std::int32_t>(programme.GetNbTirs());
+    return index >= 0 && index <= PremierTirMax && (index == n || programme.TirActif(index));
+}
+
+std::string TGestionRafale::TexteDebutImpossible(std::int32_t index) const
+{
+    return Formate(MsgDebutImpossible.Selon(LangueCourante), {index});
+}
+
+std::string TGestionRafale::TexteInsertionImpossible() const
+{
+    return Formate(MsgInsertionImpossible.Selon(LangueCourante),
+                   {Inserables, static_cast<std::int32_t>(Nombre) - 1, static_cast<std::int32_t>(Premier)});
+}
+
+void TGestionRafale::Genere(CQ52& m, bool insertion)
+{
     const bool p = GardeTempsSuivants;
     const auto premier = static_cast<std::int32_t>(Premier);
     const auto n = static_cast<std::int32_t>(Nombre);
-    Travail.SetTypeTir(premier, Manuel, p);
-    Travail.SetNumeroVoie(premier, Voie);
+    m.SetTypeTir(premier, Manuel, p);
+    m.SetNumeroVoie(premier, Voie);
     int e = 0;
     if (Manuel) {
-        Travail.SetRetardAbsolu(premier, Offset, p);
+        m.SetRetardAbsolu(premier, Offset, p);
     } else {
-        Travail.SetRetard(premier, Intervalle, p);
+        m.SetRetard(premier, Intervalle, p);
         e = 1;
     }
-    if (Insertion)
-        Travail.InsertTirs(premier, n - 1, p, true, false);
+    if (insertion)
+        m.InsertTirs(premier, n - 1, p, true, false);
     std::int32_t c = Voie;
     for (std::int32_t j = premier + 1; j <= premier + n - 1; ++j) {
         // The next channel, over the backup channels, on to 0 after the last.
         do
             c = c + 1 > VoieMax ? 0 : c + 1;
-        while (Travail.EstVoieSecours(c));
+        while (m.EstVoieSecours(c));
         const double x = Intervalle - e * Accel;
-        if (Travail.TirActif(j))
-            Travail.SetNumeroVoie(j, c);
+        if (m.TirActif(j))
+            m.SetNumeroVoie(j, c);
         else
-            Travail.CreerTirVoie(j, c);
-        Travail.SetTypeTir(j, false, p);
-        Travail.SetRetard(j, x, p);
+            m.CreerTirVoie(j, c);
+        m.SetTypeTir(j, false, p);
+        m.SetRetard(j, x, p);
         ++e;
     }
+}
+
+TGestionRafale::IssueRafale TGestionRafale::Ok()
+{
+    if (!Cible)
+        return IssueRafale::SansCible;
+    CQ52 essai;
+    essai.Copie(Travail);
+    Genere(essai, Insertion);
+    // The model gives up an insertion in several ways (full program, a
+    // replay refused, a result code of 0 for an abandon): the shot count
+    // alone tells whether the shots went in.
+    const auto avant = static_cast<std::int32_t>(Travail.GetNbTirs());
+    if (Insertion && static_cast<std::int32_t>(essai.GetNbTirs()) != avant + static_cast<std::int32_t>(Nombre) - 1) {
+        const std::int32_t place = std::min(static_cast<std::int32_t>(Nombre) - 1, NbTirMax - avant);
+        Inserables = 0;
+        if (place > 0) {
+            const std::uint32_t nombre = Nombre;
+            Nombre = static_cast<std::uint32_t>(place + 1);
+            essai.Copie(Travail);
+            Genere(essai, true);
+            Nombre = nombre;
+            if (static_cast<std::int32_t>(essai.GetNbTirs()) == avant + place)
+                Inserables = place;
+        }
+        return IssueRafale::InsertionImpossible;
+    }
+    Travail.Copie(essai);
     Cible->Copie(Travail);
-    return true;
+    return IssueRafale::Ecrite;
+}
+
+bool TGestionRafale::Valide(Messages& messages)
+{
+    IssueRafale issue = Ok();
+    if (issue != IssueRafale::InsertionImpossible)
+        return issue == IssueRafale::Ecrite;
+    const std::string question = TexteInsertionImpossible() + "\n" + QuestionEcraser.Selon(LangueCourante);
+    if (messages.Affiche(GenreMessage::Confirmation, question, Boutons::OuiNon) != Reponse::Oui)
+        return false;
+    Insertion = false;
+    issue = Ok();
+    return issue == IssueRafale::Ecrite;
 }
 
 } // namespace Zent

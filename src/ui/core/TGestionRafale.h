@@ -6,13 +6,15 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace Zent {
 
 // The salvo generator: n shots from a first shot, on consecutive channels,
 // at an interval that changes by the acceleration from shot to shot, built
 // on a working copy of the program and copied back only on OK. Invalid input
-// never shows a message: the field shows its last accepted value again.
+// never shows a message box: the field shows its last accepted value again,
+// with a beep and its range beside it.
 class TGestionRafale {
 public:
     enum class Champ { PremierTir, NbTirs, PremiereVoie, Decalage, TempsEntre2Tirs, Acceleration };
@@ -21,7 +23,10 @@ public:
         bool Actif = true;
         bool Visible = true;
         int Min = 0, Max = 0; // spinner limits of the integer fields
+        std::string Plage;    // the values the field takes, for its tool tip
+        bool Refuse = false;  // the last text typed was refused
     };
+    enum class IssueRafale { Ecrite, SansCible, InsertionImpossible };
 
     TGestionRafale() { Reinitialise(); }
 
@@ -42,8 +47,9 @@ public:
     void RadioGroupType1erTirClick(int item);
 
     // A field's edited text when it loses the focus; an invalid text shows
-    // the last accepted value again.
-    void Saisie(Champ champ, const std::string& texte);
+    // the last accepted value again, with a warning beep and the field's
+    // range shown beside it. False when refused.
+    bool Saisie(Champ champ, const std::string& texte, Sons& sons);
     // A spinner click (integer fields, wrapping at the ends) or a step
     // button (decimal fields, 0.1 a click): +1 up, -1 down.
     void Pas(Champ champ, int sens);
@@ -53,9 +59,22 @@ public:
     // insert, or 0 for a refused key (with a warning beep through `sons`).
     static char Touche(Champ champ, char touche, char separateur, Sons& sons);
 
+    // True when a salvo can start at that shot of the program: an active
+    // shot or the append position, leaving room for a second shot.
+    static bool PremierTirPossible(CQ52& programme, std::int32_t index);
+    // Why the salvo command does not open on that shot.
+    std::string TexteDebutImpossible(std::int32_t index) const;
+
     // Builds the salvo on the working copy and copies it into the target.
-    // False without a target (the dialog then closes as aborted).
-    bool Ok();
+    // In insert mode, an insertion the program cannot take (no room, a shot
+    // on a backup channel) writes nothing: InsertionImpossible, with
+    // TirsInserables() telling how many shots would fit.
+    IssueRafale Ok();
+    // OK as the dialog does it: an impossible insertion asks whether to
+    // write over the following shots instead. True when the salvo is written.
+    bool Valide(Messages& messages);
+    std::int32_t TirsInserables() const { return Inserables; }
+    std::string TexteInsertionImpossible() const;
 
     const EtatChamp& Etat(Champ champ) const { return Champs[static_cast<int>(champ)]; }
     bool TypeActif() const { return !TypeFige; }
@@ -82,6 +101,8 @@ private:
     void Reinitialise();
     EtatChamp& Mod(Champ champ) { return Champs[static_cast<int>(champ)]; }
     void Montre(Champ champ);
+    std::pair<double, double> PlageDe(Champ champ);
+    void Genere(CQ52& programme, bool insertion);
     void Bornes();
     void BorneAcceleration();
     bool DansBornes(double a) const { return a >= BorneMin - 0.01 && a <= BorneMax + 0.01; }
@@ -101,6 +122,7 @@ private:
     double BorneMin = 0, BorneMax = 0;
     bool GardeTempsSuivants = false;
     bool Insertion = true;
+    std::int32_t Inserables = 0;
     EtatChamp Champs[6];
 };
 

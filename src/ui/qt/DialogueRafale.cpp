@@ -15,6 +15,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Zent {
 
 namespace {
@@ -30,8 +34,8 @@ constexpr Definition Definitions[] = {{Champ::PremierTir, 3},   {Champ::NbTirs, 
 
 } // namespace
 
-DialogueRafale::DialogueRafale(TGestionRafale& logique, Sons& sons, char separateur, QWidget* parent)
-    : QDialog(parent), Logique(logique), Sonore(sons), Separateur(separateur), GroupeType(new QGroupBox(this)),
+DialogueRafale::DialogueRafale(TGestionRafale& logique, Messages& messages, Sons& sons, char separateur, QWidget* parent)
+    : QDialog(parent), Logique(logique), Msg(messages), Sonore(sons), Separateur(separateur), GroupeType(new QGroupBox(this)),
       RadioManuel(new QRadioButton(GroupeType)), RadioAuto(new QRadioButton(GroupeType)),
       CheckInsertion(new QCheckBox(this))
 {
@@ -47,15 +51,17 @@ DialogueRafale::DialogueRafale(TGestionRafale& logique, Sons& sons, char separat
     const QFontMetrics m(font());
     for (const Definition& d : Definitions) {
         Widgets w{new QLabel(VersQt(labels.at(d.champ)), this), new QLineEdit(this), new QToolButton(this),
-                  new QToolButton(this)};
+                  new QToolButton(this), new QLabel(this)};
         w.Edit->setMaxLength(d.caracteres);
         w.Edit->setFixedWidth(m.horizontalAdvance(QString(d.caracteres + 2, QLatin1Char('0'))));
         w.Edit->installEventFilter(this);
         w.Label->setBuddy(w.Edit);
         w.Haut->setArrowType(Qt::UpArrow);
         w.Bas->setArrowType(Qt::DownArrow);
-        for (QToolButton* b : {w.Haut, w.Bas})
+        for (QToolButton* b : {w.Haut, w.Bas}) {
             b->setAutoRepeat(true);
+            b->setFocusPolicy(Qt::NoFocus);
+        }
         const Champ c = d.champ;
         connect(w.Edit, &QLineEdit::editingFinished, this, [this, c] { Applique(c); });
         // A click first applies a changed text, then steps.
@@ -76,6 +82,7 @@ DialogueRafale::DialogueRafale(TGestionRafale& logique, Sons& sons, char separat
         grille->addWidget(w.Label, ligne, 0);
         grille->addWidget(w.Edit, ligne, 1);
         grille->addLayout(fleches, ligne, 2);
+        grille->addWidget(w.Plage, ligne, 3);
         ++ligne;
         Champs[c] = w;
     }
@@ -119,7 +126,7 @@ void DialogueRafale::Applique(Champ champ)
     if (!e->isModified())
         return;
     e->setModified(false);
-    Logique.Saisie(champ, DepuisQt(e->text()));
+    Logique.Saisie(champ, DepuisQt(e->text()), Sonore);
     Rafraichit();
 }
 
@@ -130,6 +137,9 @@ void DialogueRafale::Rafraichit()
         if (!w.Edit->isModified() || !w.Edit->hasFocus())
             w.Edit->setText(VersQt(e.Texte));
         w.Edit->setModified(false);
+        w.Edit->setToolTip(VersQt(e.Plage));
+        w.Plage->setText(VersQt(e.Plage));
+        w.Plage->setVisible(e.Refuse && e.Visible);
         for (QWidget* x : {static_cast<QWidget*>(w.Edit), static_cast<QWidget*>(w.Haut), static_cast<QWidget*>(w.Bas),
                            static_cast<QWidget*>(w.Label)}) {
             x->setVisible(e.Visible);
@@ -144,12 +154,23 @@ void DialogueRafale::Rafraichit()
 
 void DialogueRafale::accept()
 {
+    // Every changed text is read before any is applied: applying one shows
+    // the others again, which would drop a text not yet applied.
+    std::vector<std::pair<Champ, std::string>> saisies;
     for (const auto& [champ, w] : Champs)
-        Applique(champ);
-    if (Logique.Ok())
+        if (w.Edit->isModified()) {
+            saisies.emplace_back(champ, DepuisQt(w.Edit->text()));
+            w.Edit->setModified(false);
+        }
+    for (const auto& [champ, texte] : saisies)
+        Logique.Saisie(champ, texte, Sonore);
+    Rafraichit();
+    if (!Logique.ACible())
+        QDialog::reject();
+    else if (Logique.Valide(Msg))
         QDialog::accept();
     else
-        QDialog::reject();
+        Rafraichit(); // an insertion given up: the fields stay for another try
 }
 
 bool DialogueRafale::eventFilter(QObject* objet, QEvent* evenement)

@@ -22,11 +22,13 @@ namespace Zent {
 class DialogueRafale : public QDialog {
     Q_OBJECT
 public:
-    DialogueRafale(TGestionRafale& logique, Sons& sons, char separateur, QWidget* parent = nullptr);
+    DialogueRafale(TGestionRafale& logique, Messages& messages, Sons& sons, char separateur, QWidget* parent = nullptr);
 
     QLineEdit* Edit(TGestionRafale::Champ champ) const { return Champs.at(champ).Edit; }
     QToolButton* Haut(TGestionRafale::Champ champ) const { return Champs.at(champ).Haut; }
     QToolButton* Bas(TGestionRafale::Champ champ) const { return Champs.at(champ).Bas; }
+    // The range shown beside a field after a refused value.
+    QLabel* Plage(TGestionRafale::Champ champ) const { return Champs.at(champ).Plage; }
     QRadioButton* Automatique() const { return RadioAuto; }
     QRadioButton* Manuel() const { return RadioManuel; }
     QCheckBox* Insertion() const { return CheckInsertion; }
@@ -42,11 +44,13 @@ private:
         QLineEdit* Edit;
         QToolButton* Haut;
         QToolButton* Bas;
+        QLabel* Plage;
     };
     void Applique(TGestionRafale::Champ champ);
     void Rafraichit();
 
     TGestionRafale& Logique;
+    Messages& Msg;
     Sons& Sonore;
     char Separateur;
     std::map<TGestionRafale::Champ, Widgets> Champs;

@@ -18,6 +18,7 @@
 #include "ui/qt/DialoguePort.h"
 #include "ui/qt/FenetreDocument.h"
 #include "ui/qt/Qt1252.h"
+#include "ui/qt/QtDialogue.h"
 #include "ui/qt/TraductionsQt.h"
 #include "ui/qt/VueTableTemps.h"
 
@@ -32,6 +33,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -157,7 +159,7 @@ void FenetrePrincipale::CreeActions()
             rafale.SetLangue(GetLangue());
             rafale.SetSeparateur(Separateur);
             d.Document().Rafale(rafale, [&] {
-                DialogueRafale dialogue(rafale, Sonore, Separateur, this);
+                DialogueRafale dialogue(rafale, Msg, Sonore, Separateur, this);
                 return dialogue.exec() == QDialog::Accepted;
             });
             d.Rafraichit();
@@ -514,7 +516,10 @@ void FenetrePrincipale::ExporteCsv()
     const QString chemin = Dialogues.Enregistrer(this, NomVoisin(*d, QStringLiteral(".csv")), QStringLiteral("CSV (*.csv)"));
     if (chemin.isEmpty())
         return;
-    if (!Fichier::EcritFichierSur(QFile::encodeName(chemin).toStdString(), d->Document().TexteCsv()))
+    if (!d->Document().ExportPossibleVers(QFile::encodeName(chemin).toStdString()))
+        return;
+    const char decimal = Fichier::DecimalCsvPour(QLocale::system().name().toStdString(), SeparateurDecimalSysteme(), GetLangue());
+    if (!Fichier::EcritFichierSur(QFile::encodeName(chemin).toStdString(), d->Document().TexteCsv(decimal)))
         Msg.Affiche(GenreMessage::Erreur,
                     Formate(TexteBilingue{"Le fichier \"%s\" n'a pas pu être écrit.", "The file \"%s\" could not be written."}
                                 .Selon(GetLangue()),
@@ -561,7 +566,7 @@ void FenetrePrincipale::ExportePdf()
     pdf.setOutputFileName(chemin);
     pdf.setPageLayout(Imprimante->pageLayout());
     CanvasQt canvas(pdf);
-    d->Document().Imprimer(canvas, 1, *type);
+    d->Document().ExporterPdf(canvas, QFile::encodeName(chemin).toStdString(), *type);
 }
 
 void FenetrePrincipale::Reorganise()
