@@ -32,6 +32,9 @@ public:
     int RelecturesSecoursFaussees = 0; // read-backs of the backup channels that come back wrong
     std::map<int, int> EntreesFaussees; // shot entry -> read-backs that come back wrong
     std::vector<std::uint16_t> Ecritures; // the address of each block write, in order
+    int EcrituresConfigPerdues = 0; // configuration byte writes acknowledged but not kept
+    int RaccrocheAuBloc = -1;       // the line goes away when this block command (1 = first) arrives
+    int Blocs = 0;
 
     void SetSerie(std::uint32_t n)
     {
@@ -75,6 +78,10 @@ private:
 
     void Commande(std::uint8_t c)
     {
+        if ((c == 0x98 || c == 0x99) && ++Blocs == RaccrocheAuBloc) {
+            Raccroche = true;
+            return;
+        }
         switch (c) {
         case 0x80:
             if (!Silencieuse) {
@@ -98,7 +105,10 @@ private:
             EnvoieHexa(Configuration[static_cast<std::size_t>((Hexa(1) << 8 | Hexa(3)) & 0x3FF)]);
             break;
         case 0x8B:
-            Configuration[static_cast<std::size_t>((Hexa(1) << 8 | Hexa(3)) & 0x3FF)] = static_cast<std::uint8_t>(Hexa(5));
+            if (EcrituresConfigPerdues > 0)
+                --EcrituresConfigPerdues;
+            else
+                Configuration[static_cast<std::size_t>((Hexa(1) << 8 | Hexa(3)) & 0x3FF)] = static_cast<std::uint8_t>(Hexa(5));
             Sortie.push_back(0x84);
             break;
         case 0x98: {
