@@ -80,7 +80,13 @@ private:
     void EtapeNomEmplacement();
     void EtapeLectureListe(bool debut);
     void EtapeEcritureListe(bool debut);
-    void FinListe(std::uint32_t code, bool vide);
+    // A list run's end on an error, with what the console's list now is.
+    void FinListe(std::uint32_t etat);
+    void TraiteListe(const EvenementAppareil& evenement);
+    void ErreurListe(const EvenementAppareil& evenement);
+    // A stop while the list is written says that it is left empty.
+    void ArretListe();
+    enum EtatListe : std::uint32_t { ListeNonLue, ListeTropLongue, ListeVide, ListePeutEtreVide };
     void Progresse(int pas);
     std::string NomAppareil() const { return CQ52::GetNomAppareil(); }
 
