@@ -35,6 +35,9 @@ struct Options {
     int pageCorrompue = -1;     // 128-byte page whose next read-back is corrupted (once)
     int ackPerdu = -1;          // the N-th acknowledgement is not sent
     long raccroche = -1;        // hang up after this many bytes received
+    int raccrocheBloc = -1;     // hang up when this block command (1 = first) arrives
+    int adressePerdue = -1;     // byte writes to this address are acknowledged, not kept
+    int pertes = -1;            // ... this many times (-1: always)
     std::string dump;
     std::vector<std::pair<int, std::string>> emplacements;
     std::vector<std::uint32_t> liste;
@@ -153,7 +156,7 @@ private:
 
     bool Lit(std::uint8_t& octet)
     {
-        while (!Arret) {
+        while (!Arret && Maitre >= 0) {
             pollfd p{Maitre, POLLIN, 0};
             const int r = poll(&p, 1, 100);
             if (r <= 0)
@@ -163,9 +166,7 @@ private:
                 if (Opt.cadence)
                     DortJusqua(LibreReception = std::max(Maintenant(), LibreReception) + NanosecondesCaractere(Vitesse));
                 if (Opt.raccroche >= 0 && ++Recus > Opt.raccroche) {
-                    close(Esclave);
-                    close(Maitre); // the host sees a hang-up
-                    Esclave = Maitre = -1;
+                    Raccroche();
                     return false;
                 }
                 return true;
@@ -257,9 +258,30 @@ private:
         Opt.console ? CommandeConsole(c) : CommandeSatelite(c);
     }
 
+    // A write that the device acknowledges but does not keep.
+    bool EcriturePerdue(int adresse)
+    {
+        if (adresse != Opt.adressePerdue || Opt.pertes == 0)
+            return false;
+        if (Opt.pertes > 0)
+            --Opt.pertes;
+        return true;
+    }
+
+    void Raccroche()
+    {
+        close(Esclave);
+        close(Maitre); // the host sees a hang-up
+        Esclave = Maitre = -1;
+    }
+
     void CommandeConsole(std::uint8_t c)
     {
         int a = 0, b = 0, n = 0, v = 0;
+        if ((c == 0x98 || c == 0x99) && ++Blocs == Opt.raccrocheBloc) {
+            Raccroche();
+            return;
+        }
         switch (c) {
         case 0x89:
             if (LitHexa(a) && LitHexa(b))
@@ -267,7 +289,8 @@ private:
             break;
         case 0x8B:
             if (LitHexa(a) && LitHexa(b) && LitHexa(v)) {
-                Configuration[static_cast<std::size_t>((a << 8 | b) & 0x3FF)] = static_cast<std::uint8_t>(v);
+                if (!EcriturePerdue((a << 8 | b) & 0x3FF))
+                    Configuration[static_cast<std::size_t>((a << 8 | b) & 0x3FF)] = static_cast<std::uint8_t>(v);
                 Acquitte();
             }
             break;
@@ -326,7 +349,8 @@ private:
             break;
         case 0x8B:
             if (LitHexa(a) && LitHexa(v)) {
-                Memoire[static_cast<std::size_t>(a & 0xFF)] = static_cast<std::uint8_t>(v);
+                if (!EcriturePerdue(a & 0xFF))
+                    Memoire[static_cast<std::size_t>(a & 0xFF)] = static_cast<std::uint8_t>(v);
                 Acquitte();
             }
             break;
@@ -345,6 +369,7 @@ private:
     std::string Chemin;
     bool Connecte = false, ModeProgrammation = false;
     long Recus = 0;
+    int Blocs = 0;
     int Acquittements = 0;
     int Vitesse = 9600;
     long long LibreEmission = 0, LibreReception = 0;
@@ -371,7 +396,7 @@ int Usage()
                  "usage: zentora-sim console|satellite [--serial N] [--type XYZ] [--version MAJ.MIN] [--board N]\n"
                  "       [--slot K=NAME]... [--list N,N,...] [--password N] [--silent] [--refuse]\n"
                  "       [--corrupt-page N] [--drop-ack N] [--hangup-after N] [--dump FILE] [--pace]\n"
-                 "       [--refuse-programming]\n");
+                 "       [--refuse-programming] [--hangup-at-block N] [--lose-write ADDR[:TIMES]]\n");
     return 64;
 }
 
@@ -404,6 +429,8 @@ int main(int argc, char** argv)
         else if (a == "--dump") o.dump = valeur();
         else if (a == "--pace") o.cadence = true;
         else if (a == "--refuse-programming") o.refusProgrammation = true;
+        else if (a == "--hangup-at-block") o.raccrocheBloc = std::atoi(valeur().c_str());
+        else if (a == "--lose-write") { const std::string v = valeur(); o.adressePerdue = static_cast<int>(std::strtol(v.c_str(), nullptr, 0)); const auto p = v.find(':'); o.pertes = p == std::string::npos ? -1 : std::atoi(v.c_str() + p + 1); }
         else return Usage();
     }
     // Paced bytes are a millisecond apart: the default 50 us of sleep slack
