@@ -146,6 +146,8 @@ TEST(MotPasse, FailuresAndCancel)
         EXPECT_EQ(b.dialogue.EtatMotPasse(), 0);
         b.dialogue.ButtonAnnulerQuitterClick();
         EXPECT_FALSE(b.dialogue.MinuterieActive());
+        ASSERT_TRUE(b.dialogue.DerniereFin());
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::Annule);
         EXPECT_EQ(b.vue.controles[IdControle::ButtonAnnulerQuitter].Texte, "&Quitter");
         EXPECT_TRUE(b.vue.controles[IdControle::ButtonProgrammer].Actif);
         EXPECT_EQ(b.vue.fermetures, 0);

@@ -253,6 +253,18 @@ TEST(TableSatelite, TheTableIsReadBackAndWhatItHoldsIsSaid)
 // sent but the closing commands.
 TEST(TableSatelite, StoppingWhileTheTableIsWritten)
 {
+    {
+        SCOPED_TRACE("Quit before the table: a cancel, nothing to say about the table");
+        BancSatelite b;
+        b.dialogue.ComboBoxListeSateliteChange(0);
+        b.dialogue.ButtonProgrammerSateliteClick();
+        b.dialogue.Tick();
+        EXPECT_TRUE(b.dialogue.QuestionAvantArret().empty());
+        b.dialogue.ButtonQuitterClick();
+        ASSERT_TRUE(b.dialogue.DerniereFin());
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::Annule);
+        EXPECT_EQ(b.satelite.Mot(135), 0);
+    }
     for (const bool fermeture : {false, true}) {
         SCOPED_TRACE(fermeture ? "window closed" : "Quit");
         BancSatelite b;

@@ -469,6 +469,21 @@ TEST(Transfert, SearchListReadsThatDoNotGiveTheWholeList)
         EXPECT_EQ(b.programme.ListeRecherche.GetNumSerie(0), 400000007u);
     }
     {
+        SCOPED_TRACE("Cancel between the two chunks");
+        Banc b(Francais, ModeLectureListe);
+        b.programme.ListeRecherche.AjouteNumSerie(400000007);
+        b.console->SetListe(70, numeros);
+        b.dialogue->ButtonConnectionClick();
+        while (b.dialogue->EtatTransfert() != 18)
+            b.dialogue->Tick();
+        b.dialogue->Tick(); // the first 63
+        b.dialogue->BoutonAnulationClick();
+        ASSERT_TRUE(b.dialogue->DerniereFin());
+        EXPECT_EQ(b.dialogue->DerniereFin()->Issue, IssueAppareil::Annule);
+        ASSERT_EQ(b.programme.ListeRecherche.Nombre(), 1u);
+        EXPECT_EQ(b.programme.ListeRecherche.GetNumSerie(0), 400000007u);
+    }
+    {
         SCOPED_TRACE("numbers out of range and repeated: how many, and not the whole list");
         Banc b(Anglais, ModeLectureListe);
         b.console->SetListe(5, {400000001, 500000000, 400000001, 400000002, 999999999});

@@ -510,13 +510,16 @@ std::string TDlgProgrammeVoieSatelite::QuestionAvantArret() const
     return MinuterieActive() && ecriture ? T(QuestionArret) : std::string();
 }
 
-// A stop between two words of the table (Quit, Escape, the window closed)
-// says what the module now holds before the link goes.
+// A stop during a run (Quit, Escape, the window closed) is a cancel; between
+// two words of the table it says what the module now holds before the link
+// goes.
 void TDlgProgrammeVoieSatelite::ArretEnCours()
 {
-    if (!MinuterieActive() || EtapeCourante < 10 || EtapeCourante > 11)
+    if (!MinuterieActive() || EtapeCourante == 0)
         return;
-    if (TableEntamee) {
+    if (EtapeCourante < 10 || EtapeCourante > 11)
+        Termine(false, 0, EtapeCourante, IssueAppareil::Annule);
+    else if (TableEntamee) {
         Termine(false, 0, EtapeCourante, IssueAppareil::TablePartielle);
         Ligne(Partielle);
     } else {

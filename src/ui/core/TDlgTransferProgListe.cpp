@@ -72,11 +72,18 @@ void TDlgTransferProg::ErreurListe(const EvenementAppareil& e)
     Reinitialise();
 }
 
+// A stop during a list run is a cancel; in the middle of a write it says
+// that the console's list is left empty.
 void TDlgTransferProg::ArretListe()
 {
-    // Between the count zeroed (step 20) and the last chunk with the count.
-    if (ModeTransfert != ModeEcritureListe || !MinuterieActive() || EtapeCourante != 21)
+    const bool liste = ModeTransfert == ModeEcritureListe || ModeTransfert == ModeLectureListe;
+    if (!liste || !MinuterieActive() || EtapeCourante == 0)
         return;
+    // Between the count zeroed (step 20) and the last chunk with the count.
+    if (ModeTransfert != ModeEcritureListe || EtapeCourante != 21) {
+        Termine(false, 0, EtapeCourante, IssueAppareil::Annule);
+        return;
+    }
     Termine(false, 0, EtapeCourante, IssueAppareil::ListeLaisseeVide);
     Ligne(" ");
     Ligne(ListeVidee);

@@ -275,9 +275,13 @@ std::string TGestionMotPasseTir::QuestionAvantArret() const
 
 void TGestionMotPasseTir::ArretEnCours()
 {
-    // Stopped between a byte sent and a good read-back: the console's code is not known.
-    if (Repos || !Entame)
+    if (Repos)
         return;
+    // Stopped between a byte sent and a good read-back: the console's code is not known.
+    if (!Entame) {
+        Termine(false, 0, EtapeCourante, IssueAppareil::Annule);
+        return;
+    }
     Termine(false, 0, EtapeCourante, IssueAppareil::MotPasseInconnu);
     Statut(T(StatutInconnu));
 }
