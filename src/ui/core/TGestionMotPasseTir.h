@@ -13,7 +13,8 @@ inline constexpr int LongueurMotPasse = 4;
 
 // The firing password dialog: two entries of the four digits, then a run
 // on a fresh console object that connects, identifies the console, raises
-// the speed and writes the code.
+// the speed, writes the code (step 3) and reads it back (step 5) before the
+// end (step 4).
 class TGestionMotPasseTir : public MachineAppareil {
 public:
     TGestionMotPasseTir(VueAppareil& vue, AccesPorts acces);
