@@ -84,7 +84,8 @@ private:
     void FinListe(std::uint32_t etat);
     void TraiteListe(const EvenementAppareil& evenement);
     void ErreurListe(const EvenementAppareil& evenement);
-    // A stop while the list is written says that it is left empty.
+    // A stop during a list run ends it as cancelled; in the middle of a
+    // write it says that the console's list is left empty.
     void ArretListe();
     enum EtatListe : std::uint32_t { ListeNonLue, ListeTropLongue, ListeVide, ListePeutEtreVide };
     void Progresse(int pas);
