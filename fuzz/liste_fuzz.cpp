@@ -19,7 +19,7 @@ public:
     void Joue(Zent::Son) override {}
     std::string FichierAOuvrir(const std::string&) override { return {}; }
     std::string FichierAEnregistrer(const std::string&, const std::string&) override { return {}; }
-    void Transfert(int, Zent::CQ52&, Zent::Langue) override {}
+    std::optional<Zent::FinAppareil> Transfert(int, Zent::CQ52&, Zent::Langue) override { return std::nullopt; }
     void Ferme() override {}
 };
 

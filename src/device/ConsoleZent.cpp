@@ -85,7 +85,15 @@ CodeRetour ConsoleZent::EcritBloc(std::uint16_t adresse, const std::uint8_t* tam
     return l.SetErreur(reponse == Ack ? 0 : ErrPasAck);
 }
 
-CodeRetour ConsoleZent::EcritMotPasseTir(std::uint16_t motPasse) { return EcritMotMemoire(AdresseMotPasse, motPasse); }
+CodeRetour ConsoleZent::EcritMotPasseTir(std::uint16_t motPasse, bool& entame)
+{
+    bool envoye = false;
+    const CodeRetour code = LaLiaison.EcritOctetMemoire(AdresseMotPasse, static_cast<std::uint8_t>(motPasse & 0xFF), envoye);
+    entame = entame || envoye;
+    if (code != 0)
+        return code;
+    return LaLiaison.EcritOctetMemoire(AdresseMotPasse + 1, static_cast<std::uint8_t>(motPasse >> 8));
+}
 
 bool ConsoleZent::IndexEmplacementValide(int emplacement)
 {
@@ -267,6 +275,8 @@ CodeRetour ConsoleZent::VerifiePageTirs(int emplacement, std::int32_t& debut)
 
 CodeRetour ConsoleZent::DebutLectureListe()
 {
+    NumerosLus.clear();
+    Ecartes = 0;
     std::uint8_t nombre = 0;
     if (std::uint32_t c = LitBloc(AdresseNombreListe, &nombre, 1); c != 0)
         return c;
@@ -280,27 +290,35 @@ CodeRetour ConsoleZent::DebutLectureListe()
 bool ConsoleZent::SuiteLectureListe()
 {
     const int restant = NombreListeConsole - EntreesLues;
-    // A console with an empty list (never given one, or a list write cut
-    // short) is read as such: a zero-length read would be a failure.
-    if (restant <= 0) {
-        LaLiaison.SetErreur(0);
-        return false;
-    }
-    const int k = restant <= 63 ? restant : 63;
-    std::vector<std::uint8_t> octets(static_cast<std::size_t>(4 * k));
-    if (LitBloc(static_cast<std::uint16_t>(AdresseListe + 4 * EntreesLues), octets.data(), 4 * k) == 0) {
+    if (restant > 0) {
+        const int k = restant <= 63 ? restant : 63;
+        std::vector<std::uint8_t> octets(static_cast<std::size_t>(4 * k));
+        if (LitBloc(static_cast<std::uint16_t>(AdresseListe + 4 * EntreesLues), octets.data(), 4 * k) != 0)
+            return false;
         for (int n = 0; n < k; ++n) {
             const std::uint8_t* b = &octets[static_cast<std::size_t>(4 * n)];
-            LeProgramme.ListeRecherche.AjouteNumSerie(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
+            NumerosLus.push_back(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
         }
         EntreesLues += k;
+        if (EntreesLues < NombreListeConsole)
+            return true;
     }
-    return restant >= 64;
+    // The whole list is read (a console with an empty list, never given one
+    // or after a cut write, included): it replaces the program's.
+    TypeTableauNumSerie& liste = LeProgramme.ListeRecherche;
+    liste.Vide();
+    Ecartes = 0;
+    for (const std::uint32_t numero : NumerosLus)
+        Ecartes += liste.AjouteNumSerie(numero) != 0;
+    NumerosLus.clear();
+    LaLiaison.SetErreur(0);
+    return false;
 }
 
 CodeRetour ConsoleZent::DebutEcritureListe()
 {
     const std::uint8_t zero = 0;
+    CompteFinal = false;
     if (std::uint32_t c = EcritBloc(AdresseNombreListe, &zero, 1); c != 0)
         return c;
     TamponListe.clear();
@@ -333,6 +351,7 @@ bool ConsoleZent::SuiteEcritureListe()
     if (OctetsEcrits < TamponListe.size())
         return true;
     const auto nombre = static_cast<std::uint8_t>(LeProgramme.ListeRecherche.Nombre());
+    CompteFinal = true;
     EcritBloc(AdresseNombreListe, &nombre, 1);
     TamponListe.clear();
     EcritureListeEnCours = false;

@@ -42,7 +42,10 @@ public:
     CodeRetour LitBloc(std::uint16_t adresse, std::uint8_t* tampon, int nombre);
     CodeRetour EcritBloc(std::uint16_t adresse, const std::uint8_t* tampon, int nombre);
     CodeRetour LitNumeroSerie(std::uint32_t& numero) { return LaLiaison.LitNumeroSerie(AdresseNumeroSerie, numero); }
-    CodeRetour EcritMotPasseTir(std::uint16_t motPasse);
+    // `entame` turns true once a byte of the new code has been sent: from
+    // then on a failure may leave the console with half of each code.
+    CodeRetour EcritMotPasseTir(std::uint16_t motPasse, bool& entame);
+    CodeRetour LitMotPasseTir(std::uint16_t& motPasse) { return LitMotMemoire(AdresseMotPasse, motPasse); }
 
     bool IndexEmplacementValide(int emplacement);
     bool EmplacementProgramme(int emplacement);
@@ -65,10 +68,19 @@ public:
         return Noms[static_cast<std::size_t>(emplacement)];
     }
 
+    // The list read lands in the program's list only once the console's
+    // whole list is read: a read cut halfway leaves it as it was. False at
+    // the end and after a failure (the last error tells which).
     CodeRetour DebutLectureListe();
     bool SuiteLectureListe();
+    // The numbers of the last whole read that the list refused (out of the
+    // accepted ranges, repeated or past 100).
+    std::size_t NumerosEcartes() const { return Ecartes; }
     CodeRetour DebutEcritureListe();
     bool SuiteEcritureListe();
+    // Whether the last chunk sent was the final count (the list may then be
+    // whole or empty) rather than numbers (the count is still 0).
+    bool CompteFinalEnvoye() const { return CompteFinal; }
 
 private:
     // Slot and start index of a page of shot entries: Succes, ErrIndexEmplacement or ErrIndexHorsTable.
@@ -81,7 +93,10 @@ private:
     std::array<std::array<char, LgNomEmplacement>, NbEmplacements> Noms{};
     int NombreListeConsole = 0;
     int EntreesLues = 0;
+    std::vector<std::uint32_t> NumerosLus;
+    std::size_t Ecartes = 0;
     std::vector<std::uint8_t> TamponListe;
+    bool CompteFinal = false;
     std::size_t OctetsEcrits = 0;
     bool EcritureListeEnCours = false;
 };

@@ -372,6 +372,13 @@ CodeRetour Liaison::LitOctetMemoire(std::uint16_t adresse, std::uint8_t& valeur)
 
 CodeRetour Liaison::EcritOctetMemoire(std::uint16_t adresse, std::uint8_t valeur)
 {
+    bool envoye = false;
+    return EcritOctetMemoire(adresse, valeur, envoye);
+}
+
+CodeRetour Liaison::EcritOctetMemoire(std::uint16_t adresse, std::uint8_t valeur, bool& envoye)
+{
+    envoye = false;
     if (const std::uint32_t code = VerifieConnexion(); code != 0)
         return code;
     if (const std::uint32_t code = EcritOctet(0x8B); code != 0)
@@ -380,6 +387,7 @@ CodeRetour Liaison::EcritOctetMemoire(std::uint16_t adresse, std::uint8_t valeur
         return code;
     if (const std::uint32_t code = EcritHexa(valeur); code != 0)
         return code;
+    envoye = true;
     Attend(300, 10);
     std::uint8_t reponse = 0;
     if (const std::uint32_t code = LitOctet(reponse); code != 0)

@@ -58,6 +58,9 @@ public:
     CodeRetour VerifieTypeAppareil(const char* attendu);
     CodeRetour LitOctetMemoire(std::uint16_t adresse, std::uint8_t& valeur);
     CodeRetour EcritOctetMemoire(std::uint16_t adresse, std::uint8_t valeur);
+    // The same; `envoye` tells whether the value itself went out (the device
+    // may hold it even when its acknowledgement is lost).
+    CodeRetour EcritOctetMemoire(std::uint16_t adresse, std::uint8_t valeur, bool& envoye);
     CodeRetour LitMotMemoire(std::uint16_t adresse, std::uint16_t& mot);
     CodeRetour EcritMotMemoire(std::uint16_t adresse, std::uint16_t mot);
     // Two little-endian words from the address; the low word is kept when the high one fails.

@@ -51,12 +51,40 @@ CodeRetour SateliteHalvex::SuiteEcritureTableVoies()
 {
     if (TableVoiesEcrite())
         return LaLiaison.SetErreur(ErrTableVoiesFinie);
-    const std::int32_t voie = LeSatelite.GetVoieSortie(Sortie);
-    const auto mot = static_cast<std::uint16_t>(voie < 0 ? VoieAucune : voie);
-    if (std::uint32_t c = EcritMotMemoire(static_cast<std::uint8_t>(Adresse), mot); c != 0)
+    if (std::uint32_t c = EcritMotMemoire(static_cast<std::uint8_t>(Adresse), MotSortie(Sortie)); c != 0)
         return c;
     ++Sortie;
     Adresse += 2;
+    return 0;
+}
+
+std::uint16_t SateliteHalvex::MotSortie(std::uint32_t sortie) const
+{
+    const std::int32_t voie = LeSatelite.GetVoieSortie(sortie);
+    return static_cast<std::uint16_t>(voie < 0 ? VoieAucune : voie);
+}
+
+static std::uint8_t AdresseSortie(std::uint32_t sortie)
+{
+    return static_cast<std::uint8_t>(AdresseTableVoies + 2 * sortie);
+}
+
+CodeRetour SateliteHalvex::EcritSortie(std::uint32_t sortie)
+{
+    if (sortie >= Sate::NbLigneSatelite)
+        return LaLiaison.SetErreur(ErrTableVoiesFinie);
+    return EcritMotMemoire(AdresseSortie(sortie), MotSortie(sortie));
+}
+
+CodeRetour SateliteHalvex::RelitSortie(std::uint32_t sortie, bool& conforme)
+{
+    conforme = false;
+    if (sortie >= Sate::NbLigneSatelite)
+        return LaLiaison.SetErreur(ErrTableVoiesFinie);
+    std::uint16_t mot = 0;
+    if (std::uint32_t c = LitMotMemoire(AdresseSortie(sortie), mot); c != 0)
+        return c;
+    conforme = mot == MotSortie(sortie);
     return 0;
 }
 

@@ -37,6 +37,11 @@ public:
     void DebutEcritureTableVoies();
     CodeRetour SuiteEcritureTableVoies();
     bool TableVoiesEcrite() const { return Sortie >= Sate::NbLigneSatelite; }
+    // One output's word, written or read back out of the cursor's order.
+    std::uint16_t MotSortie(std::uint32_t sortie) const;
+    CodeRetour EcritSortie(std::uint32_t sortie);
+    // `conforme` when the word read holds what the table asks.
+    CodeRetour RelitSortie(std::uint32_t sortie, bool& conforme);
 
 private:
     CodeRetour Verifie();

@@ -30,6 +30,11 @@ std::uint32_t ValeurRun(std::string_view run)
 std::vector<std::uint32_t> NombresListe(std::string_view texte)
 {
     // The whole text at once: a number is never cut where a read would end.
+    // Spreadsheets start their UTF-8 files with a byte-order mark: it would
+    // hide the first number.
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    if (texte.substr(0, Bom.size()) == Bom)
+        texte.remove_prefix(Bom.size());
     std::vector<std::uint32_t> nombres;
     std::size_t debut = 0;
     for (;;) {

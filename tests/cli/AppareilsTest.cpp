@@ -66,6 +66,40 @@ TEST(Verbes, PasswordReachesTheConsolesWord)
     EXPECT_EQ(DerniereLigne(s.erreurs), "{\"error\":100002,\"step\":0}\n");
 }
 
+bool Contient(const std::string& texte, const std::string& partie) { return texte.find(partie) != std::string::npos; }
+
+// The console held 1234 and is given 5678: the simulator's faults cut or
+// spoil the write of the word at 0x0002, read back after it.
+TEST(Verbes, PasswordReadBackAgainstFaults)
+{
+    struct Cas {
+        std::vector<std::string> panne;
+        int sortie;
+        int mot;
+        const char* dit; // in the log or a box; empty: none of the texts below
+    };
+    const Cas cas[] = {
+        {{"--hangup-after", "10"}, 3, 1234, ""},  // in the speed change, before any write
+        {{"--hangup-after", "20"}, 3, 1070, "The console's password may now be neither the old nor the new one."},
+        {{"--lose-write", "2:2"}, 0, 5678, ""},   // written again
+        {{"--lose-write", "2"}, 3, 5842, "Password unknown: write it again"},
+        {{"--hangup-after", "27"}, 0, 5678, "The password was written but could not be confirmed"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.panne[0] + " " + c.panne[1]);
+        std::vector<std::string> arguments = {"console", "--password", "1234"};
+        arguments.insert(arguments.end(), c.panne.begin(), c.panne.end());
+        ZentTest::Simulateur sim(arguments);
+        const Resultat r = Cli("password 5678 --lang en --timeout 5 --port " + sim.CheminEsclave());
+        EXPECT_EQ(r.code, c.sortie) << r.erreurs;
+        EXPECT_EQ(Mot(sim.Memoires(), Configuration + 2), c.mot);
+        if (*c.dit)
+            EXPECT_TRUE(Contient(r.erreurs, c.dit)) << r.erreurs;
+        else
+            EXPECT_FALSE(Contient(r.erreurs, "neither") || Contient(r.erreurs, "confirmed")) << r.erreurs;
+    }
+}
+
 // A show with satellite "Nord" (400000001): outputs on channels 0..59, output
 // 3 free, output 59 on channel 599.
 std::string ShowAvecSatelite()
@@ -118,6 +152,45 @@ TEST(Verbes, SatelliteTableReachesTheModule)
     std::remove(show.c_str());
 }
 
+// The module takes 45 bytes up to programming mode, then 10 per output.
+TEST(Verbes, SatelliteTableReadBackAgainstFaults)
+{
+    const std::string show = ShowAvecSatelite();
+    const auto attendu = [](std::size_t n) { return n == 3 ? 610 : n == 59 ? 599 : static_cast<int>(n); };
+    struct Cas {
+        std::vector<std::string> panne;
+        int sortie;
+        std::size_t ecrites; // outputs 0..n-1 hold their channel, the others nothing ...
+        int fausse;          // ... but this one, which holds neither
+        const char* dit;
+    };
+    const Cas cas[] = {
+        {{"--lose-write", "145:2"}, 0, 60, -1, "Output 5 is written again"},
+        {{"--lose-write", "145"}, 3, 60, 5, "the satellite's channel table is now partly written: write it again"},
+        {{"--hangup-after", "255"}, 3, 21, -1, "the satellite's channel table is now partly written: write it again"},
+        {{"--hangup-after", "645"}, 0, 60, -1, "The channel table was written but could not be confirmed"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.panne[0] + " " + c.panne[1]);
+        std::vector<std::string> arguments = {"satellite", "--serial", "400000001"};
+        arguments.insert(arguments.end(), c.panne.begin(), c.panne.end());
+        ZentTest::Simulateur sim(arguments);
+        const Resultat r = Cli("satellite " + show + " --name Nord --lang en --port " + sim.CheminEsclave());
+        EXPECT_EQ(r.code, c.sortie) << r.erreurs;
+        EXPECT_TRUE(Contient(r.erreurs, c.dit)) << r.erreurs;
+        const auto m = sim.Memoires();
+        ASSERT_EQ(m.size(), 256u);
+        for (std::size_t n = 0; n < 60; ++n) {
+            const int mot = Mot(m, 135 + 2 * n);
+            if (static_cast<int>(n) == c.fausse)
+                EXPECT_NE(mot, attendu(n));
+            else
+                EXPECT_EQ(mot, n < c.ecrites ? attendu(n) : 0) << "output " << n;
+        }
+    }
+    std::remove(show.c_str());
+}
+
 TEST(Verbes, SearchListWrittenAndReadBack)
 {
     const std::string fichier = Temporaire("-liste.csv"), relu = Temporaire("-relue.txt");
@@ -141,6 +214,48 @@ TEST(Verbes, SearchListWrittenAndReadBack)
     EXPECT_EQ(Cli("list erase --port /dev/null").code, 64);
     std::remove(fichier.c_str());
     std::remove(relu.c_str());
+}
+
+// Reads that do not give the console's whole list show nothing of it, or
+// say what they left out; a write cut after the count was zeroed says so.
+TEST(Verbes, SearchListCutOrPartial)
+{
+    std::string septante, centUn;
+    for (int i = 0; i < 101; ++i)
+        (i < 70 ? septante : centUn) += std::to_string(400000100 + i) + ",";
+    centUn = septante + centUn;
+    septante.pop_back();
+    centUn.pop_back();
+    struct Cas {
+        std::vector<std::string> sim;
+        int sortie;
+        const char* liste; // printed
+        const char* dit;
+    };
+    const Cas cas[] = {
+        {{"--list", septante, "--hangup-at-block", "3"}, 3, "", "The console's list was not read whole: nothing of it is kept."},
+        {{"--list", centUn}, 3, "", "The console reports more than 100 serial numbers"},
+        {{"--list", "400000001,500000000,400000001,400000002"}, 0, "0400000001\r\n0400000002\r\n",
+         "2 number(s) of the console's list were left out"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.dit);
+        std::vector<std::string> arguments = {"console"};
+        arguments.insert(arguments.end(), c.sim.begin(), c.sim.end());
+        ZentTest::Simulateur sim(arguments);
+        const Resultat r = Cli("list read --lang en --port " + sim.CheminEsclave());
+        EXPECT_EQ(r.code, c.sortie) << r.erreurs;
+        EXPECT_EQ(r.sortie, c.liste);
+        EXPECT_TRUE(Contient(r.erreurs, c.dit)) << r.erreurs;
+    }
+    const std::string fichier = Temporaire("-septante.txt");
+    std::ofstream(fichier, std::ios::binary) << septante;
+    ZentTest::Simulateur sim({"console", "--list", "400000099", "--hangup-at-block", "3"});
+    const Resultat w = Cli("list write --lang en --port " + sim.CheminEsclave() + " " + fichier);
+    EXPECT_EQ(w.code, 3) << w.erreurs;
+    EXPECT_TRUE(Contient(w.erreurs, "The console's search list is now empty: write it again.")) << w.erreurs;
+    EXPECT_EQ(sim.Memoires()[0x2804], 0);
+    std::remove(fichier.c_str());
 }
 
 } // namespace

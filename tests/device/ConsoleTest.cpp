@@ -230,3 +230,37 @@ TEST_F(Console, SearchListWriteCalledAgainSendsNothing)
         }
     }
 }
+
+// The program's list changes only once the console's whole list is read;
+// the numbers it refuses are counted.
+TEST_F(Console, SearchListReadLandsOnlyWhenWhole)
+{
+    const auto repond = [this](const std::vector<std::uint32_t>& numeros) {
+        for (const std::uint32_t n : numeros)
+            for (int b = 0; b < 4; ++b)
+                port->RepondHexa(static_cast<std::uint8_t>(n >> (8 * b)));
+    };
+    programme.ListeRecherche.AjouteNumSerie(400000007);
+    Connecte();
+    port->RepondHexa(70);
+    ASSERT_EQ(console->DebutLectureListe(), 0u);
+    std::vector<std::uint32_t> premiers;
+    for (std::uint32_t i = 0; i < 63; ++i)
+        premiers.push_back(400000100 + i);
+    repond(premiers);
+    EXPECT_TRUE(console->SuiteLectureListe());
+    EXPECT_EQ(programme.ListeRecherche.Nombre(), 1u);
+    EXPECT_FALSE(console->SuiteLectureListe()) << "the second chunk never comes";
+    EXPECT_EQ(console->GetDerniereErreur(), ErrSilence);
+    ASSERT_EQ(programme.ListeRecherche.Nombre(), 1u);
+    EXPECT_EQ(programme.ListeRecherche.GetNumSerie(0), 400000007u);
+
+    port->RepondHexa(4);
+    ASSERT_EQ(console->DebutLectureListe(), 0u);
+    repond({400000001, 500000000, 400000001, 400000002});
+    EXPECT_FALSE(console->SuiteLectureListe());
+    EXPECT_EQ(console->GetDerniereErreur(), 0u);
+    ASSERT_EQ(programme.ListeRecherche.Nombre(), 2u);
+    EXPECT_EQ(programme.ListeRecherche.GetNumSerie(1), 400000002u);
+    EXPECT_EQ(console->NumerosEcartes(), 2u);
+}

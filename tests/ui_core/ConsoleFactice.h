@@ -43,6 +43,9 @@ public:
     // the line goes before it is stored; the line goes once it is stored.
     int EcritureRefusee = -1, EcritureCoupee = -1, AckCoupe = -1;
     int AckFaux = -1; // the N-th block write is stored, its ACK comes back wrong
+    int EcrituresConfigPerdues = 0; // configuration byte writes acknowledged but not kept
+    int RaccrocheAuBloc = -1;       // the line goes away when this block command (1 = first) arrives
+    int NbCommandesBloc = 0; // block commands received, reads and writes
 
     void SetSerie(std::uint32_t n)
     {
@@ -86,6 +89,10 @@ private:
 
     void Commande(std::uint8_t c)
     {
+        if ((c == 0x98 || c == 0x99) && ++NbCommandesBloc == RaccrocheAuBloc) {
+            Raccroche = true;
+            return;
+        }
         switch (c) {
         case 0x80:
             if (!Silencieuse) {
@@ -109,7 +116,10 @@ private:
             EnvoieHexa(Configuration[static_cast<std::size_t>((Hexa(1) << 8 | Hexa(3)) & 0x3FF)]);
             break;
         case 0x8B:
-            Configuration[static_cast<std::size_t>((Hexa(1) << 8 | Hexa(3)) & 0x3FF)] = static_cast<std::uint8_t>(Hexa(5));
+            if (EcrituresConfigPerdues > 0)
+                --EcrituresConfigPerdues;
+            else
+                Configuration[static_cast<std::size_t>((Hexa(1) << 8 | Hexa(3)) & 0x3FF)] = static_cast<std::uint8_t>(Hexa(5));
             Sortie.push_back(0x84);
             break;
         case 0x98: {

@@ -35,7 +35,7 @@ public:
     void Joue(Son s) override { sons.push_back(s); }
     std::string FichierAOuvrir(const std::string&) override { return Suivant(); }
     std::string FichierAEnregistrer(const std::string&, const std::string&) override { return Suivant(); }
-    void Transfert(int mode, CQ52& programme, Langue langue) override
+    std::optional<FinAppareil> Transfert(int mode, CQ52& programme, Langue langue) override
     {
         transferts.push_back(mode);
         VueEnregistree vue;
@@ -46,6 +46,7 @@ public:
         d.ButtonConnectionClick();
         for (int n = 0; n < 500 && d.MinuterieActive() && d.EtatTransfert() != 0; ++n)
             d.Tick();
+        return d.DerniereFin();
     }
     void Ferme() override {}
 
@@ -142,6 +143,31 @@ TEST(ListeSatelites, FilesRoundTripWithTheBackupRule)
     std::filesystem::remove_all(d);
 }
 
+TEST(ListeSatelites, AByteOrderMarkDoesNotHideTheFirstNumber)
+{
+    struct Cas {
+        const char* texte;
+        std::vector<std::uint32_t> attendus;
+    };
+    const Cas cas[] = {
+        {"\xEF\xBB\xBF" "400000001;400000002\r\n", {400000001, 400000002}},
+        {"\xEF\xBB\xBF" "400000001", {400000001}},
+        {"\xEF\xBB\xBF", {}},
+        // Only at the start: further on it is no digit.
+        {"400000001;\xEF\xBB\xBF" "400000002", {400000001}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        VueListe vue;
+        TGestionListeSatelites l(vue);
+        l.ChargeTexte(c.texte);
+        std::vector<std::uint32_t> lus;
+        for (std::size_t i = 0; i < l.Console().ListeRecherche.Nombre(); ++i)
+            lus.push_back(l.Console().ListeRecherche.GetNumSerie(i));
+        EXPECT_EQ(lus, c.attendus);
+    }
+}
+
 TEST(ListeSatelites, AFileOfMoreThanAHundredStopsAtTheHundredth)
 {
     const std::string d = Dossier();
@@ -184,6 +210,46 @@ TEST(ListeSatelites, ConsoleReadAndWriteWithTheEmptyListMarker)
     l.ButtonSauvNumSerieVexaZentoraClick();
     EXPECT_EQ(vue.console.Programme[0x2804], 3);
     EXPECT_EQ(vue.console.Programme[0x2805 + 8], static_cast<std::uint8_t>(412345680 & 0xFF));
+}
+
+// The user's list is replaced only by a whole read; a cut write is named
+// once the transfer window is gone.
+TEST(ListeSatelites, AConsoleRunCutShortLeavesTheUsersListAndSaysSo)
+{
+    std::vector<std::uint32_t> numeros;
+    for (std::uint32_t i = 0; i < 70; ++i)
+        numeros.push_back(400000100 + i);
+    {
+        SCOPED_TRACE("read cut in its second chunk");
+        VueListe vue;
+        TGestionListeSatelites l(vue);
+        l.ButtonAjoutNumSerieClick("412345678");
+        const auto grille = vue.grille;
+        vue.boites.reponses = {Reponse::Ok}; // the list shown may be lost
+        vue.console.SetListe(70, numeros);
+        vue.console.RaccrocheAuBloc = 3;
+        l.ButtonLectNumSerieVexaZentoraClick();
+        EXPECT_EQ(vue.grille, grille);
+        ASSERT_EQ(l.Console().ListeRecherche.Nombre(), 1u);
+        EXPECT_EQ(l.Console().ListeRecherche.GetNumSerie(0), 412345678u);
+        EXPECT_EQ(vue.boites.Dernier(),
+                  "La liste de la console n'a pas été lue entièrement : rien n'en est gardé, votre liste est inchangée.");
+        EXPECT_EQ(vue.boites.affiches.back().genre, GenreMessage::Information);
+    }
+    {
+        SCOPED_TRACE("write cut in the numbers");
+        VueListe vue;
+        TGestionListeSatelites l(vue);
+        for (std::uint32_t n : numeros)
+            l.AjouteNumSerieGrille(std::to_string(n));
+        vue.console.RaccrocheAuBloc = 3;
+        l.ButtonSauvNumSerieVexaZentoraClick();
+        EXPECT_EQ(vue.boites.Dernier(), "La liste de recherche de la console est peut-être vide maintenant : écrivez-la "
+                                        "à nouveau.");
+        EXPECT_EQ(vue.sons.back(), Son::Erreur);
+        EXPECT_EQ(l.Console().ListeRecherche.Nombre(), 70u);
+        EXPECT_EQ(vue.console.Programme[0x2804], 0);
+    }
 }
 
 } // namespace

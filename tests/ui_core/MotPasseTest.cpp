@@ -47,9 +47,9 @@ TEST(MotPasse, EntriesAreCheckedBeforeAnyPortIsTouched)
         {"", "",
          "Le mot de passe que vous avez saisi comporte seulement 0 chiffre(s).\nLe mot de passe doit contenir 4 chiffres "
          "obligatoirement."},
-        {"12a4", " 12a4 ",
-         "Le mot de passe que vous avez saisi comporte seulement 4 chiffre(s).\nLe mot de passe doit contenir 4 chiffres "
-         "obligatoirement."},
+        // A pasted letter is named, not counted as a missing digit.
+        {"12a4", " 12a4 ", "Le mot de passe ne doit contenir que des chiffres."},
+        {"1a", "1a", "Le mot de passe ne doit contenir que des chiffres."},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.a);
@@ -65,6 +65,8 @@ TEST(MotPasse, EntriesAreCheckedBeforeAnyPortIsTouched)
     b.dialogue.SetLangue(Anglais);
     b.dialogue.ButtonProgrammerClick("12", "12");
     EXPECT_EQ(b.vue.boites.Dernier(), "The password you enter has only 2 digit.\n\rThe password must have 4 digits.");
+    b.dialogue.ButtonProgrammerClick("12.4", "12.4");
+    EXPECT_EQ(b.vue.boites.Dernier(), "The password must contain digits only.");
     // The trimmed entries go back into the edits.
     b.dialogue.ButtonProgrammerClick(" 12 ", "12");
     EXPECT_EQ(b.vue.controles[IdControle::LabelEditMotPasse1].Texte, "12");
@@ -100,6 +102,7 @@ TEST(MotPasse, TheCodeIsWrittenAsItsDecimalValue)
         EXPECT_TRUE(b.dialogue.Inactif());
         ASSERT_TRUE(b.dialogue.DerniereFin());
         EXPECT_TRUE(b.dialogue.DerniereFin()->Reussi);
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::Reussite);
         EXPECT_TRUE(b.vue.boites.affiches.empty());
         EXPECT_FALSE(b.consoles[0].ouvert) << "the port closed after the run";
     }
@@ -117,17 +120,19 @@ TEST(MotPasse, FailuresAndCancel)
         EXPECT_EQ(b.vue.boites.Dernier(), "Le type d'appareil ne correspond pas à un appareil de type Zentora.\n\n\r"
                                           "L'appareil n'est pas un Zentora");
         EXPECT_EQ(b.dialogue.DerniereFin()->Code, 0u);
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::MauvaisAppareil);
         EXPECT_EQ(b.MotEcrit(b.consoles[0]), 0);
         EXPECT_TRUE(b.dialogue.Inactif());
     }
     {
-        SCOPED_TRACE("a hang-up while writing: the link's code, the general message, the status kept");
+        SCOPED_TRACE("a hang-up before the code went out: the link's code, the general message, the status kept");
         BancMotPasse b;
-        b.prepare = [](ConsoleFactice& c) { c.RaccrocheApres = 20; };
+        b.prepare = [](ConsoleFactice& c) { c.RaccrocheApres = 18; };
         b.dialogue.ButtonProgrammerClick("1234", "1234");
         b.Tourne();
         ASSERT_TRUE(b.dialogue.DerniereFin());
         EXPECT_FALSE(b.dialogue.DerniereFin()->Reussi);
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::ErreurPort);
         EXPECT_EQ(b.vue.boites.Dernier(), "Une erreur s'est produite");
         EXPECT_EQ(b.vue.controles[IdControle::StaticTextStatus].Texte, "Appareil Zentora connecté");
     }
@@ -141,6 +146,8 @@ TEST(MotPasse, FailuresAndCancel)
         EXPECT_EQ(b.dialogue.EtatMotPasse(), 0);
         b.dialogue.ButtonAnnulerQuitterClick();
         EXPECT_FALSE(b.dialogue.MinuterieActive());
+        ASSERT_TRUE(b.dialogue.DerniereFin());
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::Annule);
         EXPECT_EQ(b.vue.controles[IdControle::ButtonAnnulerQuitter].Texte, "&Quitter");
         EXPECT_TRUE(b.vue.controles[IdControle::ButtonProgrammer].Actif);
         EXPECT_EQ(b.vue.fermetures, 0);
@@ -148,6 +155,89 @@ TEST(MotPasse, FailuresAndCancel)
         b.dialogue.ButtonAnnulerQuitterClick();
         EXPECT_EQ(b.vue.fermetures, 1);
     }
+}
+
+// The word at 0x0002 is read back after the write. The console held 1234
+// (0x04D2) and is given 5678 (0x162E): cut between the two bytes, it holds
+// 0x042E, neither code.
+TEST(MotPasse, TheWordIsReadBackAndWrittenAgain)
+{
+    constexpr const char* Inconnu =
+        "Le mot de passe de la console n'est peut-être plus ni l'ancien ni le nouveau.\nÉcrivez à nouveau le "
+        "nouveau mot de passe.";
+    struct Cas {
+        const char* nom;
+        long raccroche;  // bytes the console takes before the line goes
+        int perdues;     // byte writes acknowledged but not kept
+        bool reussi;
+        IssueAppareil issue;
+        int mot;         // what the console holds after the run
+        const char* statut;
+        const char* boite; // empty: none
+    };
+    const Cas cas[] = {
+        {"two writes lost: written again", -1, 2, true, IssueAppareil::Reussite, 5678, "Transmission réussie", ""},
+        {"every write lost: given up after five", -1, 1000, false, IssueAppareil::MotPasseInconnu, 1234,
+         "Mot de passe inconnu : écrivez-le à nouveau", Inconnu},
+        {"a hang-up between the two bytes", 20, 0, false, IssueAppareil::MotPasseInconnu, 0x042E,
+         "Mot de passe inconnu : écrivez-le à nouveau", Inconnu},
+        {"a hang-up before the read-back: unconfirmed, not failed", 27, 0, true, IssueAppareil::NonConfirme, 5678,
+         "Mot de passe écrit, non confirmé",
+         "Le mot de passe a été écrit mais n'a pas pu être confirmé : la console n'a pas répondu à sa relecture."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BancMotPasse b;
+        b.prepare = [&](ConsoleFactice& console) {
+            console.Configuration[2] = 0xD2;
+            console.Configuration[3] = 0x04;
+            console.RaccrocheApres = c.raccroche;
+            console.EcrituresConfigPerdues = c.perdues;
+        };
+        b.dialogue.ButtonProgrammerClick("5678", "5678");
+        b.Tourne();
+        ASSERT_TRUE(b.dialogue.DerniereFin());
+        EXPECT_EQ(b.dialogue.DerniereFin()->Reussi, c.reussi);
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, c.issue);
+        EXPECT_EQ(b.MotEcrit(b.consoles[0]), c.mot);
+        EXPECT_EQ(b.vue.controles[IdControle::StaticTextStatus].Texte, c.statut);
+        if (*c.boite)
+            EXPECT_EQ(b.vue.boites.Dernier(), c.boite);
+        else
+            EXPECT_TRUE(b.vue.boites.affiches.empty());
+        EXPECT_TRUE(b.dialogue.Inactif());
+        EXPECT_FALSE(b.consoles[0].ouvert);
+    }
+    BancMotPasse b;
+    b.dialogue.SetLangue(Anglais);
+    b.prepare = [](ConsoleFactice& console) { console.RaccrocheApres = 20; };
+    b.dialogue.ButtonProgrammerClick("5678", "5678");
+    b.Tourne();
+    EXPECT_EQ(b.vue.boites.Dernier(),
+              "The console's password may now be neither the old nor the new one.\nWrite the new password again.");
+    EXPECT_EQ(b.vue.controles[IdControle::StaticTextStatus].Texte, "Password unknown: write it again");
+}
+
+// A stop is asked about only while a code went out and was not yet read
+// back good; taken then, it says the password is not known.
+TEST(MotPasse, StoppingBetweenAWriteAndItsReadBack)
+{
+    BancMotPasse b;
+    b.prepare = [](ConsoleFactice& console) { console.EcrituresConfigPerdues = 1000; };
+    EXPECT_TRUE(b.dialogue.QuestionAvantArret().empty());
+    b.dialogue.ButtonProgrammerClick("5678", "5678");
+    for (int i = 0; i < 3; ++i) // connected, identified, fast
+        b.dialogue.Tick();
+    EXPECT_TRUE(b.dialogue.QuestionAvantArret().empty()) << "nothing written yet";
+    b.dialogue.Tick();
+    EXPECT_EQ(b.dialogue.EtatMotPasse(), 5);
+    EXPECT_EQ(Cp1252VersUtf8(b.dialogue.QuestionAvantArret()).rfind("Le mot de passe est en cours d'écriture", 0), 0u);
+    b.dialogue.ButtonAnnulerQuitterClick();
+    ASSERT_TRUE(b.dialogue.DerniereFin());
+    EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::MotPasseInconnu);
+    EXPECT_EQ(b.vue.controles[IdControle::StaticTextStatus].Texte, "Mot de passe inconnu : écrivez-le à nouveau");
+    EXPECT_FALSE(b.dialogue.MinuterieActive());
+    EXPECT_TRUE(b.dialogue.QuestionAvantArret().empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     bool RefuseProgrammation = false;
     bool ModeProgrammation = false;
     std::vector<std::uint8_t> Commandes; // the command bytes in order
+    std::map<int, int> EcrituresPerdues; // address -> writes acknowledged but not kept
+    int RaccrocheA = -1;                 // the line goes away when a write to this address arrives
+    bool TableMuette = false;            // reads of the channel table get no answer
 
     void SetSerie(std::uint32_t n)
     {
@@ -62,9 +66,19 @@ private:
             break;
         case 0x87: EnvoieHexa(2); break;
         case 0x9E: Sortie.push_back(0x84); Sortie.push_back(0x00); break;
-        case 0x89: EnvoieHexa(Memoire[static_cast<std::size_t>(Hexa(1))]); break;
+        case 0x89:
+            if (!TableMuette || Hexa(1) < 135)
+                EnvoieHexa(Memoire[static_cast<std::size_t>(Hexa(1))]);
+            break;
         case 0x8B:
-            Memoire[static_cast<std::size_t>(Hexa(1))] = static_cast<std::uint8_t>(Hexa(3));
+            if (Hexa(1) == RaccrocheA) {
+                Raccroche = true;
+                break;
+            }
+            if (auto perdue = EcrituresPerdues.find(Hexa(1)); perdue != EcrituresPerdues.end() && perdue->second > 0)
+                --perdue->second;
+            else
+                Memoire[static_cast<std::size_t>(Hexa(1))] = static_cast<std::uint8_t>(Hexa(3));
             Sortie.push_back(0x84);
             break;
         case 0x82:

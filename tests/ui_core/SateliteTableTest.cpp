@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace Zent;
@@ -97,6 +99,7 @@ TEST(TableSatelite, SerialNumberAndVersionChecks)
         std::deque<Reponse> reponses;
         const char* question; // empty: none
         bool ecrit;
+        IssueAppareil issue = IssueAppareil::Reussite;
     };
     const Cas cas[] = {
         {"version 3.5", 400000123, 3, 5, {}, "", true},
@@ -110,8 +113,10 @@ TEST(TableSatelite, SerialNumberAndVersionChecks)
          " ATTENTION!! Le numéro de série du satellite est 400000999. Le numéro de série enregistré pour ce programme "
          "est 400000123.\nLes deux numéros de série sont différents.\n Voulez vous programmer le satellite tout de même?",
          true},
-        {"another serial number, no", 400000999, 3, 6, {Reponse::Non}, " ATTENTION!! Le numéro de série", false},
-        {"version 3.4, no", 400000123, 3, 4, {Reponse::Non}, " ATTENTION!! La version 3.4", false},
+        {"another serial number, no", 400000999, 3, 6, {Reponse::Non}, " ATTENTION!! Le numéro de série", false,
+         IssueAppareil::NumeroSerieRefuse},
+        {"version 3.4, no", 400000123, 3, 4, {Reponse::Non}, " ATTENTION!! La version 3.4", false,
+         IssueAppareil::VersionRefusee},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -122,6 +127,7 @@ TEST(TableSatelite, SerialNumberAndVersionChecks)
         b.Ecrit();
         ASSERT_TRUE(b.dialogue.DerniereFin());
         EXPECT_EQ(b.dialogue.DerniereFin()->Reussi, c.ecrit);
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, c.issue);
         if (*c.question) {
             ASSERT_EQ(b.vue.boites.affiches.size(), 1u);
             EXPECT_EQ(b.vue.boites.affiches[0].texte.rfind(c.question, 0), 0u) << b.vue.boites.affiches[0].texte;
@@ -146,6 +152,7 @@ TEST(TableSatelite, ErrorsStopTheRun)
         b.satelite.SetSerie(500000000);
         b.Ecrit();
         EXPECT_EQ(b.dialogue.DerniereFin()->Code, 9u);
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::NumeroSerieRefuse);
         EXPECT_TRUE(b.vue.ContientDansLOrdre({"Programmation abandonnée! Mauvais numéro de série."}));
         EXPECT_TRUE(b.vue.boites.affiches.empty());
         EXPECT_EQ(b.satelite.Mot(135), 0);
@@ -156,6 +163,7 @@ TEST(TableSatelite, ErrorsStopTheRun)
         b.satelite.RefuseProgrammation = true;
         b.Ecrit();
         EXPECT_EQ(b.dialogue.DerniereFin()->Code, 7u);
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::ProgrammationRefusee);
         EXPECT_TRUE(b.vue.ContientDansLOrdre({"Wrong unit type"}));
         EXPECT_EQ(b.vue.boites.Dernier(), "The device is not a Satellite de la Halvex SII unit.\n\n\rThe device is not a "
                                           "Satellite de la Halvex SII unit.");
@@ -169,6 +177,120 @@ TEST(TableSatelite, ErrorsStopTheRun)
         b.satelite.Type = "Q52";
         b.Ecrit();
         EXPECT_EQ(b.dialogue.DerniereFin()->Code, 7u);
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::MauvaisAppareil);
+    }
+}
+
+// The sixty words are read back; what the module holds after a fault is
+// said in the log and the box. Output n's word is at 135 + 2n.
+TEST(TableSatelite, TheTableIsReadBackAndWhatItHoldsIsSaid)
+{
+    constexpr const char* Partielle = "la table des voies du satellite est maintenant en partie écrite : écrivez-la à nouveau";
+    constexpr const char* NonConfirmee =
+        "La table des voies a été écrite mais n'a pas pu être confirmée : le satellite n'a pas répondu à sa relecture.";
+    struct Cas {
+        const char* nom;
+        std::function<void(SateliteFactice&)> panne;
+        bool reussi;
+        IssueAppareil issue;
+        std::vector<std::string> journal; // in this order
+        const char* boite;                // empty: none
+        int sortiesBonnes;                // outputs 0..n-1 hold their channel ...
+        int fausse = -1;                  // ... but this one
+    };
+    const Cas cas[] = {
+        {"output 5 lost twice: written again", [](SateliteFactice& s) { s.EcrituresPerdues[145] = 2; }, true,
+         IssueAppareil::Reussite,
+         {"Relecture de la table des voies", "La sortie 5 est écrite à nouveau", "La sortie 5 est écrite à nouveau",
+          "Transmission réussie", " Le transfert des données est reussi."},
+         "", 60},
+        {"output 5 never kept: given up after five", [](SateliteFactice& s) { s.EcrituresPerdues[145] = 1000; },
+         false, IssueAppareil::RelectureEchouee, {"Erreur d'écriture en E²PROM", Partielle},
+         "Une erreur d'écriture en EEPROM est survenue.\n\n\r Vous pouvez essayer de recommencer un autre "
+         "transfert.\n\r\n\nla table des voies du satellite est maintenant en partie écrite : écrivez-la à nouveau",
+         60, 5},
+        {"a hang-up at output 20", [](SateliteFactice& s) { s.RaccrocheA = 135 + 40; }, false,
+         IssueAppareil::TablePartielle, {"Erreur de transmission", Partielle},
+         "Une erreur de transmission est survenue.\n\n\r Vous pouvez essayer de recommencer un autre transfert.\n\n"
+         "la table des voies du satellite est maintenant en partie écrite : écrivez-la à nouveau",
+         20},
+        {"a table that cannot be read: unconfirmed, not failed", [](SateliteFactice& s) { s.TableMuette = true; }, true,
+         IssueAppareil::NonConfirme,
+         {"Le tableau est écrit à 100.0% ", "Relecture de la table des voies", NonConfirmee,
+          " Le transfert est fini, vous pouvez déconnecter votre satellite Halvex SII."},
+         NonConfirmee, 60},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BancSatelite b;
+        c.panne(b.satelite);
+        b.Ecrit();
+        ASSERT_TRUE(b.dialogue.DerniereFin());
+        EXPECT_EQ(b.dialogue.DerniereFin()->Reussi, c.reussi);
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, c.issue);
+        EXPECT_TRUE(b.vue.ContientDansLOrdre(c.journal));
+        if (*c.boite)
+            EXPECT_EQ(b.vue.boites.Dernier(), c.boite);
+        else
+            EXPECT_TRUE(b.vue.boites.affiches.empty());
+        const Sate::CQ31& nord = b.liste[0];
+        for (std::uint32_t n = 0; n < Sate::NbLigneSatelite; ++n) {
+            const int attendu = nord.GetVoieSortie(n) < 0 ? 610 : nord.GetVoieSortie(n);
+            const bool bonne = static_cast<int>(n) < c.sortiesBonnes && static_cast<int>(n) != c.fausse;
+            EXPECT_EQ(b.satelite.Mot(135 + 2 * n) == attendu, bonne) << "output " << n;
+        }
+        EXPECT_FALSE(b.dialogue.MinuterieActive());
+        EXPECT_EQ(b.dialogue.EtatSatelite(), 0);
+    }
+    BancSatelite b(Anglais);
+    b.satelite.RaccrocheA = 135 + 40;
+    b.Ecrit();
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"Transfer error", "the satellite's channel table is now partly written: write it again"}));
+}
+
+// Quit or the window's close between two words: asked first (by the front
+// end), then the log says the table is partly written and nothing more is
+// sent but the closing commands.
+TEST(TableSatelite, StoppingWhileTheTableIsWritten)
+{
+    {
+        SCOPED_TRACE("Quit before the table: a cancel, nothing to say about the table");
+        BancSatelite b;
+        b.dialogue.ComboBoxListeSateliteChange(0);
+        b.dialogue.ButtonProgrammerSateliteClick();
+        b.dialogue.Tick();
+        EXPECT_TRUE(b.dialogue.QuestionAvantArret().empty());
+        b.dialogue.ButtonQuitterClick();
+        ASSERT_TRUE(b.dialogue.DerniereFin());
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::Annule);
+        EXPECT_EQ(b.satelite.Mot(135), 0);
+    }
+    for (const bool fermeture : {false, true}) {
+        SCOPED_TRACE(fermeture ? "window closed" : "Quit");
+        BancSatelite b;
+        EXPECT_TRUE(b.dialogue.QuestionAvantArret().empty());
+        b.dialogue.ComboBoxListeSateliteChange(0);
+        b.dialogue.ButtonProgrammerSateliteClick();
+        while (b.dialogue.EtatSatelite() != 10)
+            b.dialogue.Tick();
+        EXPECT_TRUE(b.dialogue.QuestionAvantArret().empty() == false);
+        for (int i = 0; i < 12; ++i)
+            b.dialogue.Tick();
+        EXPECT_EQ(Cp1252VersUtf8(b.dialogue.QuestionAvantArret()),
+                  "La table des voies est en cours d'écriture : l'arrêter maintenant la laisse en partie écrite.\n"
+                  "Arrêter quand même ?");
+        fermeture ? b.dialogue.FormClose() : b.dialogue.ButtonQuitterClick();
+        ASSERT_TRUE(b.dialogue.DerniereFin());
+        EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::TablePartielle);
+        EXPECT_EQ(b.vue.lignes.back(), "la table des voies du satellite est maintenant en partie écrite : écrivez-la à nouveau");
+        EXPECT_FALSE(b.dialogue.MinuterieActive());
+        const auto commandes = b.satelite.Commandes;
+        b.dialogue.Tick();
+        EXPECT_EQ(b.satelite.Commandes, commandes) << "no step after the stop";
+        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), 0x8B), 24); // 12 outputs, two bytes each
+        EXPECT_EQ(commandes.back(), 0x04);
+        EXPECT_EQ(b.satelite.Mot(135 + 2 * 11), 71);
+        EXPECT_EQ(b.satelite.Mot(135 + 2 * 12), 0);
     }
 }
 

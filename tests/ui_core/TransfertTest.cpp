@@ -331,16 +331,18 @@ TEST(Transfert, ConnectWaitsForTheMakersBridge)
 TEST(Transfert, SearchListModes)
 {
     {
-        SCOPED_TRACE("read, a count of 0xFF: an empty list");
+        SCOPED_TRACE("read, a count of 0xFF: not read, the list left as it was");
         Banc b(Francais, ModeLectureListe);
         b.programme.ListeRecherche.AjouteNumSerie(400000007);
         b.console->SetListe(0xFF, {});
         b.JusquAuChoix();
         ASSERT_TRUE(b.dialogue->DerniereFin());
-        EXPECT_TRUE(b.dialogue->DerniereFin()->Reussi);
-        EXPECT_EQ(b.vue.lignes.back(), " Le transfert est reussi ");
-        EXPECT_EQ(b.programme.ListeRecherche.Nombre(), 0u);
-        EXPECT_EQ(b.vue.fermetures, 1);
+        EXPECT_FALSE(b.dialogue->DerniereFin()->Reussi);
+        EXPECT_TRUE(b.vue.ContientDansLOrdre({"Erreur de transmission", "La console annonce plus de 100 numéros de "
+                                              "série : sa liste n'a pas été lue, rien n'en est gardé."}));
+        ASSERT_EQ(b.programme.ListeRecherche.Nombre(), 1u);
+        EXPECT_EQ(b.programme.ListeRecherche.GetNumSerie(0), 400000007u);
+        EXPECT_EQ(b.vue.fermetures, 0);
     }
     {
         SCOPED_TRACE("read, 70 numbers in two chunks; then an empty list");
@@ -364,16 +366,18 @@ TEST(Transfert, SearchListModes)
         EXPECT_EQ(c.programme.ListeRecherche.Nombre(), 0u);
     }
     {
-        SCOPED_TRACE("write an empty list: error 8 in the log, no box");
+        SCOPED_TRACE("write an empty list: error 8 in the log, no box; the count was zeroed");
         Banc b(Francais, ModeEcritureListe);
         b.JusquAuChoix();
         ASSERT_TRUE(b.dialogue->DerniereFin());
         EXPECT_EQ(b.dialogue->DerniereFin()->Code, 8u);
+        EXPECT_EQ(b.dialogue->DerniereFin()->Issue, IssueAppareil::ListeLaisseeVide);
         EXPECT_TRUE(b.vue.boites.affiches.empty());
         EXPECT_TRUE(b.vue.ContientDansLOrdre(
             {"Erreur de transmission", " ",
-             "Une erreur de transmission est survenue.\n\n\r Vous pouvez essayer de recommencer un autre transfert.",
+             "La liste de recherche de la console est maintenant vide : écrivez-la à nouveau.",
              " ", " ", " ", " ", "Connectez l'appareil Zentora au PC par le port USB."}));
+        EXPECT_EQ(b.console->Programme[0x2804], 0);
         EXPECT_EQ(b.vue.fermetures, 0);
     }
     {
@@ -392,6 +396,107 @@ TEST(Transfert, SearchListModes)
                                               " L'écriture de la nouvelle liste de recherche des satellites dans "
                                               "votre Zentora a réussi.",
                                               " Le transfert est reussi "}));
+    }
+}
+
+// A read cut halfway, or one that drops numbers, is never taken for the
+// console's whole list.
+TEST(Transfert, SearchListReadsThatDoNotGiveTheWholeList)
+{
+    std::vector<std::uint32_t> numeros;
+    for (std::uint32_t i = 0; i < 70; ++i)
+        numeros.push_back(400000100 + i);
+    {
+        SCOPED_TRACE("a hang-up in the second chunk");
+        Banc b(Francais, ModeLectureListe);
+        b.programme.ListeRecherche.AjouteNumSerie(400000007);
+        b.console->SetListe(70, numeros);
+        b.console->RaccrocheAuBloc = 3; // the count, the first 63, then the cut
+        b.JusquAuChoix();
+        ASSERT_TRUE(b.dialogue->DerniereFin());
+        EXPECT_FALSE(b.dialogue->DerniereFin()->Reussi);
+        EXPECT_EQ(b.dialogue->DerniereFin()->Issue, IssueAppareil::ErreurTransmission);
+        EXPECT_TRUE(b.vue.ContientDansLOrdre(
+            {"Erreur de transmission", "La liste de la console n'a pas été lue entièrement : rien n'en est gardé."}));
+        ASSERT_EQ(b.programme.ListeRecherche.Nombre(), 1u);
+        EXPECT_EQ(b.programme.ListeRecherche.GetNumSerie(0), 400000007u);
+    }
+    {
+        SCOPED_TRACE("Cancel between the two chunks");
+        Banc b(Francais, ModeLectureListe);
+        b.programme.ListeRecherche.AjouteNumSerie(400000007);
+        b.console->SetListe(70, numeros);
+        b.dialogue->ButtonConnectionClick();
+        while (b.dialogue->EtatTransfert() != 18)
+            b.dialogue->Tick();
+        b.dialogue->Tick(); // the first 63
+        b.dialogue->BoutonAnulationClick();
+        ASSERT_TRUE(b.dialogue->DerniereFin());
+        EXPECT_EQ(b.dialogue->DerniereFin()->Issue, IssueAppareil::Annule);
+        ASSERT_EQ(b.programme.ListeRecherche.Nombre(), 1u);
+        EXPECT_EQ(b.programme.ListeRecherche.GetNumSerie(0), 400000007u);
+    }
+    {
+        SCOPED_TRACE("numbers out of range and repeated: how many, and not the whole list");
+        Banc b(Anglais, ModeLectureListe);
+        b.console->SetListe(5, {400000001, 500000000, 400000001, 400000002, 999999999});
+        b.JusquAuChoix();
+        ASSERT_TRUE(b.dialogue->DerniereFin());
+        EXPECT_TRUE(b.dialogue->DerniereFin()->Reussi);
+        ASSERT_EQ(b.programme.ListeRecherche.Nombre(), 2u);
+        EXPECT_EQ(b.programme.ListeRecherche.GetNumSerie(1), 400000002u);
+        const std::string ecartes = "3 number(s) of the console's list were left out (out of the accepted ranges or "
+                                    "repeated): the list shown is not the console's whole list.";
+        EXPECT_EQ(b.vue.boites.Dernier(), ecartes);
+        EXPECT_TRUE(b.vue.ContientDansLOrdre({ecartes, " Le transfert est reussi "}));
+    }
+}
+
+// From the count zeroed to the count written last, a cut or a stop says the
+// console's list is empty (or, at the count's own write, may be).
+TEST(Transfert, SearchListWriteCutOrStopped)
+{
+    struct Cas {
+        const char* nom;
+        int bloc; // the block command the line goes at: 1 the zeroing, 2..4 the numbers, 5 the count
+        const char* ligne;
+        int compte; // what the console's count then holds
+    };
+    const Cas cas[] = {
+        {"at the zeroing", 1, "La liste de recherche de la console est peut-être vide maintenant : écrivez-la à nouveau.", 9},
+        {"in the numbers", 3, "La liste de recherche de la console est maintenant vide : écrivez-la à nouveau.", 0},
+        {"at the count", 5, "La liste de recherche de la console est peut-être vide maintenant : écrivez-la à nouveau.", 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b(Francais, ModeEcritureListe);
+        for (std::uint32_t i = 0; i < 70; ++i)
+            b.programme.ListeRecherche.AjouteNumSerie(400000100 + i);
+        b.dialogue->ButtonConnectionClick();
+        b.console->SetListe(9, {});
+        b.console->RaccrocheAuBloc = c.bloc;
+        b.Tourne();
+        ASSERT_TRUE(b.dialogue->DerniereFin());
+        EXPECT_FALSE(b.dialogue->DerniereFin()->Reussi);
+        EXPECT_EQ(b.dialogue->DerniereFin()->Issue, IssueAppareil::ListeLaisseeVide);
+        EXPECT_TRUE(b.vue.ContientDansLOrdre({"Erreur de transmission", c.ligne}));
+        EXPECT_EQ(b.console->Programme[0x2804], c.compte);
+    }
+    for (const bool annule : {true, false}) {
+        SCOPED_TRACE(annule ? "Cancel in the numbers" : "window closed in the numbers");
+        Banc b(Anglais, ModeEcritureListe);
+        for (std::uint32_t i = 0; i < 70; ++i)
+            b.programme.ListeRecherche.AjouteNumSerie(400000100 + i);
+        b.dialogue->ButtonConnectionClick();
+        while (b.dialogue->EtatTransfert() != 21)
+            b.dialogue->Tick();
+        b.dialogue->Tick();
+        annule ? b.dialogue->BoutonAnulationClick() : b.dialogue->FormClose();
+        ASSERT_TRUE(b.dialogue->DerniereFin());
+        EXPECT_EQ(b.dialogue->DerniereFin()->Issue, IssueAppareil::ListeLaisseeVide);
+        EXPECT_TRUE(b.vue.ContientDansLOrdre({"The console's search list is now empty: write it again."}));
+        EXPECT_EQ(b.console->Programme[0x2804], 0);
+        EXPECT_FALSE(b.dialogue->MinuterieActive());
     }
 }
 

@@ -43,7 +43,7 @@ public:
     void Joue(Son) override {}
     std::string FichierAOuvrir(const std::string&) override { return {}; }
     std::string FichierAEnregistrer(const std::string&, const std::string&) override { return {}; }
-    void Transfert(int mode, CQ52& console, Langue langue) override
+    std::optional<FinAppareil> Transfert(int mode, CQ52& console, Langue langue) override
     {
         PortDonne source(Chemin);
         HorlogeSysteme horloge;
@@ -52,6 +52,7 @@ public:
         dialogue.SetModeTransfert(mode);
         dialogue.SetConsole(&console);
         Fin = ConduitTransfert(dialogue, Delai);
+        return Fin;
     }
     void Ferme() override {}
 

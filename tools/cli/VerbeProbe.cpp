@@ -65,9 +65,10 @@ int SondeConsole(int numero, Langue langue)
     }
     if (CodeRetour c = console.DebutLectureListe(); c != 0)
         return Echec(c, EtapeListe);
-    while (console.SuiteLectureListe())
-        if (console.GetDerniereErreur() != 0)
-            return Echec(console.GetDerniereErreur(), EtapeListe);
+    while (console.SuiteLectureListe()) {
+    }
+    if (console.GetDerniereErreur() != 0)
+        return Echec(console.GetDerniereErreur(), EtapeListe);
     j["searchList"] = nlohmann::json::array();
     for (std::size_t i = 0; i < programme.ListeRecherche.Nombre(); ++i)
         j["searchList"].push_back(programme.ListeRecherche.GetNumSerie(i));

@@ -39,6 +39,9 @@ struct Options {
     int ecritureCoupee = -1;    // the line goes during the N-th program memory block write...
     int octetsAvantCoupure = 0; // ...after this many of its data bytes (all of them: stored, then no ACK)
     std::string charge;         // program memory to start from, as --dump writes it
+    int raccrocheBloc = -1;     // hang up when this block command (1 = first) arrives
+    int adressePerdue = -1;     // byte writes to this address are acknowledged, not kept
+    int pertes = -1;            // ... this many times (-1: always)
     std::string dump;
     std::vector<std::pair<int, std::string>> emplacements;
     std::vector<std::uint32_t> liste;
@@ -272,9 +275,23 @@ private:
         Opt.console ? CommandeConsole(c) : CommandeSatelite(c);
     }
 
+    // A write that the device acknowledges but does not keep.
+    bool EcriturePerdue(int adresse)
+    {
+        if (adresse != Opt.adressePerdue || Opt.pertes == 0)
+            return false;
+        if (Opt.pertes > 0)
+            --Opt.pertes;
+        return true;
+    }
+
     void CommandeConsole(std::uint8_t c)
     {
         int a = 0, b = 0, n = 0, v = 0;
+        if ((c == 0x98 || c == 0x99) && ++Blocs == Opt.raccrocheBloc) {
+            Raccroche();
+            return;
+        }
         switch (c) {
         case 0x89:
             if (LitHexa(a) && LitHexa(b))
@@ -282,7 +299,8 @@ private:
             break;
         case 0x8B:
             if (LitHexa(a) && LitHexa(b) && LitHexa(v)) {
-                Configuration[static_cast<std::size_t>((a << 8 | b) & 0x3FF)] = static_cast<std::uint8_t>(v);
+                if (!EcriturePerdue((a << 8 | b) & 0x3FF))
+                    Configuration[static_cast<std::size_t>((a << 8 | b) & 0x3FF)] = static_cast<std::uint8_t>(v);
                 Acquitte();
             }
             break;
@@ -354,7 +372,8 @@ private:
             break;
         case 0x8B:
             if (LitHexa(a) && LitHexa(v)) {
-                Memoire[static_cast<std::size_t>(a & 0xFF)] = static_cast<std::uint8_t>(v);
+                if (!EcriturePerdue(a & 0xFF))
+                    Memoire[static_cast<std::size_t>(a & 0xFF)] = static_cast<std::uint8_t>(v);
                 Acquitte();
             }
             break;
@@ -373,6 +392,7 @@ private:
     std::string Chemin;
     bool Connecte = false, ModeProgrammation = false;
     long Recus = 0;
+    int Blocs = 0;
     int Acquittements = 0;
     int EcrituresBloc = 0;
     int Vitesse = 9600;
@@ -400,7 +420,8 @@ int Usage()
                  "usage: zentora-sim console|satellite [--serial N] [--type XYZ] [--version MAJ.MIN] [--board N]\n"
                  "       [--slot K=NAME]... [--list N,N,...] [--password N] [--silent] [--refuse]\n"
                  "       [--corrupt-page N] [--drop-ack N] [--hangup-after N] [--dump FILE] [--pace]\n"
-                 "       [--refuse-programming] [--refuse-write N] [--hangup-in-write N:BYTES] [--load FILE]\n");
+                 "       [--refuse-programming] [--refuse-write N] [--hangup-in-write N:BYTES] [--load FILE]\n"
+                 "       [--hangup-at-block N] [--lose-write ADDR[:TIMES]]\n");
     return 64;
 }
 
@@ -436,6 +457,8 @@ int main(int argc, char** argv)
         else if (a == "--refuse-write") o.ecritureRefusee = std::atoi(valeur().c_str());
         else if (a == "--hangup-in-write") { const std::string v = valeur(); const auto p = v.find(':'); if (p == std::string::npos) return Usage(); o.ecritureCoupee = std::atoi(v.c_str()); o.octetsAvantCoupure = std::atoi(v.c_str() + p + 1); }
         else if (a == "--load") o.charge = valeur();
+        else if (a == "--hangup-at-block") o.raccrocheBloc = std::atoi(valeur().c_str());
+        else if (a == "--lose-write") { const std::string v = valeur(); o.adressePerdue = static_cast<int>(std::strtol(v.c_str(), nullptr, 0)); const auto p = v.find(':'); o.pertes = p == std::string::npos ? -1 : std::atoi(v.c_str() + p + 1); }
         else return Usage();
     }
     // Paced bytes are a millisecond apart: the default 50 us of sleep slack

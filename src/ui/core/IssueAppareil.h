@@ -23,7 +23,8 @@ enum class IssueAppareil {
     Interrompu,          // "interrupted": a signal ended the verb
     ErreurPort,          // "port_error": the port failed (a system error)
     PasDeConnexion,      // "no_connection": the device never answered
-    ProgrammationRefusee // "programming_refused": the satellite refused its programming mode
+    ProgrammationRefusee, // "programming_refused": the satellite refused its programming mode
+    NonConfirme           // "unconfirmed": written and acknowledged, but its read-back could not be read
 };
 
 // What the chosen console slot holds once a run ends.
@@ -48,6 +49,7 @@ constexpr std::string_view NomIssue(IssueAppareil issue)
     case IssueAppareil::ErreurPort: return "port_error";
     case IssueAppareil::PasDeConnexion: return "no_connection";
     case IssueAppareil::ProgrammationRefusee: return "programming_refused";
+    case IssueAppareil::NonConfirme: return "unconfirmed";
     }
     return "none";
 }

@@ -79,12 +79,13 @@ protected:
     void EnFile(EvenementAppareil::Genre genre, std::uint32_t code = 0, std::uint32_t valeur = 0);
     // Runs the queued events; the handlers that queue call it when they end.
     void TraiteFile();
-    void Termine(bool succes, std::uint32_t code, int etape)
+    void Termine(bool succes, std::uint32_t code, int etape, IssueAppareil issue = IssueAppareil::Aucune)
     {
         Fin = FinAppareil{};
         Fin->Reussi = succes;
         Fin->Code = code;
         Fin->Etape = etape;
+        Fin->Issue = issue;
     }
     // The outcome's name and what the device now holds, once Termine ran.
     void PrecisFin(IssueAppareil issue, std::optional<EtatEmplacement> emplacement)

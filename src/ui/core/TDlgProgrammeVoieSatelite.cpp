@@ -38,6 +38,17 @@ constexpr TexteBilingue Debut{"Nous débutons l'enregistrement du tableau des vo
                               "We begin the recording of addressing table of ways"};
 constexpr TexteBilingue Progression_{"Le tableau est écrit à %03.1f%% ", "The table is written at %03.1f%% "};
 constexpr TexteBilingue Reussie{"Transmission réussie", "Transfert successfully"};
+constexpr TexteBilingue Relecture{"Relecture de la table des voies", "Reading the channel table back"};
+constexpr TexteBilingue Reecriture{"La sortie %u est écrite à nouveau", "Output %u is written again"};
+constexpr TexteBilingue Partielle{"la table des voies du satellite est maintenant en partie écrite : écrivez-la à nouveau",
+                                  "the satellite's channel table is now partly written: write it again"};
+constexpr TexteBilingue NonConfirmee{
+    "La table des voies a été écrite mais n'a pas pu être confirmée : le satellite n'a pas répondu à sa relecture.",
+    "The channel table was written but could not be confirmed: the satellite did not answer its read-back."};
+constexpr TexteBilingue QuestionArret{
+    "La table des voies est en cours d'écriture : l'arrêter maintenant la laisse en partie écrite.\nArrêter quand "
+    "même ?",
+    "The channel table is being written: stopping now leaves it partly written.\nStop anyway?"};
 
 constexpr TexteBilingue QuestionSerie{
     " ATTENTION!! Le numéro de série du satellite est %u. Le numéro de série enregistré pour ce programme est "
@@ -75,6 +86,10 @@ constexpr int IntervalleAttente = 2000;
 constexpr int IntervalleConnexion = 300;
 constexpr int IntervalleTable = 100;
 constexpr int VitesseTable = 56000;
+constexpr std::uint32_t SortiesParRelecture = 10; // words read back per tick
+// End event flags: the table written and read back, the run stopped, the
+// table written but its read-back unreadable.
+constexpr std::uint32_t FinReussie = 1, FinArretee = 0, FinNonConfirmee = 2;
 
 } // namespace
 
@@ -193,12 +208,15 @@ void TDlgProgrammeVoieSatelite::ButtonProgrammerSateliteClick()
     EtapeCourante = 1;
     Appareil->Lien().SetNumeroPort(Selecteur.GetNumeroPortChoisi());
     OublieFin();
+    TableEntamee = false;
     SetIntervalle(IntervalleConnexion);
     Minuterie(true);
 }
 
 void TDlgProgrammeVoieSatelite::ButtonQuitterClick()
 {
+    ArretEnCours();
+    Minuterie(false);
     if (Appareil)
         Appareil->Lien().Deconnecte();
     Vue.Ferme();
@@ -206,6 +224,7 @@ void TDlgProgrammeVoieSatelite::ButtonQuitterClick()
 
 void TDlgProgrammeVoieSatelite::FormClose()
 {
+    ArretEnCours();
     Minuterie(false);
     if (Appareil)
         Appareil->Lien().Deconnecte();
@@ -214,6 +233,50 @@ void TDlgProgrammeVoieSatelite::FormClose()
 std::string TDlgProgrammeVoieSatelite::TexteProgression() const
 {
     return Formate(T(Progression_), {Compte / Sate::NbLigneSatelite * 100.0});
+}
+
+void TDlgProgrammeVoieSatelite::ErreurTable(std::uint32_t code)
+{
+    Minuterie(false);
+    EnFile(EvenementAppareil::Genre::Erreur, code, TableTouchee);
+}
+
+// Every word written is read back with the byte command the serial number
+// and versions are read with; a difference is written again, five times at
+// most.
+void TDlgProgrammeVoieSatelite::EtapeRelecture()
+{
+    if (Relue == 0 && NbEchecs == 0)
+        Ligne(Relecture);
+    for (std::uint32_t n = 0; n < SortiesParRelecture && Relue < Sate::NbLigneSatelite; ++n) {
+        bool conforme = false;
+        if (Appareil->RelitSortie(Relue, conforme) != 0) {
+            // The module was never asked for its table before: an unreadable
+            // word is unconfirmed, not a failed write.
+            Appareil->Lien().Deconnecte();
+            Minuterie(false);
+            EnFile(EvenementAppareil::Genre::Fin, FinNonConfirmee);
+            return;
+        }
+        switch (JugeRelecture(conforme)) {
+        case Relu::Bonne:
+            ++Relue;
+            continue;
+        case Relu::Abandon:
+            ErreurTable(ErreurEeprom);
+            return;
+        case Relu::Reecrire:
+            TableEntamee = true;
+            Ligne(Formate(T(Reecriture), {Relue}));
+            if (Appareil->EcritSortie(Relue) != 0)
+                ErreurTable(ErreurTransmission);
+            return; // read again on the next tick
+        }
+    }
+    if (Relue >= Sate::NbLigneSatelite) {
+        TableEntamee = false;
+        EtapeCourante = 100;
+    }
 }
 
 void TDlgProgrammeVoieSatelite::Demande(int code, std::uint32_t valeur)
@@ -306,21 +369,29 @@ void TDlgProgrammeVoieSatelite::Pas()
         Ligne(TexteProgression());
         return;
     case 10:
+        // From the first word on, a stop leaves the outputs already written.
+        TableEntamee = true;
         if (Appareil->SuiteEcritureTableVoies() != 0) {
-            Erreur(ErreurTransmission);
+            ErreurTable(ErreurTransmission);
             return;
         }
         Compte += 1;
-        if (Appareil->TableVoiesEcrite())
-            EtapeCourante = 100;
+        if (Appareil->TableVoiesEcrite()) {
+            EtapeCourante = 11;
+            Relue = 0;
+            NbEchecs = 0;
+        }
         Vue.RemplaceDerniereLigne(TexteProgression());
+        return;
+    case 11:
+        EtapeRelecture();
         return;
     default:
         Ligne(Reussie);
         Appareil->Lien().Deconnecte();
         Minuterie(false);
         Ligne(" ");
-        EnFile(EvenementAppareil::Genre::Fin, 1);
+        EnFile(EvenementAppareil::Genre::Fin, FinReussie);
         return;
     }
 }
@@ -345,6 +416,16 @@ void TDlgProgrammeVoieSatelite::ControlesLibres()
     SetIntervalle(IntervalleAttente);
 }
 
+IssueAppareil TDlgProgrammeVoieSatelite::IssueErreur(const EvenementAppareil& e)
+{
+    switch (e.Code) {
+    case ErreurMauvaisType: return e.Etape == 8 ? IssueAppareil::ProgrammationRefusee : IssueAppareil::MauvaisAppareil;
+    case ErreurNumeroSerie: return IssueAppareil::NumeroSerieRefuse;
+    case ErreurEeprom: return IssueAppareil::RelectureEchouee;
+    default: return e.Valeur == TableTouchee ? IssueAppareil::TablePartielle : IssueAppareil::ErreurTransmission;
+    }
+}
+
 void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
 {
     const std::string nom = Sate::LibelleTypeSatelite;
@@ -367,16 +448,23 @@ void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
             Minuterie(false);
         }
         // The question's code tells scripts what stopped the run.
-        Termine(false, e.Code, e.Etape);
-        Traite({EvenementAppareil::Genre::Fin, 0, 0, e.Etape});
+        Termine(false, e.Code, e.Etape,
+                e.Code == QuestionVersionSat ? IssueAppareil::VersionRefusee : IssueAppareil::NumeroSerieRefuse);
+        Traite({EvenementAppareil::Genre::Fin, FinArretee, 0, e.Etape});
         return;
     }
     case EvenementAppareil::Genre::Fin:
-        if (e.Code == 1)
-            Termine(true, 0, e.Etape);
-        Vue.Joue(Son::Defaut);
-        if (e.Code == 1)
+        if (e.Code == FinReussie)
+            Termine(true, 0, e.Etape, IssueAppareil::Reussite);
+        else if (e.Code == FinNonConfirmee)
+            Termine(true, Appareil ? Appareil->GetDerniereErreur() : 0, e.Etape, IssueAppareil::NonConfirme);
+        Vue.Joue(e.Code == FinNonConfirmee ? Son::Avertissement : Son::Defaut);
+        if (e.Code == FinReussie)
             Ligne(DonneesReussies);
+        if (e.Code == FinNonConfirmee) {
+            Ligne(NonConfirmee);
+            Vue.Message(GenreMessage::Avertissement, T(NonConfirmee), Boutons::Ok);
+        }
         Ligne(Formate(T(Debranchez), {std::string(Sate::ModeleSatelite)}));
         Ligne(" ");
         Ligne("---------------------------");
@@ -386,7 +474,8 @@ void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
         ControlesLibres();
         return;
     default: {
-        Termine(false, e.Code, e.Etape);
+        const IssueAppareil issue = IssueErreur(e);
+        Termine(false, e.Code, e.Etape, issue);
         if (Appareil)
             Appareil->Lien().Deconnecte();
         Ligne(" ");
@@ -400,6 +489,12 @@ void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
         }
         if (const std::string statut = TexteErreur(e.Code, LangueCourante); !statut.empty())
             Ligne(statut);
+        // What the module now holds comes last in the log and in the box.
+        if (e.Valeur == TableTouchee) {
+            Ligne(Partielle);
+            message += "\n\n" + T(Partielle);
+            TableEntamee = false;
+        }
         Vue.Joue(Son::Erreur);
         if (!message.empty())
             Vue.Message(GenreMessage::Erreur, message, Boutons::Ok);
@@ -407,6 +502,31 @@ void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
         return;
     }
     }
+}
+
+std::string TDlgProgrammeVoieSatelite::QuestionAvantArret() const
+{
+    const bool ecriture = EtapeCourante == 9 || EtapeCourante == 10 || EtapeCourante == 11;
+    return MinuterieActive() && ecriture ? T(QuestionArret) : std::string();
+}
+
+// A stop during a run (Quit, Escape, the window closed) is a cancel; between
+// two words of the table it says what the module now holds before the link
+// goes.
+void TDlgProgrammeVoieSatelite::ArretEnCours()
+{
+    if (!MinuterieActive() || EtapeCourante == 0)
+        return;
+    if (EtapeCourante < 10 || EtapeCourante > 11)
+        Termine(false, 0, EtapeCourante, IssueAppareil::Annule);
+    else if (TableEntamee) {
+        Termine(false, 0, EtapeCourante, IssueAppareil::TablePartielle);
+        Ligne(Partielle);
+    } else {
+        Termine(true, 0, EtapeCourante, IssueAppareil::NonConfirme);
+        Ligne(NonConfirmee);
+    }
+    TableEntamee = false;
 }
 
 } // namespace Zent

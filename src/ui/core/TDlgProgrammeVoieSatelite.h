@@ -17,7 +17,8 @@ inline constexpr int QuestionVersionSat = 2;
 
 // The satellite channel-table dialog: the user picks a satellite of the
 // show, the dialog connects to it, checks its type, serial number and
-// software version, and writes its 60 output words at 56000 baud.
+// software version, writes its 60 output words at 56000 baud and reads
+// them back (steps 9 and 10 write, 11 reads back, 100 ends).
 class TDlgProgrammeVoieSatelite : public MachineAppareil {
 public:
     TDlgProgrammeVoieSatelite(VueAppareil& vue, AccesPorts acces);
@@ -40,6 +41,7 @@ public:
     TConfPort& SelecteurPort() { return Selecteur; }
     // The status line of an error code, empty when it has none.
     static std::string TexteErreur(std::uint32_t code, Langue langue);
+    std::string QuestionAvantArret() const override;
 
 protected:
     void Pas() override;
@@ -52,6 +54,12 @@ private:
     void Demande(int code, std::uint32_t valeur);
     void ControlesLibres();
     std::string TexteProgression() const;
+    void EtapeRelecture();
+    // An error after the table's first word: the outputs written stay.
+    void ErreurTable(std::uint32_t code);
+    void ArretEnCours();
+    static IssueAppareil IssueErreur(const EvenementAppareil& e);
+    static constexpr std::uint32_t TableTouchee = 1; // an error event's value
 
     AccesPorts Acces;
     TConfPort Selecteur;
@@ -61,6 +69,8 @@ private:
     std::vector<std::string> Elements;
     int Index = -1;
     double Compte = 0;
+    std::uint32_t Relue = 0;   // the next output to read back
+    bool TableEntamee = false; // the module's table is not what it was nor what was asked
 };
 
 } // namespace Zent

@@ -220,6 +220,7 @@ void TDlgTransferProg::BoutonAnulationClick()
 {
     if (!Etat(IdControle::BoutonAnulation).Actif)
         return;
+    ArretListe();
     Arrete(true);
     Autorise(IdControle::ButtonConnection, true);
     if (LaConsole)
@@ -231,6 +232,7 @@ void TDlgTransferProg::ButtonQuitterClick()
 {
     if (!Etat(IdControle::ButtonQuitter).Actif)
         return;
+    ArretListe();
     Arrete(true);
     Autorise(IdControle::ButtonConnection, true);
     if (LaConsole) {
@@ -244,6 +246,7 @@ void TDlgTransferProg::ButtonQuitterClick()
 // log says what the slot holds.
 void TDlgTransferProg::FormClose()
 {
+    ArretListe();
     Arrete(false);
     if (LaConsole)
         LaConsole->Deconnecte();
@@ -568,53 +571,62 @@ void TDlgTransferProg::EtapeNomEmplacement()
         Avance(8);
 }
 
-void TDlgTransferProg::FinListe(std::uint32_t code, bool vide)
+void TDlgTransferProg::FinListe(std::uint32_t etat)
 {
     Minuterie(false);
-    if (vide)
-        Programme->ListeRecherche.Vide();
-    if (code == ErrListeConsoleTropLongue)
-        EnFile(EvenementAppareil::Genre::Reussite);
-    else
-        EnFile(EvenementAppareil::Genre::Erreur, ErreurTransmission);
+    EnFile(EvenementAppareil::Genre::Erreur, ErreurTransmission, etat);
 }
 
+// A read cut or refused leaves the program's list as it was: the numbers
+// read land in it only once the console's whole list is read.
 void TDlgTransferProg::EtapeLectureListe(bool debut)
 {
     if (debut) {
         Ligne(" ");
         Ligne(X::LectureListe);
-        if (const CodeRetour code = LaConsole->DebutLectureListe(); code != 0)
-            FinListe(code, true);
+        if (const CodeRetour code = LaConsole->DebutLectureListe(); code != 0) {
+            FinListe(code == ErrListeConsoleTropLongue ? ListeTropLongue : ListeNonLue);
+            return;
+        }
         Avance(18);
         return;
     }
-    if (!LaConsole->SuiteLectureListe())
+    if (LaConsole->SuiteLectureListe())
+        return;
+    if (LaConsole->GetDerniereErreur() != 0)
+        FinListe(ListeNonLue);
+    else
         Avance(19);
-    if (const CodeRetour code = LaConsole->GetDerniereErreur(); code != 0)
-        FinListe(code, true);
 }
 
+// The count is zeroed first and written last: from the zeroing on, a
+// failure leaves the console's list empty (or, at the count's own write,
+// perhaps whole).
 void TDlgTransferProg::EtapeEcritureListe(bool debut)
 {
     if (debut) {
         Ligne(" ");
         Ligne(X::EcritureListe);
-        if (const CodeRetour code = LaConsole->DebutEcritureListe(); code != 0)
-            FinListe(code, false);
+        if (LaConsole->DebutEcritureListe() != 0) {
+            FinListe(ListePeutEtreVide);
+            return;
+        }
         Avance(21);
         return;
     }
-    if (!LaConsole->SuiteEcritureListe())
+    const bool suite = LaConsole->SuiteEcritureListe();
+    if (LaConsole->GetDerniereErreur() != 0)
+        FinListe(LaConsole->CompteFinalEnvoye() ? ListePeutEtreVide : ListeVide);
+    else if (!suite)
         Avance(22);
-    if (LaConsole->GetDerniereErreur() != 0) {
-        Minuterie(false);
-        EnFile(EvenementAppareil::Genre::Erreur, ErreurTransmission);
-    }
 }
 
 void TDlgTransferProg::Traite(const EvenementAppareil& e)
 {
+    if (ModeTransfert == ModeEcritureListe || ModeTransfert == ModeLectureListe) {
+        TraiteListe(e);
+        return;
+    }
     const bool envoi = ModeTransfert == ModeEnvoiProgramme;
     ArretVide = false;
     if (e.Type == EvenementAppareil::Genre::Reussite) {

@@ -92,7 +92,14 @@ private:
     void EtapeNomEmplacement();
     void EtapeLectureListe(bool debut);
     void EtapeEcritureListe(bool debut);
-    void FinListe(std::uint32_t code, bool vide);
+    // A list run's end on an error, with what the console's list now is.
+    void FinListe(std::uint32_t etat);
+    void TraiteListe(const EvenementAppareil& evenement);
+    void ErreurListe(const EvenementAppareil& evenement);
+    // A stop during a list run ends it as cancelled; in the middle of a
+    // write it says that the console's list is left empty.
+    void ArretListe();
+    enum EtatListe : std::uint32_t { ListeNonLue, ListeTropLongue, ListeVide, ListePeutEtreVide };
     void Progresse(int pas);
     std::string NomAppareil() const { return CQ52::GetNomAppareil(); }
     void EtapeEcritureMarque(std::uint8_t valeur);

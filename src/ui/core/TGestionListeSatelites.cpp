@@ -77,6 +77,13 @@ std::string DixChiffres(std::uint32_t n)
     return texte;
 }
 
+constexpr TexteBilingue NonLue{
+    "La liste de la console n'a pas été lue entièrement : rien n'en est gardé, votre liste est inchangée.",
+    "The console's list was not read whole: nothing of it is kept, your list is unchanged."};
+constexpr TexteBilingue ConsoleVidee{
+    "La liste de recherche de la console est peut-être vide maintenant : écrivez-la à nouveau.",
+    "The console's search list may now be empty: write it again."};
+
 } // namespace
 
 TGestionListeSatelites::TGestionListeSatelites(VueListeSatelites& vue) : Vue(vue)
@@ -287,9 +294,17 @@ void TGestionListeSatelites::ButtonLectNumSerieVexaZentoraClick()
 {
     if (!ConfirmePerteListe())
         return;
+    // Read into a console object of its own: the user's list is replaced
+    // only by a whole read.
+    CQ52 lue;
+    const auto fin = Vue.Transfert(ModeLectureListe, lue, LangueCourante);
+    if (!fin || !fin->Reussi) {
+        Vue.Message(GenreMessage::Information, T(NonLue), Boutons::Ok);
+        return;
+    }
     VideListe();
-    Vue.Transfert(ModeLectureListe, LaConsole, LangueCourante);
     auto& liste = LaConsole.ListeRecherche;
+    liste = lue.ListeRecherche;
     if (liste.Nombre() == 1 && liste.GetNumSerie(0) == MarqueListeVide)
         liste.Vide();
     if (liste.Nombre() == 0)
@@ -307,9 +322,15 @@ void TGestionListeSatelites::ButtonSauvNumSerieVexaZentoraClick()
     auto& liste = LaConsole.ListeRecherche;
     // The console is never sent an empty list: this number stands for one.
     const bool marque = liste.Nombre() == 0 && liste.AjouteNumSerie(MarqueListeVide) == 0;
-    Vue.Transfert(ModeEcritureListe, LaConsole, LangueCourante);
+    const auto fin = Vue.Transfert(ModeEcritureListe, LaConsole, LangueCourante);
     if (marque)
         liste.Vide();
+    // The transfer's log said it; the box makes sure it is seen once the
+    // transfer window is gone.
+    if (fin && fin->Issue == IssueAppareil::ListeLaisseeVide) {
+        Vue.Joue(Son::Erreur);
+        Vue.Message(GenreMessage::Erreur, T(ConsoleVidee), Boutons::Ok);
+    }
 }
 
 } // namespace Zent

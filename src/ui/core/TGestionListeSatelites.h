@@ -3,9 +3,11 @@
 #include "model/CQ52.h"
 #include "model/Dialogue.h"
 #include "model/Textes.h"
+#include "ui/core/MachineAppareil.h"
 #include "ui/core/VueAppareil.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,9 @@ public:
     // A file to open or to save (with its filter); empty when cancelled.
     virtual std::string FichierAOuvrir(const std::string& filtre) = 0;
     virtual std::string FichierAEnregistrer(const std::string& proposition, const std::string& filtre) = 0;
-    // The transfer dialog in mode 1 (write) or 2 (read) over `console`, modal.
-    virtual void Transfert(int mode, CQ52& console, Langue langue) = 0;
+    // The transfer dialog in mode 1 (write) or 2 (read) over `console`,
+    // modal; how its run ended, none when it never ended (closed first).
+    virtual std::optional<FinAppareil> Transfert(int mode, CQ52& console, Langue langue) = 0;
     virtual void Ferme() = 0;
 };
 

@@ -22,6 +22,8 @@ constexpr TexteBilingue Longueur{
     "Le mot de passe que vous avez saisi comporte seulement %i chiffre(s).\nLe mot de passe doit contenir %i "
     "chiffres obligatoirement.",
     "The password you enter has only %i digit.\n\rThe password must have %i digits."};
+constexpr TexteBilingue PasQueDesChiffres{"Le mot de passe ne doit contenir que des chiffres.",
+                                          "The password must contain digits only."};
 constexpr TexteBilingue Connexion{"Connexion à l'appareil %s", "Connection to the %s unit"};
 constexpr TexteBilingue Connecte{"Appareil %s connecté", "%s unit is connected"};
 constexpr TexteBilingue Reussie{"Transmission réussie", "Transfert Successfully"};
@@ -34,6 +36,21 @@ constexpr TexteBilingue MessageTransmission{
     "Une erreur de transmission est survenue.\n\n\r Vous pouvez essayer de recommencer un autre transfert.",
     "An error of date transfer occured.\n\r Try again another transfer."};
 constexpr TexteBilingue MessageAutre{"Une erreur s'est produite", "An error occured"};
+constexpr TexteBilingue StatutInconnu{"Mot de passe inconnu : écrivez-le à nouveau",
+                                      "Password unknown: write it again"};
+constexpr TexteBilingue MessageInconnu{
+    "Le mot de passe de la console n'est peut-être plus ni l'ancien ni le nouveau.\nÉcrivez à nouveau le nouveau "
+    "mot de passe.",
+    "The console's password may now be neither the old nor the new one.\nWrite the new password again."};
+constexpr TexteBilingue StatutNonConfirme{"Mot de passe écrit, non confirmé", "Password written, not confirmed"};
+constexpr TexteBilingue MessageNonConfirme{
+    "Le mot de passe a été écrit mais n'a pas pu être confirmé : la console n'a pas répondu à sa relecture.",
+    "The password was written but could not be confirmed: the console did not answer its read-back."};
+constexpr TexteBilingue QuestionArret{
+    "Le mot de passe est en cours d'écriture : l'arrêter maintenant peut laisser dans la console un mot de passe qui "
+    "n'est ni l'ancien ni le nouveau.\nArrêter quand même ?",
+    "The password is being written: stopping now may leave the console with a password that is neither the old "
+    "nor the new one.\nStop anyway?"};
 
 constexpr int IntervalleMotPasse = 1000;
 
@@ -94,8 +111,14 @@ void TGestionMotPasseTir::ButtonProgrammerClick(const std::string& saisie1, cons
         Vue.Message(GenreMessage::Erreur, T(Differents), Boutons::Ok);
         return;
     }
-    const bool chiffres = a.find_first_not_of("0123456789") == std::string::npos;
-    if (a.size() != LongueurMotPasse || !chiffres) {
+    // A pasted entry gets past the key filter: a letter is named as such,
+    // not counted as a missing digit.
+    if (a.find_first_not_of("0123456789") != std::string::npos) {
+        Vue.Joue(Son::Erreur);
+        Vue.Message(GenreMessage::Erreur, T(PasQueDesChiffres), Boutons::Ok);
+        return;
+    }
+    if (a.size() != LongueurMotPasse) {
         Vue.Joue(Son::Erreur);
         Vue.Message(GenreMessage::Erreur, Formate(T(Longueur), {static_cast<int>(a.size()), LongueurMotPasse}), Boutons::Ok);
         return;
@@ -106,6 +129,8 @@ void TGestionMotPasseTir::ButtonProgrammerClick(const std::string& saisie1, cons
     Controle(IdControle::ButtonAnnulerQuitter, [&](EtatControle& e) { e.Texte = T(Annuler); });
     Statut(Formate(T(Connexion), {CQ52::GetNomAppareil()}));
     EtapeCourante = 0;
+    Entame = Acquitte = false;
+    NbEchecs = 0;
     Programme = std::make_unique<CQ52>();
     Console = std::make_unique<ConsoleZent>(*Programme, Acces.NouveauPort(), Acces.LHorloge);
     Console->Lien().SetNumeroPort(NumeroPort);
@@ -156,17 +181,46 @@ void TGestionMotPasseTir::Pas()
         else
             EtapeCourante = 3;
         return;
-    case 3:
-        if (const CodeRetour code = Console->EcritMotPasseTir(static_cast<std::uint16_t>(Valeur)); code != 0)
-            EnFile(EvenementAppareil::Genre::Erreur, code);
+    case 3: {
+        // From the first byte sent, the console may hold half of each code:
+        // only a read-back tells, so a failure then goes to it too.
+        const CodeRetour code = Console->EcritMotPasseTir(static_cast<std::uint16_t>(Valeur), Entame);
+        Acquitte = code == 0;
+        if (code != 0 && !Entame)
+            EnFile(EvenementAppareil::Genre::Erreur, code); // the old password is still in place
         else
-            EtapeCourante = 4;
+            EtapeCourante = 5;
         return;
+    }
+    case 5: {
+        std::uint16_t lu = 0;
+        if (const CodeRetour code = Console->LitMotPasseTir(lu); code != 0) {
+            Minuterie(false);
+            // Never read before: a write acknowledged but not read back is
+            // unconfirmed, not failed.
+            if (Acquitte)
+                EnFile(EvenementAppareil::Genre::Fin, code);
+            else
+                EnFile(EvenementAppareil::Genre::Erreur, code, MotPasseIncertain);
+            return;
+        }
+        const Relu verdict = JugeRelecture(lu == Valeur);
+        if (verdict == Relu::Bonne) {
+            Entame = false;
+            EtapeCourante = 4;
+        } else if (verdict == Relu::Abandon) {
+            Minuterie(false);
+            EnFile(EvenementAppareil::Genre::Erreur, ErrRelecture, MotPasseIncertain);
+        } else {
+            EtapeCourante = 3;
+        }
+        return;
+    }
     default:
         Statut(T(Reussie));
         RetourAuRepos();
         LibereConsole();
-        Termine(true, 0, 4);
+        Termine(true, 0, 4, IssueAppareil::Reussite);
         return;
     }
 }
@@ -176,20 +230,60 @@ std::string TGestionMotPasseTir::TexteErreur(std::uint32_t code, Langue langue)
     return code == 0 ? StatutType.Selon(langue) : code == 1 ? StatutTransmission.Selon(langue) : std::string();
 }
 
+IssueAppareil TGestionMotPasseTir::IssueErreur(const EvenementAppareil& e)
+{
+    if (e.Valeur == MotPasseIncertain)
+        return IssueAppareil::MotPasseInconnu;
+    if (e.Code == 0)
+        return IssueAppareil::MauvaisAppareil;
+    // Below the link's own codes: a system error number from the port.
+    return e.Code != 1 && e.Code < ErrBlocVide ? IssueAppareil::ErreurPort : IssueAppareil::ErreurTransmission;
+}
+
 void TGestionMotPasseTir::Traite(const EvenementAppareil& e)
 {
-    Termine(false, e.Code, e.Etape);
     RetourAuRepos();
+    if (e.Type == EvenementAppareil::Genre::Fin) {
+        Termine(true, e.Code, e.Etape, IssueAppareil::NonConfirme);
+        Statut(T(StatutNonConfirme));
+        Vue.Joue(Son::Avertissement);
+        Vue.Message(GenreMessage::Avertissement, T(MessageNonConfirme), Boutons::Ok);
+        LibereConsole();
+        return;
+    }
+    const IssueAppareil issue = IssueErreur(e);
+    Termine(false, e.Code, e.Etape, issue);
     const std::string appareil = CQ52::GetNomAppareil();
-    if (const std::string statut = TexteErreur(e.Code, LangueCourante); !statut.empty())
+    if (issue == IssueAppareil::MotPasseInconnu)
+        Statut(T(StatutInconnu));
+    else if (const std::string statut = TexteErreur(e.Code, LangueCourante); !statut.empty())
         Statut(statut);
     Vue.Joue(Son::Erreur);
     Vue.Message(GenreMessage::Erreur,
-                e.Code == 0   ? Formate(T(MessageType), {appareil, appareil})
-                : e.Code == 1 ? T(MessageTransmission)
-                              : T(MessageAutre),
+                issue == IssueAppareil::MotPasseInconnu ? T(MessageInconnu)
+                : e.Code == 0                           ? Formate(T(MessageType), {appareil, appareil})
+                : e.Code == 1                           ? T(MessageTransmission)
+                                                        : T(MessageAutre),
                 Boutons::Ok);
     LibereConsole();
+}
+
+std::string TGestionMotPasseTir::QuestionAvantArret() const
+{
+    return !Repos && Entame ? T(QuestionArret) : std::string();
+}
+
+void TGestionMotPasseTir::ArretEnCours()
+{
+    if (Repos)
+        return;
+    // Stopped between a byte sent and a good read-back: the console's code is not known.
+    if (!Entame) {
+        Termine(false, 0, EtapeCourante, IssueAppareil::Annule);
+        return;
+    }
+    Termine(false, 0, EtapeCourante, IssueAppareil::MotPasseInconnu);
+    Statut(T(StatutInconnu));
 }
 
 void TGestionMotPasseTir::ButtonAnnulerQuitterClick()
@@ -198,6 +292,7 @@ void TGestionMotPasseTir::ButtonAnnulerQuitterClick()
         Vue.Ferme();
         return;
     }
+    ArretEnCours();
     RetourAuRepos();
     Console.reset(); // its link disconnects and closes the port
     Programme.reset();
@@ -205,6 +300,7 @@ void TGestionMotPasseTir::ButtonAnnulerQuitterClick()
 
 void TGestionMotPasseTir::FormClose()
 {
+    ArretEnCours();
     Autorise(IdControle::ButtonProgrammer, true);
     Minuterie(false);
     Console.reset();

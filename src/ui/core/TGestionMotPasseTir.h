@@ -13,7 +13,8 @@ inline constexpr int LongueurMotPasse = 4;
 
 // The firing password dialog: two entries of the four digits, then a run
 // on a fresh console object that connects, identifies the console, raises
-// the speed and writes the code.
+// the speed, writes the code (step 3) and reads it back (step 5) before the
+// end (step 4).
 class TGestionMotPasseTir : public MachineAppareil {
 public:
     TGestionMotPasseTir(VueAppareil& vue, AccesPorts acces);
@@ -38,6 +39,7 @@ public:
     unsigned ValeurMotPasse() const { return Valeur; }
     // The status line of an error code, empty when it has none.
     static std::string TexteErreur(std::uint32_t code, Langue langue);
+    std::string QuestionAvantArret() const override;
 
 protected:
     void Pas() override;
@@ -48,11 +50,17 @@ private:
     void Statut(const std::string& texte);
     void RetourAuRepos();
     void LibereConsole();
+    void ArretEnCours();
+    static IssueAppareil IssueErreur(const EvenementAppareil& e);
+    // An error event's value: the console's password is no longer known.
+    static constexpr std::uint32_t MotPasseIncertain = 1;
 
     AccesPorts Acces;
     std::int32_t NumeroPort = 1;
     bool Repos = true;
     unsigned Valeur = 0;
+    bool Entame = false;   // a byte of the new code went out, not yet read back good
+    bool Acquitte = false; // the last write was acknowledged whole
     std::unique_ptr<CQ52> Programme;
     std::unique_ptr<ConsoleZent> Console;
 };

@@ -136,13 +136,14 @@ std::string DialogueListeRecherche::FichierAEnregistrer(const std::string& propo
         .toStdString();
 }
 
-void DialogueListeRecherche::Transfert(int mode, CQ52& console, Langue langue)
+std::optional<FinAppareil> DialogueListeRecherche::Transfert(int mode, CQ52& console, Langue langue)
 {
     DialogueTransfert dialogue(Msg, Sonore, Source, this);
     dialogue.Logique().SetLangue(langue);
     dialogue.Logique().SetModeTransfert(mode);
     dialogue.Logique().SetConsole(&console);
     dialogue.exec();
+    return dialogue.Logique().DerniereFin();
 }
 
 bool DialogueListeRecherche::eventFilter(QObject* objet, QEvent* evenement)

@@ -38,7 +38,7 @@ public:
     void Joue(Son son) override { Sonore.Joue(son); }
     std::string FichierAOuvrir(const std::string& filtre) override;
     std::string FichierAEnregistrer(const std::string& proposition, const std::string& filtre) override;
-    void Transfert(int mode, CQ52& console, Langue langue) override;
+    std::optional<FinAppareil> Transfert(int mode, CQ52& console, Langue langue) override;
     void Ferme() override { accept(); }
 
 protected:
