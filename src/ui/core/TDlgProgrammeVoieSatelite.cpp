@@ -199,6 +199,7 @@ void TDlgProgrammeVoieSatelite::ButtonProgrammerSateliteClick()
 
 void TDlgProgrammeVoieSatelite::ButtonQuitterClick()
 {
+    Minuterie(false); // no step after the stop
     if (Appareil)
         Appareil->Lien().Deconnecte();
     Vue.Ferme();
@@ -209,6 +210,14 @@ void TDlgProgrammeVoieSatelite::FormClose()
     Minuterie(false);
     if (Appareil)
         Appareil->Lien().Deconnecte();
+}
+
+void TDlgProgrammeVoieSatelite::ArretSansQuestion()
+{
+    if (Appareil) {
+        Appareil->Lien().Deconnecte();
+        Appareil->Lien().FermePort();
+    }
 }
 
 std::string TDlgProgrammeVoieSatelite::TexteProgression() const
@@ -357,18 +366,25 @@ void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
             question = Formate(T(QuestionSerie), {e.Valeur, Choisi ? Choisi->GetNumSerie() : 0u});
         else if (e.Code == QuestionVersionSat)
             question = Formate(T(QuestionVersion), {e.Valeur >> 16, e.Valeur & 0xFFFF, 3, 5});
-        if (!question.empty() && Vue.Message(GenreMessage::Confirmation, question, Boutons::OuiNon) == Reponse::Oui) {
-            EtapeCourante = e.Code == QuestionNumSerieSat ? 5 : 7;
+        const auto refus = [this, e] {
+            // The question's code tells scripts what stopped the run.
+            Termine(false, e.Code, e.Etape);
+            Traite({EvenementAppareil::Genre::Fin, 0, 0, e.Etape});
+        };
+        if (question.empty()) {
+            refus();
             return;
         }
-        if (!question.empty()) {
+        PoseQuestion(GenreMessage::Confirmation, question, Boutons::OuiNon, [this, e, refus](Reponse reponse) {
+            if (reponse == Reponse::Oui) {
+                EtapeCourante = e.Code == QuestionNumSerieSat ? 5 : 7;
+                Minuterie(true);
+                return;
+            }
             if (Appareil)
                 Appareil->Lien().Deconnecte();
-            Minuterie(false);
-        }
-        // The question's code tells scripts what stopped the run.
-        Termine(false, e.Code, e.Etape);
-        Traite({EvenementAppareil::Genre::Fin, 0, 0, e.Etape});
+            refus();
+        });
         return;
     }
     case EvenementAppareil::Genre::Fin:

@@ -208,6 +208,14 @@ void TDlgTransferProg::FormClose()
         LaConsole->Deconnecte();
 }
 
+void TDlgTransferProg::ArretSansQuestion()
+{
+    if (LaConsole) {
+        LaConsole->Deconnecte();
+        LaConsole->Lien().FermePort();
+    }
+}
+
 void TDlgTransferProg::Progresse(int pas)
 {
     Position += pas;
@@ -411,18 +419,18 @@ void TDlgTransferProg::EtapeNumeroSerie()
         Avance(4);
         return;
     }
-    Minuterie(false);
     const std::string appareil = NomAppareil();
-    if (Vue.Message(GenreMessage::Avertissement,
-                    Formate(T(X::QuestionSerie), {numero, appareil, NumSerieEnregistre, appareil}),
-                    Boutons::OuiNon) == Reponse::Oui) {
-        IndexCourant = 0;
-        SetIntervalle(IntervalleTransfert);
-        Avance(4);
-        Minuterie(true);
-    } else {
-        EnFile(EvenementAppareil::Genre::Erreur, ErreurNumeroSerie);
-    }
+    PoseQuestion(GenreMessage::Avertissement, Formate(T(X::QuestionSerie), {numero, appareil, NumSerieEnregistre, appareil}),
+            Boutons::OuiNon, [this](Reponse reponse) {
+                if (reponse == Reponse::Oui) {
+                    IndexCourant = 0;
+                    SetIntervalle(IntervalleTransfert);
+                    Avance(4);
+                    Minuterie(true);
+                } else {
+                    EnFile(EvenementAppareil::Genre::Erreur, ErreurNumeroSerie);
+                }
+            });
 }
 
 void TDlgTransferProg::EtapeNomEmplacement()

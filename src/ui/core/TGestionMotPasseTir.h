@@ -31,7 +31,7 @@ public:
     // The two entries as typed.
     void ButtonProgrammerClick(const std::string& saisie1, const std::string& saisie2);
     void ButtonAnnulerQuitterClick();
-    void FormClose();
+    void FormClose() override;
 
     int EtatMotPasse() const { return EtapeCourante; }
     bool Inactif() const { return Repos; }
@@ -42,6 +42,7 @@ public:
 protected:
     void Pas() override;
     void Traite(const EvenementAppareil& evenement) override;
+    void ArretSansQuestion() override;
 
 private:
     void AppliqueTextes();

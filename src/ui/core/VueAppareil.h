@@ -65,7 +65,8 @@ public:
     virtual void Elements(IdControle id, const std::vector<std::string>& elements) = 0;
     virtual void Progression(int minimum, int maximum, int position) = 0;
     virtual void Minuterie(bool active, int intervalleMs) = 0;
-    // A modal box; the step that asks waits for the answer.
+    // A box that only tells (OK): the front end may show it without making
+    // the step wait. Questions go through MachineAppareil::Demande.
     virtual Reponse Message(GenreMessage genre, const std::string& texte, Boutons boutons) = 0;
     virtual void Joue(Son son) = 0;
     virtual void Ferme() = 0;
