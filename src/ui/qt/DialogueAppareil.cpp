@@ -208,7 +208,7 @@ void DialogueAppareil::Progression(int minimum, int maximum, int position)
 void DialogueAppareil::Minuterie(bool active, int intervalleMs)
 {
     SurFenetre([this, active, intervalleMs] {
-        LeMinuteur.setInterval(intervalleMs);
+        LeMinuteur.setInterval(intervalleMs / Acceleration);
         if (!active)
             LeMinuteur.stop();
         else if (!LeMinuteur.isActive() && !Fermeture)

@@ -47,6 +47,9 @@ public:
     QTimer* Minuteur() { return &LeMinuteur; }
     // No step running or waiting.
     bool AuRepos() const { return Executeur && Executeur->Inactif(); }
+    // Rehearsals over simulated devices on a fake clock: the timer runs
+    // `facteur` times faster than the steps ask.
+    void AccelereMinuterie(int facteur) { Acceleration = facteur > 1 ? facteur : 1; }
 
 protected:
     // The machine the worker drives, built by the dialog that shows it and
@@ -108,6 +111,7 @@ private:
     bool QuestionMontree = false; // worker side: the pending question was handed over
     bool ArretEnQuestion = false; // window side: the stop question is open
     bool Montre = false;
+    int Acceleration = 1;
 };
 
 } // namespace Zent
