@@ -73,6 +73,9 @@ TEST(Upload, TheSampleShowLandsByteForByteWithTheSameBytesOnTheWire)
     const Resultat r = LanceCli(Exemple + " --slot 2 --port " + sim.CheminEsclave(), "ZENTORA_TRACE=" + trace);
     EXPECT_EQ(r.code, 0) << r.erreurs;
     EXPECT_NE(r.erreurs.find("Transmission réussie"), std::string::npos) << r.erreurs;
+    // The log without the window's instructions, in the chosen language only.
+    for (const char* absent : {"Connectez", "Appuyez sur", "Valider", "CHOIX DE LA MEMOIRE", "Connect the", "Transfer", "&"})
+        EXPECT_EQ(r.erreurs.find(absent), std::string::npos) << absent << " in " << r.erreurs;
     const auto memoires = sim.Memoires();
     EXPECT_EQ(Emplacement(memoires, 2), ImageAttendue(Exemple));
     EXPECT_EQ(memoires[BaseEmplacement(1) + 3], 'A') << "the other slots untouched";
@@ -103,12 +106,12 @@ TEST(Upload, FaultsEndWithTheirErrorAndNothingMarkedProgrammed)
         const char* json;
     };
     const Cas cas[] = {
-        {"silent", {"--silent"}, "1234", "--timeout 3", 3, "{\"error\":100002,\"step\":1}"},
-        {"refusing", {"--refuse"}, "1234", "--timeout 3", 3, "{\"error\":100020,\"step\":1}"},
-        {"wrong type", {"--type", "Q31"}, "1234", "", 3, "{\"error\":7,\"step\":2}"},
-        {"serial number refused (no --yes)", {}, "99", "", 3, "{\"error\":9,\"step\":3}"},
-        {"dropped acknowledgement (the backup channels)", {"--drop-ack", "3"}, "1234", "", 3, "{\"error\":8,\"step\":11}"},
-        {"hang-up", {"--hangup-after", "2500"}, "1234", "", 3, "{\"error\":8,\"step\":13}"},
+        {"silent", {"--silent"}, "1234", "--timeout 3", 3, "{\"error\":100002,\"step\":1,\"outcome\":\"no_connection\"}"},
+        {"refusing", {"--refuse"}, "1234", "--timeout 3", 3, "{\"error\":100020,\"step\":1,\"outcome\":\"no_connection\"}"},
+        {"wrong type", {"--type", "Q31"}, "1234", "", 3, "{\"error\":7,\"step\":2,\"outcome\":\"wrong_device\"}"},
+        {"serial number refused (no --yes)", {}, "99", "", 3, "{\"error\":9,\"step\":3,\"outcome\":\"serial_refused\"}"},
+        {"dropped acknowledgement (the backup channels)", {"--drop-ack", "3"}, "1234", "", 3, "{\"error\":8,\"step\":11,\"outcome\":\"transfer_error\"}"},
+        {"hang-up", {"--hangup-after", "2500"}, "1234", "", 3, "{\"error\":8,\"step\":13,\"outcome\":\"transfer_error\"}"},
         {"one corrupted page, rewritten", {"--corrupt-page", "45"}, "1234", "", 0, ""},
     };
     for (const Cas& c : cas) {
@@ -149,6 +152,11 @@ TEST(Upload, UsageAndShowErrors)
     for (const auto& [arguments, sortie] : cas)
         EXPECT_EQ(LanceCli(arguments).code, sortie) << arguments;
     std::remove(sansNom.c_str());
+    // A port that cannot be opened is a system error: its number and its text.
+    const Resultat r = LanceCli("--port /nonexistent/tty --slot 1 --lang en " + Exemple);
+    EXPECT_NE(r.erreurs.find("system error: No such file or directory"), std::string::npos) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("{\"error\":2,\"step\":1,\"outcome\":\"port_error\",\"errno\":2}\n"), std::string::npos)
+        << r.erreurs;
 }
 
 } // namespace

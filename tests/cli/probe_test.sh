@@ -54,7 +54,7 @@ erreur=$("$cli" probe --lang en --port "$pty" 2>&1 >/dev/null); code=$?
 kill "$pid"; wait "$pid" 2>/dev/null
 verifie "a silent console is a device error" test "$code" -eq 3
 verifie "told in English" grep -q "error 100002 at step 1: the device does not answer" <<<"$erreur"
-verifie "the JSON line last" test "$(tail -n 1 <<<"$erreur")" = '{"error":100002,"step":1}'
+verifie "the JSON line last" test "$(tail -n 1 <<<"$erreur")" = '{"error":100002,"step":1,"outcome":"no_connection"}'
 
 echo "$echecs failed"
 [ "$echecs" -eq 0 ]

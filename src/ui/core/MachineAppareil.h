@@ -107,6 +107,8 @@ protected:
     std::string T(const TexteBilingue& texte) const { return texte.Selon(LangueCourante); }
     void Ligne(const std::string& ligne) { Vue.AjouteLigne(ligne); }
     void Ligne(const TexteBilingue& texte) { Vue.AjouteLigne(T(texte)); }
+    void Consigne(const std::string& ligne) { Vue.AjouteConsigne(ligne); }
+    void Consigne(const TexteBilingue& texte) { Vue.AjouteConsigne(T(texte)); }
     void Controle(IdControle id, const std::function<void(EtatControle&)>& modifie);
     void Montre(IdControle id, bool visible, bool actif);
     void Autorise(IdControle id, bool actif) { Controle(id, [&](EtatControle& e) { e.Actif = actif; }); }

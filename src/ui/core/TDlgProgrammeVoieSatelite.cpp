@@ -123,16 +123,16 @@ void TDlgProgrammeVoieSatelite::AppliqueTextes()
 void TDlgProgrammeVoieSatelite::Instructions(bool titre)
 {
     if (titre) {
-        Ligne(TitreInstructions);
-        Ligne(" ");
-        Ligne(PourProgrammer);
+        Consigne(TitreInstructions);
+        Consigne(" ");
+        Consigne(PourProgrammer);
     }
     const std::string modele = Sate::ModeleSatelite, bouton = T(Ecriture);
-    Ligne(Instruction1);
-    Ligne(Formate(T(Instruction2), {modele}));
-    Ligne(Formate(T(Instruction3), {modele}));
-    Ligne(Formate(T(Instruction4), {bouton}));
-    Ligne(Formate(T(Instruction5), {bouton}));
+    Consigne(Instruction1);
+    Consigne(Formate(T(Instruction2), {modele}));
+    Consigne(Formate(T(Instruction3), {modele}));
+    Consigne(Formate(T(Instruction4), {bouton}));
+    Consigne(Formate(T(Instruction5), {bouton}));
 }
 
 void TDlgProgrammeVoieSatelite::SetListeSatelites(Sate::TypeListeSatelites* liste)
@@ -393,11 +393,11 @@ void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
         Vue.Joue(Son::Defaut);
         if (e.Code == 1)
             Ligne(DonneesReussies);
-        Ligne(Formate(T(Debranchez), {std::string(Sate::ModeleSatelite)}));
-        Ligne(" ");
-        Ligne("---------------------------");
-        Ligne(UneAutre);
-        Ligne(" ");
+        Consigne(Formate(T(Debranchez), {std::string(Sate::ModeleSatelite)}));
+        Consigne(" ");
+        Consigne("---------------------------");
+        Consigne(UneAutre);
+        Consigne(" ");
         Instructions(false);
         ControlesLibres();
         return;

@@ -87,9 +87,9 @@ void TDlgTransferProg::Reinitialise()
 {
     AppliqueTextes();
     const std::string appareil = NomAppareil();
-    Ligne(Formate(T(X::Branchez), {appareil}));
-    Ligne(Formate(T(X::Allumez), {appareil}));
-    Ligne(X::AppuyezConnecter);
+    Consigne(Formate(T(X::Branchez), {appareil}));
+    Consigne(Formate(T(X::Allumez), {appareil}));
+    Consigne(X::AppuyezConnecter);
     Montre(IdControle::LabelStatus, true, true);
     Montre(IdControle::EditStatus, true, true);
     Montre(IdControle::RadioGroupChoixMemProg, false, false);
@@ -297,12 +297,12 @@ void TDlgTransferProg::Pas()
         });
         ChoixEnCours = true;
         for (const char* ligne : {" ", " ", " "})
-            Ligne(ligne);
-        Ligne(X::TitreChoix);
-        Ligne(" ");
-        Ligne(" ");
-        Ligne(X::Choisissez);
-        Ligne(X::ValidezPourTransferer);
+            Consigne(ligne);
+        Consigne(X::TitreChoix);
+        Consigne(" ");
+        Consigne(" ");
+        Consigne(X::Choisissez);
+        Consigne(X::ValidezPourTransferer);
         Avance(9);
         return;
     case 9:

@@ -58,6 +58,9 @@ class VueAppareil {
 public:
     virtual ~VueAppareil() = default;
     virtual void AjouteLigne(const std::string& ligne) = 0;
+    // A line of the log that tells the window's user what to do (plug the
+    // device in, press a button); a front end without those buttons drops it.
+    virtual void AjouteConsigne(const std::string& ligne) { AjouteLigne(ligne); }
     virtual void RemplaceDerniereLigne(const std::string& ligne) = 0;
     virtual void VideJournal() = 0;
     virtual void Controle(IdControle id, const EtatControle& etat) = 0;
