@@ -46,9 +46,11 @@ void Quand(std::function<bool()> condition, std::function<void()> action, int es
 class MessagesLents : public MessagesScriptes {
 public:
     int attente = 300;
-    std::function<void()> pendant;
+    std::function<void()> avant, pendant;
     Reponse Affiche(GenreMessage genre, const std::string& texte, Boutons boutons) override
     {
+        if (avant)
+            avant();
         QTest::qWait(attente);
         if (pendant)
             pendant();
@@ -61,6 +63,7 @@ struct Traces {
     std::atomic<int> ticks{0}, ticksApresArret{0}, arretsSansQuestion{0}, fermetures{0}, reponses{0};
     std::atomic<bool> arrete{false}, oui{false};
     int etapeQuestion = 3; // the step that asks; 0: none
+    int etapeBoite = 0;    // the step that shows a box that only tells; 0: none
 };
 
 // A machine that ticks every 50 ms, asks at one step, and has a question
@@ -93,6 +96,8 @@ protected:
         if (T_.arrete)
             ++T_.ticksApresArret;
         ++T_.ticks;
+        if (EtapeCourante == T_.etapeBoite)
+            Vue.Message(GenreMessage::Erreur, "Told", Boutons::Ok);
         if (EtapeCourante++ == T_.etapeQuestion)
             PoseQuestion(GenreMessage::Avertissement, "Go on?", Boutons::OuiNon, [this](Reponse r) {
                 T_.oui = r == Reponse::Oui;
@@ -183,6 +188,29 @@ TEST(ArretAppareil, AStepsQuestionWaitsOutsideTheWorkerAndTheStopAsksWhileTheSte
     EXPECT_EQ(t.fermetures, 1);
     EXPECT_EQ(t.arretsSansQuestion, 0);
     EXPECT_TRUE(d.AuRepos());
+}
+
+// A box that only tells, raised by a step, never holds the worker.
+TEST(ArretAppareil, ABoxFromAStepLetsTheStepsGoOn)
+{
+    Traces t;
+    t.etapeQuestion = 0;
+    t.etapeBoite = 2;
+    MessagesLents messages;
+    SonsScriptes sons;
+    DialogueEssai d(messages, sons, t);
+    d.show();
+    int ticksAvant = 0, ticksApres = 0;
+    messages.avant = [&] { ticksAvant = t.ticks; };
+    messages.pendant = [&] { ticksApres = t.ticks; };
+    d.Demarre();
+    ASSERT_TRUE(AttendLongtemps([&] { return ticksApres > 0; }, 10));
+    ASSERT_EQ(messages.affiches.size(), 1u);
+    EXPECT_EQ(messages.affiches[0].texte, "Told");
+    EXPECT_GT(ticksApres, ticksAvant + 2) << "the steps ran while the box was open";
+    messages.reponses = {Reponse::Oui};
+    d.Annulation->click();
+    ASSERT_TRUE(AttendLongtemps([&] { return !d.isVisible(); }, 10));
 }
 
 // The last act of its process: the application's quit ends every event loop.
