@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -119,6 +120,14 @@ TEST(Verbes, SatelliteTableReachesTheModule)
         EXPECT_EQ(r.erreurs.find("system error"), std::string::npos) << r.erreurs;
         EXPECT_EQ(r.erreurs.find("finished"), std::string::npos) << "no closing lines of the window: " << r.erreurs;
         EXPECT_EQ(Mot(sim.Memoires(), 135), 0) << "nothing written";
+    }
+    {
+        // Both questions answered by --yes between two steps: the table is written.
+        ZentTest::Simulateur sim({"satellite", "--serial", "400000009", "--version", "3.4"});
+        const Resultat r = Cli("satellite " + show + " --name Nord --yes --port " + sim.CheminEsclave());
+        EXPECT_EQ(r.code, 0) << r.erreurs;
+        EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '?'), 2) << r.erreurs;
+        EXPECT_EQ(Mot(sim.Memoires(), 135 + 2 * 59), 599);
     }
     EXPECT_EQ(Cli("satellite " + show + " --name Sud --port /dev/null").code, 1);
     std::remove(show.c_str());

@@ -4,18 +4,18 @@
 #include "ui/qt/Qt1252.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QEventLoop>
-#include <QPointer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QThread>
-#include <QtGlobal>
 
 namespace Zent {
 
@@ -74,7 +74,7 @@ void DialogueAppareil::SurFenetre(F&& f)
 {
     if (QThread::currentThread() == thread())
         f();
-    else
+    else if (!Detruit) // a window that goes takes nothing more
         QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
 }
 
