@@ -212,8 +212,10 @@ void TDlgProgrammeVoieSatelite::FormClose()
         Appareil->Lien().Deconnecte();
 }
 
+// Quit's stop, asked nothing: what Quit tells of the satellite is told here too.
 void TDlgProgrammeVoieSatelite::ArretSansQuestion()
 {
+    ButtonQuitterClick();
     if (Appareil) {
         Appareil->Lien().Deconnecte();
         Appareil->Lien().FermePort();

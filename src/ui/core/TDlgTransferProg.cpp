@@ -208,9 +208,11 @@ void TDlgTransferProg::FormClose()
         LaConsole->Deconnecte();
 }
 
+// Quit's stop, asked nothing: what Quit tells of the console is told here too.
 void TDlgTransferProg::ArretSansQuestion()
 {
-    if (LaConsole) {
+    ButtonQuitterClick();
+    if (LaConsole) { // even while Quit is disabled
         LaConsole->Deconnecte();
         LaConsole->Lien().FermePort();
     }
