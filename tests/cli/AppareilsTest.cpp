@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -63,7 +64,7 @@ TEST(Verbes, PasswordReachesTheConsolesWord)
     ZentTest::Simulateur muet({"console", "--silent"});
     const Resultat s = Cli("password 1234 --timeout 2 --lang en --port " + muet.CheminEsclave());
     EXPECT_EQ(s.code, 3);
-    EXPECT_EQ(DerniereLigne(s.erreurs), "{\"error\":100002,\"step\":0}\n");
+    EXPECT_EQ(DerniereLigne(s.erreurs), "{\"error\":100002,\"step\":0,\"outcome\":\"no_connection\"}\n");
 }
 
 bool Contient(const std::string& texte, const std::string& partie) { return texte.find(partie) != std::string::npos; }
@@ -132,21 +133,35 @@ TEST(Verbes, SatelliteTableReachesTheModule)
         std::vector<std::string> sim;
         std::string options;
         const char* json;
+        const char* message; // the outcome's own words, never a system error's
     };
     const Cas cas[] = {
-        {{"--version", "3.4"}, "", "{\"error\":2,\"step\":6}\n"},
-        {{"--refuse-programming"}, "", "{\"error\":7,\"step\":8}\n"},
-        {{"--serial", "400000009"}, "", "{\"error\":14,\"step\":3}\n"},
+        {{"--version", "3.4"}, "", "{\"error\":2,\"step\":6,\"outcome\":\"version_refused\"}\n",
+         "satellite software version refused"},
+        {{"--refuse-programming"}, "", "{\"error\":7,\"step\":8,\"outcome\":\"programming_refused\"}\n", "Wrong unit type"},
+        {{"--serial", "400000009"}, "", "{\"error\":14,\"step\":3,\"outcome\":\"serial_refused\"}\n",
+         "serial number refused"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.sim[0]);
         std::vector<std::string> arguments = {"satellite", "--serial", "400000001"};
         arguments.insert(arguments.end(), c.sim.begin(), c.sim.end());
         ZentTest::Simulateur sim(arguments);
-        const Resultat r = Cli("satellite " + show + " --name Nord --port " + sim.CheminEsclave() + c.options);
+        const Resultat r = Cli("satellite " + show + " --name Nord --lang en --port " + sim.CheminEsclave() + c.options);
         EXPECT_EQ(r.code, 3) << r.erreurs;
         EXPECT_EQ(DerniereLigne(r.erreurs), c.json);
+        EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << r.erreurs;
+        EXPECT_EQ(r.erreurs.find("system error"), std::string::npos) << r.erreurs;
+        EXPECT_EQ(r.erreurs.find("finished"), std::string::npos) << "no closing lines of the window: " << r.erreurs;
         EXPECT_EQ(Mot(sim.Memoires(), 135), 0) << "nothing written";
+    }
+    {
+        // Both questions answered by --yes between two steps: the table is written.
+        ZentTest::Simulateur sim({"satellite", "--serial", "400000009", "--version", "3.4"});
+        const Resultat r = Cli("satellite " + show + " --name Nord --yes --port " + sim.CheminEsclave());
+        EXPECT_EQ(r.code, 0) << r.erreurs;
+        EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '?'), 2) << r.erreurs;
+        EXPECT_EQ(Mot(sim.Memoires(), 135 + 2 * 59), 599);
     }
     EXPECT_EQ(Cli("satellite " + show + " --name Sud --port /dev/null").code, 1);
     std::remove(show.c_str());

@@ -54,7 +54,18 @@ erreur=$("$cli" probe --lang en --port "$pty" 2>&1 >/dev/null); code=$?
 kill "$pid"; wait "$pid" 2>/dev/null
 verifie "a silent console is a device error" test "$code" -eq 3
 verifie "told in English" grep -q "error 100002 at step 1: the device does not answer" <<<"$erreur"
-verifie "the JSON line last" test "$(tail -n 1 <<<"$erreur")" = '{"error":100002,"step":1}'
+verifie "the JSON line last" test "$(tail -n 1 <<<"$erreur")" = '{"error":100002,"step":1,"outcome":"no_connection"}'
+
+lance console --silent
+sortie=$(mktemp)
+"$cli" probe --lang en --port "$pty" 2>"$sortie" >/dev/null &
+sonde=$!
+sleep 1
+kill -INT "$sonde"; wait "$sonde"; code=$?
+kill "$pid"; wait "$pid" 2>/dev/null
+verifie "Ctrl-C ends a probe with 130" test "$code" -eq 130
+verifie "and says it was interrupted" test "$(tail -n 1 "$sortie")" = '{"error":130,"step":1,"outcome":"interrupted"}'
+rm -f "$sortie"
 
 echo "$echecs failed"
 [ "$echecs" -eq 0 ]

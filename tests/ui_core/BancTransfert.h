@@ -45,8 +45,8 @@ struct Banc {
     // or the step stops the timer.
     void Tourne(int limite = 5000)
     {
-        for (int n = 0; n < limite && dialogue->MinuterieActive() && dialogue->EtatTransfert() != 0; ++n)
-            dialogue->Tick();
+        for (int n = 0; n < limite && dialogue->EtatTransfert() != 0 && Tour(*dialogue, vue); ++n) {
+        }
     }
     // Connects and runs up to the slot choice.
     void JusquAuChoix()

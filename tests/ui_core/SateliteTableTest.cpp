@@ -38,8 +38,8 @@ struct BancSatelite {
     {
         dialogue.ComboBoxListeSateliteChange(index);
         dialogue.ButtonProgrammerSateliteClick();
-        for (int n = 0; n < 200 && dialogue.MinuterieActive(); ++n)
-            dialogue.Tick();
+        for (int n = 0; n < 200 && Tour(dialogue, vue); ++n) {
+        }
     }
 };
 

@@ -129,6 +129,43 @@ TEST(Transfert, SlotsWhoseMarkerIsNotOneToThreeAreListedBlank)
               (std::vector<std::string>{"n°0 : Trois", "n°1 :  ", "n°2 :  ", "n°3 :  "}));
 }
 
+// A question never waits inside a tick: the tick that asks ends with the
+// question pending and the timer off; nothing runs until the answer comes.
+TEST(Transfert, TheSerialQuestionIsPendingBetweenTicks)
+{
+    Banc b;
+    b.dialogue->SetNumSerieEnregistre(0);
+    b.dialogue->ButtonConnectionClick();
+    for (int n = 0; n < 50 && b.dialogue->MinuterieActive(); ++n)
+        b.dialogue->Tick();
+    ASSERT_TRUE(b.dialogue->QuestionEnAttente());
+    EXPECT_EQ(b.dialogue->EtatTransfert(), 3);
+    EXPECT_FALSE(b.dialogue->MinuterieActive());
+    EXPECT_TRUE(b.vue.boites.affiches.empty()) << "the view was not asked";
+    EXPECT_EQ(b.dialogue->QuestionEnAttente()->LesBoutons, Boutons::OuiNon);
+    const std::size_t lignes = b.vue.lignes.size();
+    b.dialogue->Tick();
+    EXPECT_EQ(b.vue.lignes.size(), lignes) << "no step while the question waits";
+    b.dialogue->Repond(Reponse::Oui);
+    EXPECT_FALSE(b.dialogue->QuestionEnAttente());
+    EXPECT_TRUE(b.dialogue->MinuterieActive());
+    EXPECT_EQ(b.dialogue->EtatTransfert(), 4);
+    b.dialogue->Repond(Reponse::Non); // no question: nothing
+    EXPECT_EQ(b.dialogue->EtatTransfert(), 4);
+    // Quitting while a question waits drops it and lets the console go.
+    Banc c;
+    c.dialogue->SetNumSerieEnregistre(0);
+    c.dialogue->ButtonConnectionClick();
+    for (int n = 0; n < 50 && c.dialogue->MinuterieActive(); ++n)
+        c.dialogue->Tick();
+    ASSERT_TRUE(c.dialogue->QuestionEnAttente());
+    c.dialogue->Arret();
+    EXPECT_FALSE(c.dialogue->QuestionEnAttente());
+    EXPECT_FALSE(c.dialogue->MinuterieActive());
+    EXPECT_FALSE(c.console->ouvert);
+    EXPECT_TRUE(c.vue.boites.affiches.empty());
+}
+
 // The serial number question: Yes goes on, No ends with error 9 and only the status line.
 TEST(Transfert, SerialNumberQuestion)
 {

@@ -3,7 +3,7 @@
 #include "Scripts.h"
 
 #include "model/Cp1252.h"
-#include "ui/core/VueAppareil.h"
+#include "ui/core/MachineAppareil.h"
 
 #include <map>
 #include <string>
@@ -78,5 +78,19 @@ public:
         return k == attendues.size();
     }
 };
+
+// One turn of a front end: the pending question answered from the view's
+// script, else one tick. False when there is nothing left to do.
+inline bool Tour(Zent::MachineAppareil& machine, VueEnregistree& vue)
+{
+    if (const auto& q = machine.QuestionEnAttente()) {
+        machine.Repond(vue.boites.Affiche(q->Genre, q->Texte, q->LesBoutons));
+        return true;
+    }
+    if (!machine.MinuterieActive())
+        return false;
+    machine.Tick();
+    return true;
+}
 
 } // namespace ZentTest

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <deque>
+#include <vector>
 #include <functional>
 
 namespace ZentTest {
@@ -48,10 +49,12 @@ class DialoguesScriptes : public Zent::DialoguesFichier {
 public:
     std::deque<QString> reponses;
     QStringList propositions;
+    std::vector<Zent::ChoixEnregistrement> choix;
     QString Ouvrir(QWidget*, const QString&) override { return Suivante(); }
-    QString Enregistrer(QWidget*, const QString& proposition, const QString&) override
+    QString Enregistrer(QWidget*, const Zent::ChoixEnregistrement& c) override
     {
-        propositions << proposition;
+        propositions << c.Proposition;
+        choix.push_back(c);
         return Suivante();
     }
 

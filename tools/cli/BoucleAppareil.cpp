@@ -1,5 +1,6 @@
 #include "BoucleAppareil.h"
 #include "PortDonne.h"
+#include "Signaux.h"
 
 #include <charconv>
 #include <chrono>
@@ -22,15 +23,43 @@ long long MaintenantMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void TourneMinuterie(Zent::MachineAppareil& machine, const std::function<bool()>& arret)
+void TourneMinuterie(Zent::MachineAppareil& machine, VueTerminal& vue, const std::function<bool()>& arret)
 {
-    auto prochain = std::chrono::steady_clock::now();
-    while (machine.MinuterieActive() && !arret()) {
-        prochain += std::chrono::milliseconds(machine.Intervalle());
-        std::this_thread::sleep_until(prochain);
+    using namespace std::chrono;
+    auto prochain = steady_clock::now();
+    while (!arret() && SignalRecu() == 0) {
+        if (const auto& q = machine.QuestionEnAttente()) {
+            const Zent::QuestionAppareil question = *q;
+            machine.Repond(vue.Message(question.Genre, question.Texte, question.LesBoutons));
+            prochain = steady_clock::now();
+            continue;
+        }
+        if (!machine.MinuterieActive())
+            return;
+        prochain += milliseconds(machine.Intervalle());
+        // Short naps, so that a signal is taken without waiting out a long interval.
+        while (SignalRecu() == 0 && steady_clock::now() < prochain)
+            std::this_thread::sleep_until(std::min(prochain, steady_clock::now() + milliseconds(50)));
+        if (SignalRecu() != 0)
+            return;
         machine.Tick();
-        prochain = std::max(prochain, std::chrono::steady_clock::now() - std::chrono::milliseconds(machine.Intervalle()));
+        prochain = std::max(prochain, steady_clock::now() - milliseconds(machine.Intervalle()));
     }
+}
+
+Zent::FinAppareil Interrompt(Zent::MachineAppareil& machine)
+{
+    const int etape = machine.Etape();
+    machine.OublieFin();
+    machine.Arret();
+    Zent::FinAppareil fin;
+    fin.Code = static_cast<Zent::CodeRetour>(SortieSignal(SignalRecu()));
+    fin.Etape = etape;
+    fin.Issue = Zent::IssueAppareil::Interrompu;
+    // What the stop found the device holding, when the dialog says it.
+    if (const auto& dite = machine.DerniereFin())
+        fin.Emplacement = dite->Emplacement;
+    return fin;
 }
 
 } // namespace ZentCli

@@ -61,8 +61,21 @@ int Usage()
                  "       zentora-cli pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite] [--satellite NAME]\n"
                  "                       [--type 0|1|2] [--lang fr|en] [--paper A5|A4|A3|Letter|Legal] [--landscape]\n"
                  "       zentora-cli export-csv SHOW.tir -o OUT.csv [--lang fr|en] [--separator ';'|','] [--decimal ','|'.']\n"
-                 "       zentora-cli import-csv IN.csv -o OUT.tir [--lang fr|en]\n";
+                 "       zentora-cli import-csv IN.csv -o OUT.tir [--lang fr|en]\n"
+                 "exit: 0 done, 1 show or input errors, 2 a file cannot be read or written,\n"
+                 "      3 device error (last stderr line: {\"error\", \"step\", \"outcome\"[, \"slot_state\"][, \"errno\"]}),\n"
+                 "      64 usage, 130 Ctrl-C or 143 SIGTERM during a device command (the device disconnected\n"
+                 "      first; a second Ctrl-C stops at once)\n";
     return SortieUsage;
+}
+
+int Aide()
+{
+    // The usage text, on the standard output.
+    std::streambuf* erreurs = std::cerr.rdbuf(std::cout.rdbuf());
+    Usage();
+    std::cerr.rdbuf(erreurs);
+    return SortieSucces;
 }
 
 } // namespace ZentCli

@@ -36,5 +36,7 @@ Options LitOptions(const std::vector<std::string>& arguments, const std::set<std
                    const std::set<std::string>& drapeaux, std::size_t positionnels);
 
 int Usage();
+// --help: the same text on stdout, exit 0.
+int Aide();
 
 } // namespace ZentCli

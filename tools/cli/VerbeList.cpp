@@ -4,10 +4,11 @@
 // empty list travels as 400000000) and the transfer dialog's steps: read
 // prints it (ten digits a line) or saves it as a list file; write sends a
 // list file. Exit 0, 2 a file cannot be read or written, 3 a device error,
-// 64 usage.
+// 64 usage, 130/143 Ctrl-C/SIGTERM.
 #include "ConduiteTransfert.h"
 #include "Options.h"
 #include "PortDonne.h"
+#include "Signaux.h"
 #include "Verbes.h"
 #include "VueTerminal.h"
 
@@ -51,7 +52,8 @@ public:
         dialogue.SetLangue(langue);
         dialogue.SetModeTransfert(mode);
         dialogue.SetConsole(&console);
-        Fin = ConduitTransfert(dialogue, Delai);
+        Terminal.Commence();
+        Fin = ConduitTransfert(dialogue, Terminal, Delai);
         return Fin;
     }
     void Ferme() override {}
@@ -76,6 +78,7 @@ int VerbeList(const std::vector<std::string>& arguments)
     const auto delai = Secondes(o.Valeur("--timeout").value_or("10"));
     if (!o.Valide || !chemin || chemin->empty() || !delai || (!lecture && o.Valeur("-o")))
         return Usage();
+    const GardeSignaux signaux(langue);
     VueListeTerminal vue(*chemin, *delai);
     TGestionListeSatelites liste(vue);
     liste.SetLangue(langue);

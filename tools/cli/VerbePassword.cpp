@@ -1,11 +1,12 @@
 // zentora-cli password --port PATH CODE [--timeout SECONDS] [--lang fr|en]:
 // sets the console's firing password through the password dialog's steps.
 // Exit 0, 1 the code is refused (the dialog's message), 3 a device error,
-// 64 usage.
+// 64 usage, 130/143 Ctrl-C/SIGTERM.
 #include "BoucleAppareil.h"
 #include "ErreurAppareil.h"
 #include "Options.h"
 #include "PortDonne.h"
+#include "Signaux.h"
 #include "Verbes.h"
 #include "VueTerminal.h"
 
@@ -31,22 +32,32 @@ int VerbePassword(const std::vector<std::string>& arguments)
     dialogue.SetLangue(langue);
     dialogue.SetNumeroPort(RegistrePorts::Global().NumeroDe(*chemin));
     const std::string code = o.Positionnels[0];
+    vue.Commence();
+    const GardeSignaux signaux(langue);
     dialogue.ButtonProgrammerClick(code, code);
     if (!dialogue.MinuterieActive())
         return SortieErreurs; // the entry was refused, its message printed
     const long long debut = MaintenantMs();
     const auto expire = [&] { return dialogue.EtatMotPasse() == 0 && MaintenantMs() - debut >= static_cast<long long>(*delai * 1000); };
-    TourneMinuterie(dialogue, [&] { return dialogue.DerniereFin().has_value() || expire(); });
+    TourneMinuterie(dialogue, vue, [&] { return dialogue.DerniereFin().has_value() || expire(); });
+    if (!dialogue.DerniereFin() && SignalRecu() != 0)
+        return ErreurAppareil(Rapport(Interrompt(dialogue), OrigineCode::Liaison), langue);
     if (!dialogue.DerniereFin()) {
         dialogue.ButtonAnnulerQuitterClick();
-        return ErreurAppareil(ErrSilence, 0, langue);
+        RapportAppareil r;
+        r.Code = ErrSilence;
+        r.Issue = IssueAppareil::PasDeConnexion;
+        return ErreurAppareil(r, langue);
     }
     const FinAppareil fin = *dialogue.DerniereFin();
     if (fin.Reussi)
         return SortieSucces;
-    // The dialog's code 0 is its "wrong device" (or no answer to the identification).
+    // The dialog's code 0 is its "wrong device" (or no answer to the
+    // identification); its other codes are the link's.
     const CodeRetour c = fin.Code == 0 ? ErrTypeAppareil : fin.Code;
-    return ErreurAppareil(c, fin.Etape, langue, TGestionMotPasseTir::TexteErreur(fin.Code, langue));
+    RapportAppareil r = Rapport(fin, OrigineCode::Liaison, TGestionMotPasseTir::TexteErreur(fin.Code, langue));
+    r.Code = c;
+    return ErreurAppareil(r, langue);
 }
 
 } // namespace ZentCli

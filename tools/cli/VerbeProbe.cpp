@@ -1,9 +1,11 @@
 // zentora-cli probe --port PATH [--satellite] [--lang fr|en]: connects to
 // the device, identifies it and prints what it holds as JSON; exit 0, or 3
 // with the error on stderr. Steps: 1 connection, 2 identification, 3 serial
-// number and versions, 4 slots or channel table, 5 search list.
+// number and versions, 4 slots or channel table, 5 search list. Ctrl-C or
+// SIGTERM: the device disconnected after the running exchange, exit 130/143.
 #include "ErreurAppareil.h"
 #include "Options.h"
+#include "Signaux.h"
 #include "Verbes.h"
 
 #include "device/ConsoleZent.h"
@@ -27,12 +29,24 @@ constexpr int Tentatives = 5;
 
 enum Etape { EtapeConnexion = 1, EtapeIdentification, EtapeNumeros, EtapeMemoire, EtapeListe };
 
+// After a signal: the device let go, then the verb's end.
+int Interruption(Liaison& lien, Etape etape, Langue langue)
+{
+    lien.Deconnecte();
+    lien.FermePort();
+    ZentCli::RapportAppareil r;
+    r.Code = static_cast<CodeRetour>(ZentCli::SortieSignal(ZentCli::SignalRecu()));
+    r.Etape = etape;
+    r.Issue = IssueAppareil::Interrompu;
+    return ZentCli::ErreurAppareil(r, langue);
+}
+
 // The dialogs try again on each timer tick; so does the probe, a few times.
 template <typename Appareil>
 CodeRetour Connexion(Appareil& appareil)
 {
     CodeRetour code = 0;
-    for (int i = 0; i < Tentatives; ++i)
+    for (int i = 0; i < Tentatives && ZentCli::SignalRecu() == 0; ++i)
         if ((code = appareil.Lien().Connecte(1)) == 0)
             break;
     return code;
@@ -46,15 +60,22 @@ int SondeConsole(int numero, Langue langue)
     programme.SetNumeroPort(numero);
     ConsoleZent console(programme, std::make_unique<PortPosix>(), horloge);
     console.Lien().SetNumeroPort(numero);
-    if (CodeRetour c = Connexion(console); c != 0)
-        return Echec(c, EtapeConnexion);
+    const auto interrompu = [&](Etape e) { return ZentCli::SignalRecu() != 0 ? Interruption(console.Lien(), e, langue) : 0; };
+    if (CodeRetour c = Connexion(console); c != 0) {
+        const int s = interrompu(EtapeConnexion);
+        return s != 0 ? s : Echec(c, EtapeConnexion);
+    }
     std::uint32_t numeroSerie = 0;
+    if (const int s = interrompu(EtapeIdentification))
+        return s;
     if (CodeRetour c = console.VerifieTypeAppareil(); c != 0)
         return Echec(c, EtapeIdentification);
     if (CodeRetour c = console.LitNumeroSerie(numeroSerie); c != 0)
         return Echec(c, EtapeNumeros);
     nlohmann::json j{{"device", "Q52"}, {"serialNumber", numeroSerie}, {"slots", nlohmann::json::array()}};
     for (int e = 0; e < NbEmplacements; ++e) {
+        if (const int s = interrompu(EtapeMemoire))
+            return s;
         std::array<char, LgNomEmplacement> nom{};
         const bool programme_ = console.EmplacementProgramme(e);
         if (console.GetDerniereErreur() != 0)
@@ -66,6 +87,8 @@ int SondeConsole(int numero, Langue langue)
     if (CodeRetour c = console.DebutLectureListe(); c != 0)
         return Echec(c, EtapeListe);
     while (console.SuiteLectureListe()) {
+        if (const int s = interrompu(EtapeListe))
+            return s;
     }
     if (console.GetDerniereErreur() != 0)
         return Echec(console.GetDerniereErreur(), EtapeListe);
@@ -84,8 +107,11 @@ int SondeSatelite(int numero, Langue langue)
     Sate::CQ31 donnees("sonde", 0, Sate::SoixantaineAucune);
     SateliteHalvex satelite(donnees, std::make_unique<PortPosix>(), horloge);
     satelite.Lien().SetNumeroPort(numero);
-    if (CodeRetour c = Connexion(satelite); c != 0)
-        return Echec(c, EtapeConnexion);
+    const auto interrompu = [&](Etape e) { return ZentCli::SignalRecu() != 0 ? Interruption(satelite.Lien(), e, langue) : 0; };
+    if (CodeRetour c = Connexion(satelite); c != 0) {
+        const int s = interrompu(EtapeConnexion);
+        return s != 0 ? s : Echec(c, EtapeConnexion);
+    }
     std::uint32_t numeroSerie = 0;
     int carte = 0, majeure = 0, mineure = 0;
     if (CodeRetour c = satelite.VerifieTypeAppareil(); c != 0)
@@ -98,6 +124,8 @@ int SondeSatelite(int numero, Langue langue)
         return Echec(c, EtapeNumeros);
     nlohmann::json table = nlohmann::json::array();
     for (int n = 0; n < static_cast<int>(Sate::NbLigneSatelite); ++n) {
+        if (const int s = interrompu(EtapeMemoire))
+            return s;
         std::uint16_t mot = 0;
         if (CodeRetour c = satelite.LitMotMemoire(static_cast<std::uint8_t>(AdresseTableVoies + 2 * n), mot); c != 0)
             return Echec(c, EtapeMemoire);
@@ -124,5 +152,6 @@ int ZentCli::VerbeProbe(const std::vector<std::string>& arguments)
     if (!o.Valide || !chemin)
         return Usage();
     const int numero = RegistrePorts::Global().NumeroDe(*chemin);
+    const ZentCli::GardeSignaux signaux(langue);
     return o.A("--satellite") ? SondeSatelite(numero, langue) : SondeConsole(numero, langue);
 }

@@ -2,13 +2,15 @@
 // writes that satellite's channel table through the channel-table dialog's
 // steps. --yes answers its serial number and version questions. Exit 0, 1
 // no satellite of that name, 2 the show cannot be read, 3 a device error
-// (a question answered no gives its code, 14 serial number or 2 version),
-// 64 usage.
+// (a question answered no gives its code, 14 serial number or 2 version,
+// and its outcome, serial_refused or version_refused), 64 usage, 130/143
+// Ctrl-C/SIGTERM.
 #include "BoucleAppareil.h"
 #include "ErreurAppareil.h"
 #include "FeuLu.h"
 #include "Options.h"
 #include "PortDonne.h"
+#include "Signaux.h"
 #include "Verbes.h"
 #include "VueTerminal.h"
 
@@ -54,23 +56,35 @@ int VerbeSatellite(const std::vector<std::string>& arguments)
     dialogue.SetLangue(lu.Langue);
     dialogue.SetListeSatelites(&satelites);
     dialogue.ComboBoxListeSateliteChange(index);
+    vue.Commence();
+    const GardeSignaux signaux(lu.Langue);
     dialogue.ButtonProgrammerSateliteClick();
     if (dialogue.EtatSatelite() != 1)
         return SortieErreurs; // its list item cannot be matched (a name with ";")
     const long long debut = MaintenantMs();
     const auto expire = [&] { return dialogue.EtatSatelite() == 1 && MaintenantMs() - debut >= static_cast<long long>(*delai * 1000); };
-    TourneMinuterie(dialogue, [&] { return dialogue.DerniereFin().has_value() || expire(); });
-    if (!dialogue.DerniereFin()) {
-        const CodeRetour code = dialogue.SateliteChoisi() ? ErrSilence : ErrPasDeConnexion;
+    TourneMinuterie(dialogue, vue, [&] { return dialogue.DerniereFin().has_value() || expire(); });
+    RapportAppareil rapport;
+    rapport.Satelite = true;
+    if (!dialogue.DerniereFin() && SignalRecu() != 0) {
+        rapport = Rapport(Interrompt(dialogue), OrigineCode::Liaison);
+    } else if (!dialogue.DerniereFin()) {
+        rapport.Code = dialogue.SateliteChoisi() ? ErrSilence : ErrPasDeConnexion;
+        rapport.Etape = 1;
+        rapport.Issue = IssueAppareil::PasDeConnexion;
         dialogue.ButtonQuitterClick();
-        return ErreurAppareil(code, 1, lu.Langue);
+    } else {
+        const FinAppareil fin = *dialogue.DerniereFin();
+        dialogue.FormClose();
+        if (fin.Reussi)
+            return SortieSucces;
+        // Past the connection step the codes are the dialog's own.
+        const bool liaison = fin.Etape == 1;
+        rapport = Rapport(fin, liaison ? OrigineCode::Liaison : OrigineCode::Dialogue,
+                          liaison ? std::string() : TDlgProgrammeVoieSatelite::TexteErreur(fin.Code, lu.Langue));
+        rapport.Satelite = true;
     }
-    const FinAppareil fin = *dialogue.DerniereFin();
-    dialogue.FormClose();
-    if (fin.Reussi)
-        return SortieSucces;
-    return ErreurAppareil(fin.Code, fin.Etape, lu.Langue,
-                          fin.Etape == 1 ? std::string() : TDlgProgrammeVoieSatelite::TexteErreur(fin.Code, lu.Langue));
+    return ErreurAppareil(rapport, lu.Langue);
 }
 
 } // namespace ZentCli

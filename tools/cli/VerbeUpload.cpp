@@ -2,11 +2,12 @@
 // verifies the show, then drives the transfer dialog's steps against the
 // console on PATH (taken as the maker's bridge) and writes the show into
 // slot N. Exit 0, 1 verification (errors, or warnings without --yes), 2 the
-// show cannot be read, 3 a device error, 64 usage.
+// show cannot be read, 3 a device error, 64 usage, 130/143 Ctrl-C/SIGTERM.
 #include "ConduiteTransfert.h"
 #include "FeuLu.h"
 #include "Options.h"
 #include "PortDonne.h"
+#include "Signaux.h"
 #include "Verbes.h"
 #include "VueTerminal.h"
 
@@ -71,7 +72,9 @@ int Envoie(FeuLu& lu, const Reglages& r)
     dialogue.SetConsole(&lu.Spectacle.Programme);
     dialogue.SetNomProgramme(lu.Spectacle.Titre);
     dialogue.SetNumSerieEnregistre(TDlgTransferProg::NumSerieDeTexte(lu.Spectacle.NumeroSerie));
-    return SortieTransfert(ConduitTransfert(dialogue, r.Delai, r.Emplacement), lu.Langue);
+    vue.Commence();
+    const GardeSignaux signaux(lu.Langue);
+    return SortieTransfert(ConduitTransfert(dialogue, vue, r.Delai, r.Emplacement), lu.Langue);
 }
 
 } // namespace

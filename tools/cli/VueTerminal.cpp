@@ -33,12 +33,16 @@ void VueTerminal::FinBarre()
 
 void VueTerminal::AjouteLigne(const std::string& ligne)
 {
+    if (Muette)
+        return;
     FinBarre();
     std::cerr << Lisible(ligne) << '\n';
 }
 
 void VueTerminal::RemplaceDerniereLigne(const std::string& ligne)
 {
+    if (Muette)
+        return;
     FinBarre();
     std::cerr << (Terminal ? "\x1b[1A\r\x1b[2K" : "") << Lisible(ligne) << '\n';
 }

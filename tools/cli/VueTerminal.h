@@ -8,12 +8,17 @@ namespace ZentCli {
 
 // A device dialog on a terminal: log lines and boxes on stderr in UTF-8, a
 // progress bar when stderr is a terminal, questions answered by the
-// command line (--yes), the timer's state kept for the verb's loop.
+// command line (--yes), the timer's state kept for the verb's loop. The
+// window's instructions (plug in, press a button) are not printed, nor what
+// the dialog says while the verb sets it up (its default language first).
 class VueTerminal : public Zent::VueAppareil {
 public:
     explicit VueTerminal(bool oui);
 
+    // From now on the dialog is set up: its lines are printed.
+    void Commence() { Muette = false; }
     void AjouteLigne(const std::string& ligne) override;
+    void AjouteConsigne(const std::string&) override {}
     void RemplaceDerniereLigne(const std::string& ligne) override;
     void VideJournal() override {}
     // A status line is the dialog's log: printed when it changes.
@@ -32,6 +37,7 @@ public:
 private:
     void FinBarre();
     bool Oui;
+    bool Muette = true;
     bool Terminal;
     bool BarreAffichee = false;
     int DernierePosition = -1;

@@ -11,6 +11,8 @@ int main(int argc, char** argv)
     using namespace ZentCli;
     if (argc < 2)
         return Usage();
+    if (std::string(argv[1]) == "--help")
+        return Aide();
     const std::map<std::string, int (*)(const std::vector<std::string>&)> verbes = {
         {"dump", VerbeDump},
         {"check", VerbeCheck},

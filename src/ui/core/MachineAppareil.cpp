@@ -11,6 +11,34 @@ void MachineAppareil::Tick()
     TraiteFile();
 }
 
+void MachineAppareil::PoseQuestion(GenreMessage genre, const std::string& texte, Boutons boutons,
+                                   std::function<void(Reponse)> suite)
+{
+    Minuterie(false);
+    Question = QuestionAppareil{genre, texte, boutons};
+    Suite = std::move(suite);
+}
+
+void MachineAppareil::Repond(Reponse reponse)
+{
+    if (!Question)
+        return;
+    Question.reset();
+    const std::function<void(Reponse)> suite = std::move(Suite);
+    Suite = nullptr;
+    suite(reponse);
+    TraiteFile();
+}
+
+void MachineAppareil::Arret()
+{
+    Question.reset();
+    Suite = nullptr;
+    Minuterie(false);
+    ArretSansQuestion();
+    TraiteFile();
+}
+
 void MachineAppareil::Controle(IdControle id, const std::function<void(EtatControle&)>& modifie)
 {
     EtatControle& etat = Controles[id];

@@ -33,11 +33,32 @@ struct FinAppareil {
     std::optional<EtatEmplacement> Emplacement;
 };
 
+// A question a step asks the user. The tick that asks ends with it pending
+// and the timer off; the front end shows it and answers with Repond()
+// before anything else runs on the machine.
+struct QuestionAppareil {
+    GenreMessage Genre = GenreMessage::Avertissement;
+    std::string Texte;
+    Boutons LesBoutons = Boutons::OuiNon;
+};
+
 // The step engine of the device dialogs. A timer tick runs one step of the
 // dialog against its device, then the events that step queued, in order.
 // The engine holds the timer's state and the controls' states and tells the
 // view of every change; the front end (Qt dialog or command line) only
 // calls Tick() while the timer runs, and the handlers.
+//
+// How a run stops, the same for every dialog and front end:
+// - A tick never waits on the user. A step that needs an answer ends its
+//   tick with a pending question (QuestionEnAttente); the front end shows
+//   it and feeds Repond() before the next tick.
+// - Cancel, Quit, Escape and the window's close first ask the front end's
+//   question when QuestionAvantArret() gives one; the ticks go on while it
+//   is open, and the stop is posted only after a yes.
+// - Quitting the application (or a signal in a verb) never asks: Arret()
+//   takes the stop at once, disconnects and says what the device holds.
+// - A stop turns the timer off before anything else, so no step runs after
+//   it: a tick already due finds the timer off and does nothing.
 class MachineAppareil {
 public:
     explicit MachineAppareil(VueAppareil& vue) : Vue(vue) {}
@@ -60,14 +81,34 @@ public:
     // question's text, empty when the run may stop without asking.
     virtual std::string QuestionAvantArret() const { return {}; }
 
+    // The dialog's closing handler: the timer off, the device let go.
+    virtual void FormClose() = 0;
+
+    // The question the last step left pending, if any.
+    const std::optional<QuestionAppareil>& QuestionEnAttente() const { return Question; }
+    // The user's answer to the pending question: the asking step goes on
+    // from it, then the events it queued run. Nothing when none is pending.
+    void Repond(Reponse reponse);
+    // The stop that never asks (quitting the application, a signal): any
+    // question dropped, the timer off, then the dialog's own stop.
+    void Arret();
+
 protected:
     // The step of EtapeCourante.
     virtual void Pas() = 0;
     virtual void Traite(const EvenementAppareil& evenement) = 0;
+    // Arret()'s part of the dialog: disconnect the device and log what it
+    // now holds; the timer is already off.
+    virtual void ArretSansQuestion() = 0;
+
+    // Ends the tick with a question pending; `suite` runs with the answer.
+    void PoseQuestion(GenreMessage genre, const std::string& texte, Boutons boutons, std::function<void(Reponse)> suite);
 
     std::string T(const TexteBilingue& texte) const { return texte.Selon(LangueCourante); }
     void Ligne(const std::string& ligne) { Vue.AjouteLigne(ligne); }
     void Ligne(const TexteBilingue& texte) { Vue.AjouteLigne(T(texte)); }
+    void Consigne(const std::string& ligne) { Vue.AjouteConsigne(ligne); }
+    void Consigne(const TexteBilingue& texte) { Vue.AjouteConsigne(T(texte)); }
     void Controle(IdControle id, const std::function<void(EtatControle&)>& modifie);
     void Montre(IdControle id, bool visible, bool actif);
     void Autorise(IdControle id, bool actif) { Controle(id, [&](EtatControle& e) { e.Actif = actif; }); }
@@ -116,6 +157,8 @@ private:
     mutable std::map<IdControle, EtatControle> Controles;
     std::deque<EvenementAppareil> File;
     std::optional<FinAppareil> Fin;
+    std::optional<QuestionAppareil> Question;
+    std::function<void(Reponse)> Suite;
     int EtapeDuPas = 0;
     bool Active = false;
     int IntervalleMs = 0;

@@ -138,16 +138,16 @@ void TDlgProgrammeVoieSatelite::AppliqueTextes()
 void TDlgProgrammeVoieSatelite::Instructions(bool titre)
 {
     if (titre) {
-        Ligne(TitreInstructions);
-        Ligne(" ");
-        Ligne(PourProgrammer);
+        Consigne(TitreInstructions);
+        Consigne(" ");
+        Consigne(PourProgrammer);
     }
     const std::string modele = Sate::ModeleSatelite, bouton = T(Ecriture);
-    Ligne(Instruction1);
-    Ligne(Formate(T(Instruction2), {modele}));
-    Ligne(Formate(T(Instruction3), {modele}));
-    Ligne(Formate(T(Instruction4), {bouton}));
-    Ligne(Formate(T(Instruction5), {bouton}));
+    Consigne(Instruction1);
+    Consigne(Formate(T(Instruction2), {modele}));
+    Consigne(Formate(T(Instruction3), {modele}));
+    Consigne(Formate(T(Instruction4), {bouton}));
+    Consigne(Formate(T(Instruction5), {bouton}));
 }
 
 void TDlgProgrammeVoieSatelite::SetListeSatelites(Sate::TypeListeSatelites* liste)
@@ -216,7 +216,7 @@ void TDlgProgrammeVoieSatelite::ButtonProgrammerSateliteClick()
 void TDlgProgrammeVoieSatelite::ButtonQuitterClick()
 {
     ArretEnCours();
-    Minuterie(false);
+    Minuterie(false); // no step after the stop
     if (Appareil)
         Appareil->Lien().Deconnecte();
     Vue.Ferme();
@@ -228,6 +228,16 @@ void TDlgProgrammeVoieSatelite::FormClose()
     Minuterie(false);
     if (Appareil)
         Appareil->Lien().Deconnecte();
+}
+
+// Quit's stop, asked nothing: what Quit tells of the satellite is told here too.
+void TDlgProgrammeVoieSatelite::ArretSansQuestion()
+{
+    ButtonQuitterClick();
+    if (Appareil) {
+        Appareil->Lien().Deconnecte();
+        Appareil->Lien().FermePort();
+    }
 }
 
 std::string TDlgProgrammeVoieSatelite::TexteProgression() const
@@ -438,19 +448,27 @@ void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
             question = Formate(T(QuestionSerie), {e.Valeur, Choisi ? Choisi->GetNumSerie() : 0u});
         else if (e.Code == QuestionVersionSat)
             question = Formate(T(QuestionVersion), {e.Valeur >> 16, e.Valeur & 0xFFFF, 3, 5});
-        if (!question.empty() && Vue.Message(GenreMessage::Confirmation, question, Boutons::OuiNon) == Reponse::Oui) {
-            EtapeCourante = e.Code == QuestionNumSerieSat ? 5 : 7;
+        const auto refus = [this, e] {
+            // The question's code tells scripts what stopped the run.
+            Termine(false, e.Code, e.Etape,
+                    e.Code == QuestionVersionSat ? IssueAppareil::VersionRefusee : IssueAppareil::NumeroSerieRefuse);
+            Traite({EvenementAppareil::Genre::Fin, FinArretee, 0, e.Etape});
+        };
+        if (question.empty()) {
+            refus();
             return;
         }
-        if (!question.empty()) {
+        PoseQuestion(GenreMessage::Confirmation, question, Boutons::OuiNon, [this, e, refus](Reponse reponse) {
+            if (reponse == Reponse::Oui) {
+                EtapeCourante = e.Code == QuestionNumSerieSat ? 5 : 7;
+                Minuterie(true);
+                return;
+            }
             if (Appareil)
                 Appareil->Lien().Deconnecte();
             Minuterie(false);
-        }
-        // The question's code tells scripts what stopped the run.
-        Termine(false, e.Code, e.Etape,
-                e.Code == QuestionVersionSat ? IssueAppareil::VersionRefusee : IssueAppareil::NumeroSerieRefuse);
-        Traite({EvenementAppareil::Genre::Fin, FinArretee, 0, e.Etape});
+            refus();
+        });
         return;
     }
     case EvenementAppareil::Genre::Fin:
@@ -465,11 +483,11 @@ void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
             Ligne(NonConfirmee);
             Vue.Message(GenreMessage::Avertissement, T(NonConfirmee), Boutons::Ok);
         }
-        Ligne(Formate(T(Debranchez), {std::string(Sate::ModeleSatelite)}));
-        Ligne(" ");
-        Ligne("---------------------------");
-        Ligne(UneAutre);
-        Ligne(" ");
+        Consigne(Formate(T(Debranchez), {std::string(Sate::ModeleSatelite)}));
+        Consigne(" ");
+        Consigne("---------------------------");
+        Consigne(UneAutre);
+        Consigne(" ");
         Instructions(false);
         ControlesLibres();
         return;

@@ -32,7 +32,7 @@ public:
     void ButtonConfigPortClick();
     void ButtonQuitterClick();
     void FormActivate() { RemplitListe(); }
-    void FormClose();
+    void FormClose() override;
 
     int EtatSatelite() const { return EtapeCourante; }
     const std::vector<std::string>& ElementsListe() const { return Elements; }
@@ -46,6 +46,7 @@ public:
 protected:
     void Pas() override;
     void Traite(const EvenementAppareil& evenement) override;
+    void ArretSansQuestion() override;
 
 private:
     void AppliqueTextes();

@@ -97,9 +97,9 @@ void TDlgTransferProg::Reinitialise()
 {
     AppliqueTextes();
     const std::string appareil = NomAppareil();
-    Ligne(Formate(T(X::Branchez), {appareil}));
-    Ligne(Formate(T(X::Allumez), {appareil}));
-    Ligne(X::AppuyezConnecter);
+    Consigne(Formate(T(X::Branchez), {appareil}));
+    Consigne(Formate(T(X::Allumez), {appareil}));
+    Consigne(X::AppuyezConnecter);
     Montre(IdControle::LabelStatus, true, true);
     Montre(IdControle::EditStatus, true, true);
     Montre(IdControle::RadioGroupChoixMemProg, false, false);
@@ -252,6 +252,16 @@ void TDlgTransferProg::FormClose()
         LaConsole->Deconnecte();
 }
 
+// Quit's stop, asked nothing: what Quit tells of the console is told here too.
+void TDlgTransferProg::ArretSansQuestion()
+{
+    ButtonQuitterClick();
+    if (LaConsole) { // even while Quit is disabled
+        LaConsole->Deconnecte();
+        LaConsole->Lien().FermePort();
+    }
+}
+
 void TDlgTransferProg::Progresse(int pas)
 {
     Position += pas;
@@ -333,12 +343,12 @@ void TDlgTransferProg::Pas()
         });
         ChoixEnCours = true;
         for (const char* ligne : {" ", " ", " "})
-            Ligne(ligne);
-        Ligne(X::TitreChoix);
-        Ligne(" ");
-        Ligne(" ");
-        Ligne(X::Choisissez);
-        Ligne(X::ValidezPourTransferer);
+            Consigne(ligne);
+        Consigne(X::TitreChoix);
+        Consigne(" ");
+        Consigne(" ");
+        Consigne(X::Choisissez);
+        Consigne(X::ValidezPourTransferer);
         Avance(9);
         return;
     case 9:
@@ -543,18 +553,18 @@ void TDlgTransferProg::EtapeNumeroSerie()
         Avance(4);
         return;
     }
-    Minuterie(false);
     const std::string appareil = NomAppareil();
-    if (Vue.Message(GenreMessage::Avertissement,
-                    Formate(T(X::QuestionSerie), {numero, appareil, NumSerieEnregistre, appareil}),
-                    Boutons::OuiNon) == Reponse::Oui) {
-        IndexCourant = 0;
-        SetIntervalle(IntervalleTransfert);
-        Avance(4);
-        Minuterie(true);
-    } else {
-        EnFile(EvenementAppareil::Genre::Erreur, ErreurNumeroSerie);
-    }
+    PoseQuestion(GenreMessage::Avertissement, Formate(T(X::QuestionSerie), {numero, appareil, NumSerieEnregistre, appareil}),
+            Boutons::OuiNon, [this](Reponse reponse) {
+                if (reponse == Reponse::Oui) {
+                    IndexCourant = 0;
+                    SetIntervalle(IntervalleTransfert);
+                    Avance(4);
+                    Minuterie(true);
+                } else {
+                    EnFile(EvenementAppareil::Genre::Erreur, ErreurNumeroSerie);
+                }
+            });
 }
 
 void TDlgTransferProg::EtapeNomEmplacement()

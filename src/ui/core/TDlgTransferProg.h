@@ -60,7 +60,7 @@ public:
     void BoutonAnulationClick();
     void ButtonQuitterClick();
     void FormActivate();
-    void FormClose();
+    void FormClose() override;
     // The slot the user picks in the list; -1 none.
     void ChoisitEmplacement(int index) { EmplacementCoche = index; }
 
@@ -79,6 +79,7 @@ public:
 protected:
     void Pas() override;
     void Traite(const EvenementAppareil& evenement) override;
+    void ArretSansQuestion() override;
 
 private:
     void Reinitialise();

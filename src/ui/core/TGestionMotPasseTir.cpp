@@ -298,6 +298,14 @@ void TGestionMotPasseTir::ButtonAnnulerQuitterClick()
     Programme.reset();
 }
 
+void TGestionMotPasseTir::ArretSansQuestion()
+{
+    if (!Repos)
+        RetourAuRepos();
+    Console.reset(); // its link disconnects and closes the port
+    Programme.reset();
+}
+
 void TGestionMotPasseTir::FormClose()
 {
     ArretEnCours();

@@ -32,7 +32,7 @@ public:
     // The two entries as typed.
     void ButtonProgrammerClick(const std::string& saisie1, const std::string& saisie2);
     void ButtonAnnulerQuitterClick();
-    void FormClose();
+    void FormClose() override;
 
     int EtatMotPasse() const { return EtapeCourante; }
     bool Inactif() const { return Repos; }
@@ -44,6 +44,7 @@ public:
 protected:
     void Pas() override;
     void Traite(const EvenementAppareil& evenement) override;
+    void ArretSansQuestion() override;
 
 private:
     void AppliqueTextes();

@@ -58,6 +58,9 @@ class VueAppareil {
 public:
     virtual ~VueAppareil() = default;
     virtual void AjouteLigne(const std::string& ligne) = 0;
+    // A line of the log that tells the window's user what to do (plug the
+    // device in, press a button); a front end without those buttons drops it.
+    virtual void AjouteConsigne(const std::string& ligne) { AjouteLigne(ligne); }
     virtual void RemplaceDerniereLigne(const std::string& ligne) = 0;
     virtual void VideJournal() = 0;
     virtual void Controle(IdControle id, const EtatControle& etat) = 0;
@@ -65,7 +68,8 @@ public:
     virtual void Elements(IdControle id, const std::vector<std::string>& elements) = 0;
     virtual void Progression(int minimum, int maximum, int position) = 0;
     virtual void Minuterie(bool active, int intervalleMs) = 0;
-    // A modal box; the step that asks waits for the answer.
+    // A box that only tells (OK): the front end may show it without making
+    // the step wait. Questions go through MachineAppareil::Demande.
     virtual Reponse Message(GenreMessage genre, const std::string& texte, Boutons boutons) = 0;
     virtual void Joue(Son son) = 0;
     virtual void Ferme() = 0;

@@ -4,11 +4,13 @@
 #include "ui/qt/Qt1252.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -34,22 +36,37 @@ DialogueAppareil::DialogueAppareil(Messages& messages, Sons& sons, QWidget* pare
     connect(&LeMinuteur, &QTimer::timeout, this, [this] {
         if (TickEnFile.exchange(true))
             return;
-        Executeur->Poste([this] {
+        Poste([this] {
             TickEnFile = false;
-            if (!Fermeture && Machine)
+            if (Machine)
                 Machine->Tick();
         });
     });
 }
 
-DialogueAppareil::~DialogueAppareil() { ArreteTravaux(); }
+DialogueAppareil::~DialogueAppareil()
+{
+    ArreteTravaux();
+    Machine.reset();
+}
 
 void DialogueAppareil::ArreteTravaux()
 {
-    Fermeture = true;
-    Detruit = true;
+    if (!Executeur)
+        return;
+    // A dialog that did not close itself is going because the application
+    // quits: nobody is asked anything; the device is let go and what it
+    // holds is logged.
+    const bool enCours = !Fermeture.exchange(true);
+    {
+        const std::lock_guard verrou(VerrouAttente);
+        Detruit = true;
+    }
+    SignalAttente.notify_all();
     LeMinuteur.stop();
-    Executeur.reset(); // the running step ends; its calls to this window are dropped
+    if (enCours && Machine)
+        Executeur->Poste([this] { Machine->Arret(); });
+    Executeur.reset(); // runs what is posted, then joins the worker
 }
 
 template <typename F>
@@ -57,14 +74,55 @@ void DialogueAppareil::SurFenetre(F&& f)
 {
     if (QThread::currentThread() == thread())
         f();
-    else
+    else if (!Detruit) // a window that goes takes nothing more
         QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
 }
 
 void DialogueAppareil::Poste(std::function<void()> travail)
 {
-    if (!Fermeture)
-        Executeur->Poste(std::move(travail));
+    if (Fermeture)
+        return;
+    Executeur->Poste([this, travail = std::move(travail)] {
+        if (Fermeture)
+            return; // a stop was taken: nothing runs after it
+        travail();
+        MontreQuestion();
+    });
+}
+
+void DialogueAppareil::MontreQuestion()
+{
+    const std::optional<QuestionAppareil> question = Machine ? Machine->QuestionEnAttente() : std::nullopt;
+    if (!question) {
+        QuestionMontree = false;
+        return;
+    }
+    if (QuestionMontree)
+        return;
+    QuestionMontree = true;
+    SurFenetre([this, q = *question] {
+        if (Fermeture)
+            return;
+        const Reponse reponse = Msg.Affiche(q.Genre, q.Texte, q.LesBoutons);
+        Poste([this, reponse] { Machine->Repond(reponse); });
+    });
+}
+
+void DialogueAppareil::DemandeArret(std::function<void()> arret)
+{
+    if (ArretEnQuestion || Fermeture)
+        return;
+    ArretEnQuestion = true;
+    // The question is the machine's, read on the worker; the box is the
+    // window's, and the ticks go on while it is open.
+    Executeur->Poste([this, arret = std::move(arret)] {
+        const std::string question = Machine && !Fermeture ? Machine->QuestionAvantArret() : std::string();
+        SurFenetre([this, question, arret] {
+            if (question.empty() || Msg.Affiche(GenreMessage::Confirmation, question, Boutons::OuiNon) == Reponse::Oui)
+                Poste(arret);
+            ArretEnQuestion = false;
+        });
+    });
 }
 
 void DialogueAppareil::showEvent(QShowEvent* evenement)
@@ -78,6 +136,11 @@ void DialogueAppareil::showEvent(QShowEvent* evenement)
 
 void DialogueAppareil::AjouteLigne(const std::string& ligne)
 {
+    if (Detruit) {
+        // The window is gone: what the stop says goes to the standard error.
+        qInfo().noquote() << VersQt(ligne);
+        return;
+    }
     SurFenetre([this, t = VersQt(ligne)] {
         LeJournal->appendPlainText(t);
         LeJournal->verticalScrollBar()->setValue(LeJournal->verticalScrollBar()->maximum());
@@ -145,7 +208,7 @@ void DialogueAppareil::Progression(int minimum, int maximum, int position)
 void DialogueAppareil::Minuterie(bool active, int intervalleMs)
 {
     SurFenetre([this, active, intervalleMs] {
-        LeMinuteur.setInterval(intervalleMs);
+        LeMinuteur.setInterval(intervalleMs / Acceleration);
         if (!active)
             LeMinuteur.stop();
         else if (!LeMinuteur.isActive() && !Fermeture)
@@ -157,13 +220,14 @@ Reponse DialogueAppareil::Message(GenreMessage genre, const std::string& texte, 
 {
     if (QThread::currentThread() == thread())
         return Msg.Affiche(genre, texte, boutons);
-    // The step waits here while the box is shown on the window's thread.
-    Reponse reponse = boutons == Boutons::OuiNon ? Reponse::Non : Reponse::Ok;
-    if (Detruit)
-        return reponse; // the window is going: nobody can answer
-    QMetaObject::invokeMethod(
-        this, [&] { reponse = Msg.Affiche(genre, texte, boutons); }, Qt::BlockingQueuedConnection);
-    return reponse;
+    const bool question = boutons != Boutons::Ok && boutons != Boutons::Oui;
+    // A box that only tells is shown while the step goes on; a step never
+    // waits on the window, so a question asked here (steps ask through
+    // the machine) gets its negative answer.
+    if (!question && !Detruit)
+        SurFenetre([this, genre, texte, boutons] { Msg.Affiche(genre, texte, boutons); });
+    return question ? (boutons == Boutons::OkAnnuler ? Reponse::Annuler : Reponse::Non)
+                    : boutons == Boutons::Oui ? Reponse::Oui : Reponse::Ok;
 }
 
 void DialogueAppareil::Joue(Son son)
@@ -173,15 +237,30 @@ void DialogueAppareil::Joue(Son son)
 
 void DialogueAppareil::ConfigurePort(TConfPort& selecteur)
 {
-    // The worker waits while the selector is the window's.
     const auto montre = [this, &selecteur] {
         DialoguePort dialogue(selecteur, Msg, this);
         dialogue.Montre();
     };
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread()) {
         montre();
-    else if (!Detruit)
-        QMetaObject::invokeMethod(this, montre, Qt::BlockingQueuedConnection);
+        return;
+    }
+    // The worker waits while the selector is the window's, unless the
+    // window goes meanwhile.
+    auto fait = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        this,
+        [this, montre, fait] {
+            montre();
+            {
+                const std::lock_guard verrou(VerrouAttente);
+                *fait = true;
+            }
+            SignalAttente.notify_all();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock verrou(VerrouAttente);
+    SignalAttente.wait(verrou, [&] { return *fait || Detruit; });
 }
 
 void DialogueAppareil::Ferme()
@@ -195,15 +274,19 @@ void DialogueAppareil::Termine()
         return;
     Fermeture = true;
     LeMinuteur.stop();
-    // The closing handler runs after the running step; the window stays
-    // live meanwhile (a step may still show a box).
-    QEventLoop attente;
-    Executeur->Poste([this, &attente] {
+    // The closing handler runs after the running step (posted past the
+    // closed gate of Poste); the window stays live meanwhile.
+    auto attente = std::make_shared<QEventLoop>();
+    QPointer<QEventLoop> boucle(attente.get());
+    Executeur->Poste([this, boucle] {
         if (Machine)
-            FermetureLogique();
-        QMetaObject::invokeMethod(&attente, &QEventLoop::quit, Qt::QueuedConnection);
+            Machine->FormClose();
+        SurFenetre([boucle] {
+            if (boucle)
+                boucle->quit();
+        });
     });
-    attente.exec();
+    attente->exec();
     done(QDialog::Rejected);
 }
 

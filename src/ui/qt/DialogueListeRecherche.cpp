@@ -132,7 +132,8 @@ std::string DialogueListeRecherche::FichierAOuvrir(const std::string& filtre)
 
 std::string DialogueListeRecherche::FichierAEnregistrer(const std::string& proposition, const std::string& filtre)
 {
-    return QFile::encodeName(Fichiers.Enregistrer(this, QFile::decodeName(proposition.c_str()), VersQt(filtre)))
+    return QFile::encodeName(
+               Fichiers.Enregistrer(this, {QFile::decodeName(proposition.c_str()), VersQt(filtre), QStringLiteral("txt")}))
         .toStdString();
 }
 

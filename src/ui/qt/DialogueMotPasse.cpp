@@ -14,7 +14,8 @@
 
 namespace Zent {
 
-DialogueMotPasse::DialogueMotPasse(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent)
+DialogueMotPasse::DialogueMotPasse(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent,
+                                   const AccesPorts* acces)
     : DialogueAppareil(messages, sons, parent), Label1(new QLabel(this)), Label2(new QLabel(this)),
       Edit1(new QLineEdit(this)), Edit2(new QLineEdit(this)), AnnulerQuitter(new QPushButton(this)),
       Programmer(new QPushButton(this)), LeStatut(new QLabel(this))
@@ -50,17 +51,15 @@ DialogueMotPasse::DialogueMotPasse(Messages& messages, Sons& sons, SourcePorts& 
     Enregistre(IdControle::ButtonProgrammer, Programmer);
     Enregistre(IdControle::StaticTextStatus, LeStatut);
 
-    MotPasse = std::make_unique<TGestionMotPasseTir>(
-        *this, AccesPorts{source, Horloge, [] { return std::make_unique<PortPosix>(); }});
-    Pilote(*MotPasse);
+    MotPasse = &Installe(std::make_unique<TGestionMotPasseTir>(
+        *this, acces ? *acces : AccesPorts{source, HorlogeReelle(), [] { return std::make_unique<PortPosix>(); }}));
 
     connect(Programmer, &QPushButton::clicked, this, [this] {
         Poste([this, a = DepuisQt(Edit1->text()), b = DepuisQt(Edit2->text())] { MotPasse->ButtonProgrammerClick(a, b); });
     });
-    connect(AnnulerQuitter, &QPushButton::clicked, this, [this] { Poste([this] { MotPasse->ButtonAnnulerQuitterClick(); }); });
+    connect(AnnulerQuitter, &QPushButton::clicked, this,
+            [this] { DemandeArret([this] { MotPasse->ButtonAnnulerQuitterClick(); }); });
 }
-
-DialogueMotPasse::~DialogueMotPasse() { ArreteTravaux(); }
 
 void DialogueMotPasse::ApresControle(IdControle id, const EtatControle& etat)
 {
@@ -81,8 +80,6 @@ bool DialogueMotPasse::eventFilter(QObject* objet, QEvent* evenement)
     }
     return DialogueAppareil::eventFilter(objet, evenement);
 }
-
-void DialogueMotPasse::FermetureLogique() { MotPasse->FormClose(); }
 
 void DialogueMotPasse::Annule() { AnnulerQuitter->click(); }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/Horloge.h"
 #include "ui/core/TGestionMotPasseTir.h"
 #include "ui/qt/DialogueAppareil.h"
 
@@ -15,8 +14,9 @@ namespace Zent {
 class DialogueMotPasse : public DialogueAppareil {
     Q_OBJECT
 public:
-    DialogueMotPasse(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent = nullptr);
-    ~DialogueMotPasse() override;
+    // `acces`: the ports and clock of a test, the real ones when absent.
+    DialogueMotPasse(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent = nullptr,
+                     const AccesPorts* acces = nullptr);
 
     TGestionMotPasseTir& Logique() { return *MotPasse; }
     QLineEdit* Saisie1() const { return Edit1; }
@@ -28,13 +28,11 @@ public:
 protected:
     void ApresControle(IdControle id, const EtatControle& etat) override;
     void Active() override {}
-    void FermetureLogique() override;
     void Annule() override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    HorlogeSysteme Horloge;
-    std::unique_ptr<TGestionMotPasseTir> MotPasse;
+    TGestionMotPasseTir* MotPasse;
     QLabel* Label1;
     QLabel* Label2;
     QLineEdit* Edit1;

@@ -11,7 +11,8 @@
 
 namespace Zent {
 
-DialogueTableSatelite::DialogueTableSatelite(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent)
+DialogueTableSatelite::DialogueTableSatelite(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent,
+                                             const AccesPorts* acces)
     : DialogueAppareil(messages, sons, parent), Label(new QLabel(this)), Combo(new QComboBox(this)),
       Ecriture(new QPushButton(this)), ConfigPort(new QPushButton(this)), Quitter(new QPushButton(this))
 {
@@ -40,17 +41,14 @@ DialogueTableSatelite::DialogueTableSatelite(Messages& messages, Sons& sons, Sou
     Enregistre(IdControle::ButtonConfigPort, ConfigPort);
     Enregistre(IdControle::ButtonQuitter, Quitter);
 
-    Table = std::make_unique<TDlgProgrammeVoieSatelite>(
-        *this, AccesPorts{source, Horloge, [] { return std::make_unique<PortPosix>(); }});
-    Pilote(*Table);
+    Table = &Installe(std::make_unique<TDlgProgrammeVoieSatelite>(
+        *this, acces ? *acces : AccesPorts{source, HorlogeReelle(), [] { return std::make_unique<PortPosix>(); }}));
 
     connect(Combo, &QComboBox::activated, this, [this](int i) { Poste([this, i] { Table->ComboBoxListeSateliteChange(i); }); });
     connect(Ecriture, &QPushButton::clicked, this, [this] { Poste([this] { Table->ButtonProgrammerSateliteClick(); }); });
     connect(ConfigPort, &QPushButton::clicked, this, [this] { Poste([this] { Table->ButtonConfigPortClick(); }); });
-    connect(Quitter, &QPushButton::clicked, this, [this] { Poste([this] { Table->ButtonQuitterClick(); }); });
+    connect(Quitter, &QPushButton::clicked, this, [this] { DemandeArret([this] { Table->ButtonQuitterClick(); }); });
 }
-
-DialogueTableSatelite::~DialogueTableSatelite() { ArreteTravaux(); }
 
 void DialogueTableSatelite::RemplitElements(IdControle id, const QStringList& elements)
 {
@@ -65,8 +63,6 @@ void DialogueTableSatelite::Active()
 {
     Poste([this] { Table->FormActivate(); });
 }
-
-void DialogueTableSatelite::FermetureLogique() { Table->FormClose(); }
 
 void DialogueTableSatelite::Annule() { Quitter->click(); }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/Horloge.h"
 #include "ui/core/TDlgProgrammeVoieSatelite.h"
 #include "ui/qt/DialogueAppareil.h"
 
@@ -15,8 +14,9 @@ namespace Zent {
 class DialogueTableSatelite : public DialogueAppareil {
     Q_OBJECT
 public:
-    DialogueTableSatelite(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent = nullptr);
-    ~DialogueTableSatelite() override;
+    // `acces`: the ports and clock of a test, the real ones when absent.
+    DialogueTableSatelite(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent = nullptr,
+                          const AccesPorts* acces = nullptr);
 
     TDlgProgrammeVoieSatelite& Logique() { return *Table; }
     QComboBox* Liste() const { return Combo; }
@@ -27,12 +27,10 @@ public:
 protected:
     void RemplitElements(IdControle id, const QStringList& elements) override;
     void Active() override;
-    void FermetureLogique() override;
     void Annule() override;
 
 private:
-    HorlogeSysteme Horloge;
-    std::unique_ptr<TDlgProgrammeVoieSatelite> Table;
+    TDlgProgrammeVoieSatelite* Table;
     QLabel* Label;
     QComboBox* Combo;
     QPushButton* Ecriture;

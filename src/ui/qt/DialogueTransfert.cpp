@@ -15,7 +15,8 @@
 
 namespace Zent {
 
-DialogueTransfert::DialogueTransfert(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent)
+DialogueTransfert::DialogueTransfert(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent,
+                                     const AccesPorts* acces)
     : DialogueAppareil(messages, sons, parent), LabelStatus(new QLabel(this)), Groupe(new QGroupBox(this)),
       GrilleGroupe(new QGridLayout(Groupe)), Choix(new QButtonGroup(this)), LabelProgression(new QLabel(this)),
       LaBarre(new QProgressBar(this)), Connexion(new QPushButton(this)), Annulation(new QPushButton(this)),
@@ -61,17 +62,14 @@ DialogueTransfert::DialogueTransfert(Messages& messages, Sons& sons, SourcePorts
 
     // Built on this thread before the worker has anything to run; from now
     // on the worker alone calls it.
-    Transfert = std::make_unique<TDlgTransferProg>(
-        *this, AccesPorts{source, Horloge, [] { return std::make_unique<PortPosix>(); }});
-    Pilote(*Transfert);
+    Transfert = &Installe(std::make_unique<TDlgTransferProg>(
+        *this, acces ? *acces : AccesPorts{source, HorlogeReelle(), [] { return std::make_unique<PortPosix>(); }}));
 
     connect(Connexion, &QPushButton::clicked, this, [this] { Poste([this] { Transfert->ButtonConnectionClick(); }); });
-    connect(Annulation, &QPushButton::clicked, this, [this] { Poste([this] { Transfert->BoutonAnulationClick(); }); });
-    connect(Quitter, &QPushButton::clicked, this, [this] { Poste([this] { Transfert->ButtonQuitterClick(); }); });
+    connect(Annulation, &QPushButton::clicked, this, [this] { DemandeArret([this] { Transfert->BoutonAnulationClick(); }); });
+    connect(Quitter, &QPushButton::clicked, this, [this] { DemandeArret([this] { Transfert->ButtonQuitterClick(); }); });
     connect(Choix, &QButtonGroup::idClicked, this, [this](int id) { Poste([this, id] { Transfert->ChoisitEmplacement(id); }); });
 }
-
-DialogueTransfert::~DialogueTransfert() { ArreteTravaux(); }
 
 void DialogueTransfert::RemplitElements(IdControle id, const QStringList& elements)
 {
@@ -93,8 +91,6 @@ void DialogueTransfert::Active()
 {
     Poste([this] { Transfert->FormActivate(); });
 }
-
-void DialogueTransfert::FermetureLogique() { Transfert->FormClose(); }
 
 void DialogueTransfert::Annule()
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/Horloge.h"
 #include "device/SourcePorts.h"
 #include "ui/core/TDlgTransferProg.h"
 #include "ui/qt/DialogueAppareil.h"
@@ -19,9 +18,10 @@ namespace Zent {
 class DialogueTransfert : public DialogueAppareil {
     Q_OBJECT
 public:
-    // `source`: where ports are found (the machine's, or a test's).
-    DialogueTransfert(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent = nullptr);
-    ~DialogueTransfert() override;
+    // `source`: where ports are found (the machine's, or a test's);
+    // `acces`: the ports and clock of a test, the real ones when absent.
+    DialogueTransfert(Messages& messages, Sons& sons, SourcePorts& source, QWidget* parent = nullptr,
+                      const AccesPorts* acces = nullptr);
 
     // Set-up, before the dialog is shown.
     TDlgTransferProg& Logique() { return *Transfert; }
@@ -36,12 +36,10 @@ public:
 protected:
     void RemplitElements(IdControle id, const QStringList& elements) override;
     void Active() override;
-    void FermetureLogique() override;
     void Annule() override;
 
 private:
-    HorlogeSysteme Horloge;
-    std::unique_ptr<TDlgTransferProg> Transfert;
+    TDlgTransferProg* Transfert;
     QLabel* LabelStatus;
     QGroupBox* Groupe;
     QGridLayout* GrilleGroupe;

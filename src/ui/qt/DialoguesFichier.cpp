@@ -9,14 +9,19 @@ QString DialoguesFichierQt::Ouvrir(QWidget* parent, const QString& filtres)
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filtres);
 }
 
-QString DialoguesFichierQt::Enregistrer(QWidget* parent, const QString& proposition, const QString& filtres)
+void DialoguesFichierQt::Prepare(QFileDialog& dialogue, const ChoixEnregistrement& choix)
 {
-    QFileDialog dialogue(parent, QString(), QString(), filtres);
+    dialogue.setNameFilter(choix.Filtres);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
-    dialogue.setDefaultSuffix(QStringLiteral("tir"));
-    // The main window asks its own replace question and keeps a backup.
-    dialogue.setOption(QFileDialog::DontConfirmOverwrite);
-    dialogue.selectFile(proposition);
+    dialogue.setDefaultSuffix(choix.Suffixe);
+    dialogue.setOption(QFileDialog::DontConfirmOverwrite, choix.QuestionDuDemandeur);
+    dialogue.selectFile(choix.Proposition);
+}
+
+QString DialoguesFichierQt::Enregistrer(QWidget* parent, const ChoixEnregistrement& choix)
+{
+    QFileDialog dialogue(parent);
+    Prepare(dialogue, choix);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return QString();
     return dialogue.selectedFiles().first();

@@ -348,8 +348,9 @@ std::string FenetrePrincipale::ChoisitOuverture(const std::string& filtres)
 
 std::string FenetrePrincipale::ChoisitEnregistrement(const std::string& proposition, const std::string& filtres)
 {
-    const QString choisi = Dialogues.Enregistrer(this, QFile::decodeName(QByteArray::fromStdString(proposition)),
-                                                 VersQt(filtres));
+    // The main window asks its own replace question and keeps a backup.
+    const QString choisi = Dialogues.Enregistrer(
+        this, {QFile::decodeName(QByteArray::fromStdString(proposition)), VersQt(filtres), QStringLiteral("tir"), true});
     return QFile::encodeName(choisi).toStdString();
 }
 
@@ -513,7 +514,8 @@ void FenetrePrincipale::ExporteCsv()
     FenetreDocument* d = DocumentActif();
     if (!d)
         return;
-    const QString chemin = Dialogues.Enregistrer(this, NomVoisin(*d, QStringLiteral(".csv")), QStringLiteral("CSV (*.csv)"));
+    const QString chemin =
+        Dialogues.Enregistrer(this, {NomVoisin(*d, QStringLiteral(".csv")), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")});
     if (chemin.isEmpty())
         return;
     if (!d->Document().ExportPossibleVers(QFile::encodeName(chemin).toStdString()))
@@ -558,7 +560,8 @@ void FenetrePrincipale::ExportePdf()
     const std::optional<int> type = TypeImpression(*d);
     if (!type)
         return;
-    const QString chemin = Dialogues.Enregistrer(this, NomVoisin(*d, QStringLiteral(".pdf")), QStringLiteral("PDF (*.pdf)"));
+    const QString chemin =
+        Dialogues.Enregistrer(this, {NomVoisin(*d, QStringLiteral(".pdf")), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
     if (chemin.isEmpty())
         return;
     QPrinter pdf(QPrinter::HighResolution);
