@@ -172,6 +172,23 @@ TEST(TableSatelite, ErrorsStopTheRun)
     }
 }
 
+// The attempts and the hint are the same in the channel-table dialog.
+TEST(TableSatelite, ASilentSatelliteShowsTheAttemptsAndTheHint)
+{
+    BancSatelite b(Anglais);
+    b.satelite.Silencieux = true;
+    b.dialogue.ComboBoxListeSateliteChange(0);
+    b.dialogue.ButtonProgrammerSateliteClick();
+    const std::size_t avant = b.vue.lignes.size();
+    for (int i = 0; i < 6; ++i)
+        b.dialogue.Tick();
+    ASSERT_EQ(b.vue.lignes.size(), avant + 3);
+    EXPECT_EQ(b.vue.lignes[avant].rfind("Port tried: COM", 0), 0u) << b.vue.lignes[avant];
+    EXPECT_EQ(b.vue.lignes[avant + 1], "No answer for 10 s: check the cable, the port and that the device is on.");
+    EXPECT_EQ(b.vue.lignes[avant + 2], "Connection attempts: 6");
+    EXPECT_EQ(b.dialogue.EtatSatelite(), 1);
+}
+
 TEST(TableSatelite, ANameWithASemicolonCannotBeMatched)
 {
     BancSatelite b;

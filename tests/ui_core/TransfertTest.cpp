@@ -2,7 +2,10 @@
 #include "VueEnregistree.h"
 #include "../model/Programmes.h"
 
+#include "device/RegistrePorts.h"
 #include "ui/core/TDlgTransferProg.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -355,6 +358,51 @@ TEST(Transfert, ASilentConsoleIsRetriedAndAnUnopenablePortSaysSo)
     EXPECT_FALSE(c.dialogue->MinuterieActive());
     ASSERT_TRUE(c.dialogue->DerniereFin());
     EXPECT_EQ(c.dialogue->DerniereFin()->Etape, 1);
+}
+
+// Against a silent console the log names the port tried, counts the
+// attempts on one line and, once 10 s have gone by, gives the hint above
+// the count, once. Each attempt takes 2.1 s of the fake clock (the 1 s
+// purge and one read time-out).
+TEST(Transfert, ASilentConsoleShowsTheAttemptsAndAfterTenSecondsTheHint)
+{
+    const std::string port = "COM" + std::to_string(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF0")) +
+                             " (/dev/ttyFICTIF0)";
+    const struct {
+        Langue langue;
+        std::string port, compte, conseil;
+    } cas[] = {
+        {Francais, "Port essayé : " + port, "Tentatives de connexion : ",
+         "Pas de réponse depuis 10 s : vérifiez le câble, le port et que l'appareil est allumé."},
+        {Anglais, "Port tried: " + port, "Connection attempts: ",
+         "No answer for 10 s: check the cable, the port and that the device is on."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.langue);
+        Banc b(c.langue);
+        b.console->Silencieuse = true;
+        b.dialogue->ButtonConnectionClick();
+        const std::size_t avant = b.vue.lignes.size();
+        for (int i = 1; i <= 8; ++i) {
+            b.dialogue->Tick();
+            EXPECT_EQ(b.vue.lignes.back(), c.compte + std::to_string(i));
+            EXPECT_EQ(b.vue.lignes.size(), avant + (i < 5 ? 2 : 3)) << "attempt " << i;
+        }
+        EXPECT_EQ(b.vue.lignes[avant], c.port);
+        EXPECT_EQ(std::count(b.vue.lignes.begin(), b.vue.lignes.end(), c.conseil), 1);
+        EXPECT_EQ(b.vue.lignes[avant + 1], c.conseil);
+        b.console->Silencieuse = false;
+        b.Tourne();
+        EXPECT_EQ(b.dialogue->EtatTransfert(), 9);
+        EXPECT_EQ(b.vue.lignes[avant + 2], c.compte + "8");
+        // A new run counts from one again.
+        b.dialogue->BoutonAnulationClick();
+        b.console->Silencieuse = true;
+        b.dialogue->FormActivate();
+        b.dialogue->ButtonConnectionClick();
+        b.dialogue->Tick();
+        EXPECT_EQ(b.vue.lignes.back(), c.compte + "1");
+    }
 }
 
 TEST(Transfert, ConnectWaitsForTheMakersBridge)

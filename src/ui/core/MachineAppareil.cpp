@@ -1,5 +1,7 @@
 #include "ui/core/MachineAppareil.h"
 
+#include "device/RegistrePorts.h"
+
 namespace Zent {
 
 void MachineAppareil::Tick()
@@ -7,6 +9,7 @@ void MachineAppareil::Tick()
     if (!Active)
         return;
     EtapeDuPas = EtapeCourante;
+    ++NumeroTick;
     Pas();
     TraiteFile();
 }
@@ -66,11 +69,56 @@ void MachineAppareil::TraiteFile()
 
 bool MachineAppareil::EssaieConnexion(Liaison& lien, const TexteBilingue& connecte)
 {
-    if (lien.Connecte(1) != 0)
+    if (!TenteConnexion(lien))
         return false;
     Ligne(connecte);
     Ligne(" ");
     return true;
+}
+
+bool MachineAppareil::TenteConnexion(Liaison& lien)
+{
+    const std::int32_t numero = lien.GetNumeroPort();
+    const std::string port = TConfPort::Libelle(numero, RegistrePorts::Global().CheminDe(numero));
+    // A series is the attempts of ticks that follow each other; a silent
+    // device otherwise looks like a dialog that stopped trying.
+    if (NbTentatives == 0 || TickTentative + 1 != NumeroTick) {
+        NbTentatives = 0;
+        DebutTentatives = lien.GetHorloge().Tic();
+        LigneCompte = ConseilMontre = false;
+        MontreTentatives(port, 0, false);
+    }
+    TickTentative = NumeroTick;
+    if (lien.Connecte(1) == 0) {
+        NbTentatives = 0;
+        return true;
+    }
+    ++NbTentatives;
+    MontreTentatives(port, NbTentatives, lien.GetHorloge().Tic() - DebutTentatives >= DelaiConseilMs);
+    return false;
+}
+
+void MachineAppareil::MontreTentatives(const std::string& port, int tentatives, bool conseil)
+{
+    if (tentatives == 0) {
+        Ligne(Formate(T(TexteConnexion::PortEssaye), {port}));
+        return;
+    }
+    const std::string compte = Formate(T(TexteConnexion::Tentatives), {tentatives});
+    // The hint goes above the count, which stays the last line.
+    if (conseil && !ConseilMontre) {
+        ConseilMontre = true;
+        if (LigneCompte)
+            Vue.RemplaceDerniereLigne(T(TexteConnexion::Conseil));
+        else
+            Ligne(TexteConnexion::Conseil);
+        Ligne(compte);
+    } else if (LigneCompte) {
+        Vue.RemplaceDerniereLigne(compte);
+    } else {
+        Ligne(compte);
+    }
+    LigneCompte = true;
 }
 
 MachineAppareil::Relu MachineAppareil::JugeRelecture(bool bonne)
