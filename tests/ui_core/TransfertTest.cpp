@@ -405,6 +405,44 @@ TEST(Transfert, ASilentConsoleShowsTheAttemptsAndAfterTenSecondsTheHint)
     }
 }
 
+// Two of the maker's bridges: the port the user picked in the main window
+// is the one the dialog connects to; the 2-second searches keep it, and
+// two more bridges plugged in at once are named without taking it.
+TEST(Transfert, WithTwoBridgesThePortPickedIsTheOneUsed)
+{
+    // The pick is the bridge listed second, which a search alone never chooses.
+    std::string autre = "/dev/ttyFICTIF0", choisi = "/dev/ttyFICTIF2";
+    if (TConfPort::Libelle(RegistrePorts::Global().NumeroDe(choisi), choisi) <
+        TConfPort::Libelle(RegistrePorts::Global().NumeroDe(autre), autre))
+        std::swap(autre, choisi);
+    Banc b(Francais, ModeEnvoiProgramme, {{autre, true}, {choisi, true}});
+    const int numero = RegistrePorts::Global().NumeroDe(choisi);
+    b.source.Choisit(choisi); // the main window's port settings
+    b.dialogue->Tick();
+    EXPECT_EQ(b.dialogue->SelecteurPort().GetNumeroPortChoisi(), numero);
+    b.source.ports.push_back({"/dev/ttyFICTIF3", true});
+    b.source.ports.push_back({"/dev/ttyFICTIF4", true});
+    for (int i = 0; i < 3; ++i)
+        b.dialogue->Tick();
+    EXPECT_EQ(b.dialogue->SelecteurPort().GetNumeroPortChoisi(), numero);
+    const std::string libelle = TConfPort::Libelle(numero, choisi);
+    const auto& apparus = b.dialogue->SelecteurPort().PontsApparus();
+    EXPECT_TRUE(apparus.empty()) << "named once, at the search that found them";
+    EXPECT_TRUE(b.vue.ContientDansLOrdre(
+        {"Appareils branchés en même temps : " +
+         std::min(TConfPort::Libelle(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF3"), "/dev/ttyFICTIF3"),
+                  TConfPort::Libelle(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF4"), "/dev/ttyFICTIF4")) +
+         " : TOVAREX, " +
+         std::max(TConfPort::Libelle(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF3"), "/dev/ttyFICTIF3"),
+                  TConfPort::Libelle(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF4"), "/dev/ttyFICTIF4")) +
+         " : TOVAREX. Le port choisi est " + libelle + " : TOVAREX."}));
+    EXPECT_TRUE(b.vue.controles[IdControle::ButtonConnection].Actif);
+    b.JusquAuChoix();
+    EXPECT_EQ(b.dialogue->EtatTransfert(), 9);
+    EXPECT_EQ(b.dialogue->Console()->Lien().GetNumeroPort(), numero);
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"Recherche de la connexion.", "Port essayé : " + libelle, "Appareil connecté"}));
+}
+
 TEST(Transfert, ConnectWaitsForTheMakersBridge)
 {
     Banc c(Francais, ModeEnvoiProgramme, {{"/dev/ttyS0", false}});

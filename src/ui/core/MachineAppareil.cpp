@@ -121,6 +121,19 @@ void MachineAppareil::MontreTentatives(const std::string& port, int tentatives, 
     LigneCompte = true;
 }
 
+void MachineAppareil::SignalePontsApparus(const TConfPort& selecteur)
+{
+    const auto& apparus = selecteur.PontsApparus();
+    if (apparus.size() < 2 || selecteur.IndexPortChoisi() < 0)
+        return;
+    std::string liste;
+    for (const std::string& p : apparus)
+        liste += (liste.empty() ? "" : ", ") + p;
+    Ligne(" ");
+    Ligne(Formate(T(TexteConnexion::PontsApparus),
+                  {liste, selecteur.ListePorts()[static_cast<std::size_t>(selecteur.IndexPortChoisi())]}));
+}
+
 MachineAppareil::Relu MachineAppareil::JugeRelecture(bool bonne)
 {
     if (bonne) {

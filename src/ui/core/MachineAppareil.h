@@ -20,6 +20,8 @@ inline constexpr TexteBilingue Tentatives{"Tentatives de connexion : %i", "Conne
 inline constexpr TexteBilingue Conseil{
     "Pas de réponse depuis 10 s : vérifiez le câble, le port et que l'appareil est allumé.",
     "No answer for 10 s: check the cable, the port and that the device is on."};
+inline constexpr TexteBilingue PontsApparus{"Appareils branchés en même temps : %s. Le port choisi est %s.",
+                                            "Devices plugged in at once: %s. The chosen port is %s."};
 } // namespace TexteConnexion
 
 // An event a step queues for after its tick.
@@ -108,6 +110,9 @@ protected:
     // device has been silent for 10 s. In the log by default.
     virtual void MontreTentatives(const std::string& port, int tentatives, bool conseil);
     static constexpr std::int64_t DelaiConseilMs = 10000;
+    // After a search: the bridges plugged in at once, which do not take the
+    // user's choice, are named in the log with the port that stays chosen.
+    void SignalePontsApparus(const TConfPort& selecteur);
     // A read-back's verdict, shared by every write checked by reading it
     // back: Bonne resets the count of failures; a failure counts, and the
     // fifth in a row gives up (the caller raises its error).

@@ -225,7 +225,9 @@ void TDlgProgrammeVoieSatelite::Demande(int code, std::uint32_t valeur)
 void TDlgProgrammeVoieSatelite::Pas()
 {
     if (EtapeCourante == 0) {
-        if (!Selecteur.PortModifie())
+        const bool modifie = Selecteur.PortModifie();
+        SignalePontsApparus(Selecteur);
+        if (!modifie)
             return;
         Autorise(IdControle::ButtonProgrammerSatelite, Selecteur.PortPresent() && Index >= 0);
         return;
