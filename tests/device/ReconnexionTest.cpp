@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -114,6 +115,28 @@ TEST(Pont, PulledDuringTheAttemptsTheyResumeAndTheSameDialogUploadsOncePluggedBa
     ASSERT_GT(m.size(), BaseEmplacement2 + 27);
     EXPECT_EQ(m[BaseEmplacement2], 1);
     EXPECT_EQ(std::string(m.begin() + BaseEmplacement2 + 3, m.begin() + BaseEmplacement2 + 9), "Retour");
+}
+
+// A port given by ZENTORA_PORTS is listed while its file exists: the
+// waiting dialog's 2-second search sees the bridge go and come back.
+TEST(Pont, AWaitingTransferDialogFollowsABridgeGivenByTheEnvironment)
+{
+    BancPont b({"console"});
+    setenv("ZENTORA_PORTS_PONT", (b.lien + "=bridge").c_str(), 1);
+    SourcePortsSysteme source(b.dossier + "/sys", "ZENTORA_PORTS_PONT");
+    CQ52 programme;
+    TDlgTransferProg d(b.vue, {source, b.horloge, [] { return std::make_unique<PortPosix>(); }});
+    d.SetConsole(&programme);
+    EXPECT_TRUE(b.vue.controles[IdControle::ButtonConnection].Actif);
+    b.Debranche();
+    d.Tick();
+    EXPECT_FALSE(b.vue.controles[IdControle::ButtonConnection].Actif);
+    EXPECT_EQ(b.vue.lignes.back(), "Il n'y a pas d'appareil Zentora connecté à l'ordinateur.");
+    b.Rebranche();
+    d.Tick();
+    EXPECT_TRUE(b.vue.controles[IdControle::ButtonConnection].Actif);
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"Un appareil vient d'être connecté.", "Le port de cet appareil est choisi par défaut."}));
+    unsetenv("ZENTORA_PORTS_PONT");
 }
 
 TEST(Pont, AHangUpInTheMiddleOfAnUploadIsStartedAgainByTheUserInTheSameDialog)
