@@ -443,6 +443,41 @@ TEST(Transfert, WithTwoBridgesThePortPickedIsTheOneUsed)
     EXPECT_TRUE(b.vue.ContientDansLOrdre({"Recherche de la connexion.", "Port essayé : " + libelle, "Appareil connecté"}));
 }
 
+// The bridge pulled out during the attempts: the dead port is let go and
+// the attempts go on; plugged back under another path, they follow it.
+// Another device's bridge, chosen meanwhile because this one went away, is
+// never tried instead.
+TEST(Transfert, AttemptsFollowTheBridgePluggedBackUnderAnotherPath)
+{
+    const std::string pont = "/dev/ttyFICTIF0", autre = "/dev/ttyAUTRE", retour = "/dev/ttyFICTIF7";
+    const auto numero = [](const std::string& c) { return RegistrePorts::Global().NumeroDe(c); };
+    Banc b(Francais, ModeEnvoiProgramme, {{pont, true}, {autre, true}});
+    b.source.Choisit(pont);
+    b.dialogue->Tick();
+    b.console->Silencieuse = true;
+    b.dialogue->ButtonConnectionClick();
+    b.dialogue->Tick();
+    // Pulled out.
+    b.console->Raccroche = true;
+    b.console->OuvertureRefusee = true;
+    b.source.ports = {{autre, true}};
+    for (int i = 0; i < 3; ++i)
+        b.dialogue->Tick();
+    EXPECT_EQ(b.dialogue->EtatTransfert(), 1);
+    EXPECT_FALSE(b.console->ouvert);
+    EXPECT_EQ(b.dialogue->Console()->Lien().GetNumeroPort(), numero(pont));
+    EXPECT_EQ(b.vue.lignes.back(), "Tentatives de connexion : 4");
+    // Plugged back under another path.
+    b.console->Raccroche = b.console->OuvertureRefusee = b.console->Silencieuse = false;
+    b.source.ports = {{autre, true}, {retour, true}};
+    b.Tourne();
+    EXPECT_EQ(b.dialogue->EtatTransfert(), 9);
+    EXPECT_EQ(b.dialogue->Console()->Lien().GetNumeroPort(), numero(retour));
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"Tentatives de connexion : 4",
+                                          "Port essayé : " + TConfPort::Libelle(numero(retour), retour),
+                                          "Appareil connecté"}));
+}
+
 TEST(Transfert, ConnectWaitsForTheMakersBridge)
 {
     Banc c(Francais, ModeEnvoiProgramme, {{"/dev/ttyS0", false}});

@@ -2,6 +2,8 @@
 
 #include "device/RegistrePorts.h"
 
+#include <algorithm>
+
 namespace Zent {
 
 void MachineAppareil::Tick()
@@ -132,6 +134,21 @@ void MachineAppareil::SignalePontsApparus(const TConfPort& selecteur)
     Ligne(" ");
     Ligne(Formate(T(TexteConnexion::PontsApparus),
                   {liste, selecteur.ListePorts()[static_cast<std::size_t>(selecteur.IndexPortChoisi())]}));
+}
+
+void MachineAppareil::SuitPontBranche(Liaison& lien, TConfPort& selecteur)
+{
+    if (lien.PortOuvert() || !selecteur.PortModifie() || selecteur.IndexPortChoisi() < 0)
+        return;
+    // Only a bridge that was not there before: another device's bridge,
+    // chosen because this one went away, is not followed.
+    const std::string& choisi = selecteur.ListePorts()[static_cast<std::size_t>(selecteur.IndexPortChoisi())];
+    const auto& apparus = selecteur.PontsApparus();
+    if (std::find(apparus.begin(), apparus.end(), choisi) == apparus.end() ||
+        selecteur.GetNumeroPortChoisi() == lien.GetNumeroPort())
+        return;
+    lien.SetNumeroPort(selecteur.GetNumeroPortChoisi());
+    NbTentatives = 0; // a new series names the new port
 }
 
 MachineAppareil::Relu MachineAppareil::JugeRelecture(bool bonne)

@@ -113,6 +113,10 @@ protected:
     // After a search: the bridges plugged in at once, which do not take the
     // user's choice, are named in the log with the port that stays chosen.
     void SignalePontsApparus(const TConfPort& selecteur);
+    // Between attempts while the port is closed (its bridge pulled out): a
+    // bridge plugged in since, chosen by the selector, is where the next
+    // attempts go; the same bridge often comes back under another path.
+    void SuitPontBranche(Liaison& lien, TConfPort& selecteur);
     // A read-back's verdict, shared by every write checked by reading it
     // back: Bonne resets the count of failures; a failure counts, and the
     // fifth in a row gives up (the caller raises its error).

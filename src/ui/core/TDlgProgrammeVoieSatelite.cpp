@@ -237,6 +237,7 @@ void TDlgProgrammeVoieSatelite::Pas()
     const std::string nom = Sate::LibelleTypeSatelite;
     switch (EtapeCourante) {
     case 1:
+        SuitPontBranche(Appareil->Lien(), Selecteur);
         if (EssaieConnexion(Appareil->Lien(), Connecte))
             EtapeCourante = 2;
         return;

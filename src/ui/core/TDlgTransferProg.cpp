@@ -241,6 +241,7 @@ void TDlgTransferProg::Pas()
         return;
     }
     case 1:
+        SuitPontBranche(LaConsole->Lien(), Selecteur);
         if (EssaieConnexion(LaConsole->Lien(), X::Connecte))
             Avance(2);
         return;
