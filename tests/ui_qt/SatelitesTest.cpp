@@ -171,6 +171,40 @@ TEST_F(Application, PortConfigurationDialog)
     EXPECT_FALSE(fenetre->SelecteurPort().PortFabricant());
 }
 
+// Two of the maker's bridges (a console and a satellite in a workshop): the
+// second one, picked in the port settings, is still the one checked when
+// the settings are opened again.
+TEST_F(Application, ASecondBridgePickedStaysPicked)
+{
+    const QString un = Chemin("pont1"), deux = Chemin("pont2");
+    for (const QString& c : {un, deux}) {
+        QFile f(c);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    setenv("ZENTORA_PORTS", (un + "=bridge:" + deux + "=bridge").toLocal8Bit().constData(), 1);
+    QString choisi, cocheEnsuite;
+    QuandModal<DialoguePort>([&choisi](DialoguePort& d) {
+        // The bridge not preselected.
+        for (QAbstractButton* b : d.Choix()->buttons())
+            if (!b->isChecked())
+                choisi = b->text();
+        for (QAbstractButton* b : d.Choix()->buttons())
+            b->setChecked(b->text() == choisi);
+        d.BoutonValider()->click();
+    });
+    fenetre->Commande(Action::ConfigurationPort)->trigger();
+    QuandModal<DialoguePort>([&cocheEnsuite](DialoguePort& d) {
+        if (QAbstractButton* b = d.Choix()->checkedButton())
+            cocheEnsuite = b->text();
+        d.BoutonValider()->click();
+    });
+    fenetre->Commande(Action::ConfigurationPort)->trigger();
+    unsetenv("ZENTORA_PORTS");
+    ASSERT_TRUE(choisi.endsWith(QStringLiteral(" : TOVAREX"))) << choisi.toStdString();
+    EXPECT_EQ(cocheEnsuite, choisi);
+    EXPECT_EQ(fenetre->SelecteurPort().GetNumeroPortChoisi(), TConfPort::NumeroPortDeTexte(choisi.toStdString()));
+}
+
 TEST_F(Application, ThePickerTakesTheKeysAndGivesTheFocusBackToTheGrid)
 {
     FenetreDocument* doc = fenetre->FileNew();
