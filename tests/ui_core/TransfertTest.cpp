@@ -467,6 +467,10 @@ TEST(Transfert, AttemptsFollowTheBridgePluggedBackUnderAnotherPath)
     EXPECT_FALSE(b.console->ouvert);
     EXPECT_EQ(b.dialogue->Console()->Lien().GetNumeroPort(), numero(pont));
     EXPECT_EQ(b.vue.lignes.back(), "Tentatives de connexion : 4");
+    const std::string parti = "Le port " + TConfPort::Libelle(numero(pont), pont) +
+                              " a disparu : rebranchez l'appareil, les essais continuent.";
+    EXPECT_EQ(std::count(b.vue.lignes.begin(), b.vue.lignes.end(), parti), 1);
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"Tentatives de connexion : 2", parti, "Tentatives de connexion : 4"}));
     // Plugged back under another path.
     b.console->Raccroche = b.console->OuvertureRefusee = b.console->Silencieuse = false;
     b.source.ports = {{autre, true}, {retour, true}};

@@ -87,7 +87,7 @@ bool MachineAppareil::TenteConnexion(Liaison& lien)
     if (NbTentatives == 0 || TickTentative + 1 != NumeroTick) {
         NbTentatives = 0;
         DebutTentatives = lien.GetHorloge().Tic();
-        LigneCompte = ConseilMontre = false;
+        LigneCompte = ConseilMontre = PartiSignale = false;
         MontreTentatives(port, 0, false);
     }
     TickTentative = NumeroTick;
@@ -138,7 +138,19 @@ void MachineAppareil::SignalePontsApparus(const TConfPort& selecteur)
 
 void MachineAppareil::SuitPontBranche(Liaison& lien, TConfPort& selecteur)
 {
-    if (lien.PortOuvert() || !selecteur.PortModifie() || selecteur.IndexPortChoisi() < 0)
+    if (lien.PortOuvert() || !selecteur.PortModifie())
+        return;
+    const auto& ports = selecteur.ListePorts();
+    const bool present = std::any_of(ports.begin(), ports.end(), [&](const std::string& l) {
+        return TConfPort::NumeroPortDeTexte(l) == lien.GetNumeroPort();
+    });
+    if (!present && !PartiSignale && NbTentatives > 0) {
+        PartiSignale = true;
+        const std::int32_t numero = lien.GetNumeroPort();
+        Ligne(Formate(T(TexteConnexion::PortParti), {TConfPort::Libelle(numero, RegistrePorts::Global().CheminDe(numero))}));
+        LigneCompte = false; // the count goes on below
+    }
+    if (selecteur.IndexPortChoisi() < 0)
         return;
     // Only a bridge that was not there before: another device's bridge,
     // chosen because this one went away, is not followed.

@@ -20,6 +20,8 @@ inline constexpr TexteBilingue Tentatives{"Tentatives de connexion : %i", "Conne
 inline constexpr TexteBilingue Conseil{
     "Pas de réponse depuis 10 s : vérifiez le câble, le port et que l'appareil est allumé.",
     "No answer for 10 s: check the cable, the port and that the device is on."};
+inline constexpr TexteBilingue PortParti{"Le port %s a disparu : rebranchez l'appareil, les essais continuent.",
+                                         "Port %s is gone: plug the device back in, the attempts go on."};
 inline constexpr TexteBilingue PontsApparus{"Appareils branchés en même temps : %s. Le port choisi est %s.",
                                             "Devices plugged in at once: %s. The chosen port is %s."};
 } // namespace TexteConnexion
@@ -113,9 +115,10 @@ protected:
     // After a search: the bridges plugged in at once, which do not take the
     // user's choice, are named in the log with the port that stays chosen.
     void SignalePontsApparus(const TConfPort& selecteur);
-    // Between attempts while the port is closed (its bridge pulled out): a
-    // bridge plugged in since, chosen by the selector, is where the next
-    // attempts go; the same bridge often comes back under another path.
+    // Between attempts while the port is closed (its bridge pulled out): the
+    // port gone is said once, and a bridge plugged in since, chosen by the
+    // selector, is where the next attempts go (the same bridge often comes
+    // back under another path).
     void SuitPontBranche(Liaison& lien, TConfPort& selecteur);
     // A read-back's verdict, shared by every write checked by reading it
     // back: Bonne resets the count of failures; a failure counts, and the
@@ -138,7 +141,7 @@ private:
     std::uint64_t NumeroTick = 0, TickTentative = 0;
     int NbTentatives = 0;
     std::int64_t DebutTentatives = 0;
-    bool LigneCompte = false, ConseilMontre = false;
+    bool LigneCompte = false, ConseilMontre = false, PartiSignale = false;
     bool Active = false;
     int IntervalleMs = 0;
 };
