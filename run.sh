@@ -19,7 +19,14 @@ if [ "$simule" -eq 0 ]; then
 fi
 
 simulateurs=()
-arrete() { [ "${#simulateurs[@]}" -eq 0 ] || kill "${simulateurs[@]}" 2>/dev/null || true; }
+# The simulators serve their pseudo-terminals through fixed links, as
+# bridges that can be pulled out (kill -USR1) and plugged back (kill -USR2).
+liens=$(mktemp -d)
+arrete() {
+  [ "${#simulateurs[@]}" -eq 0 ] || kill "${simulateurs[@]}" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$liens"
+}
 trap arrete EXIT
 # Starts a simulator; its pseudo-terminal in $pty.
 lance() {
@@ -31,9 +38,10 @@ lance() {
   pty=$(head -n 1 "$sortie")
   rm -f "$sortie"
 }
-lance console --serial 1234 --slot 0=Demonstration
+lance console --serial 1234 --slot 0=Demonstration --link "$liens/console"
 console=$pty
-lance satellite --serial 400000001
+lance satellite --serial 400000001 --link "$liens/satellite"
 satellite=$pty
-echo "simulated console on $console (the maker's bridge), satellite on $satellite"
-ZENTORA_PORTS="$console=bridge:$satellite" build/release/bin/zentora-suite "$@"
+echo "simulated console on $console (pid ${simulateurs[0]}), satellite on $satellite (pid ${simulateurs[1]}),"
+echo "each on one of the maker's bridges: kill -USR1 PID pulls a bridge out, kill -USR2 PID plugs it back"
+ZENTORA_PORTS="$console=bridge:$satellite=bridge" build/release/bin/zentora-suite "$@"

@@ -14,6 +14,10 @@ constexpr int DelaiLectureOctet = 100 + 1000; // per byte plus the constant part
 
 int DelaiEcriture(std::size_t nombre) { return static_cast<int>(100 * nombre + 1000); }
 
+// The errors of a device that went away (a bridge pulled, the far end of a
+// pseudo-terminal closed); a time-out or a refused setting is not one.
+bool Raccrochage(int erreur) { return erreur == EIO || erreur == ENXIO || erreur == ENODEV; }
+
 const struct {
     int baud, console, satelite;
 } Diviseurs[] = {
@@ -221,7 +225,19 @@ CodeRetour Liaison::EcritOctets(const std::uint8_t* octets, std::size_t nombre)
 {
     if (!Port->Ouvert())
         return SetErreur(ErrPortFerme);
-    return SetErreur(static_cast<std::uint32_t>(Port->Ecrit(octets, nombre, DelaiEcriture(nombre))));
+    const int e = Port->Ecrit(octets, nombre, DelaiEcriture(nombre));
+    if (Raccrochage(e))
+        PerdPort();
+    return SetErreur(static_cast<std::uint32_t>(e));
+}
+
+void Liaison::PerdPort()
+{
+    // Nothing more can be said to the device: the descriptor is let go, so
+    // that the next connection opens the port afresh once it is back.
+    Port->Ferme(false);
+    ConnexionEtablie = false;
+    ModeProgrammation = false;
 }
 
 CodeRetour Liaison::LitOctet(std::uint8_t& octet)
@@ -237,10 +253,13 @@ CodeRetour Liaison::LitOctet(std::uint8_t& octet)
     case Lecture::Silence:
         return SetErreur(ErrSilence);
     case Lecture::Raccroche:
+        PerdPort();
         return SetErreur(EIO); // the device went away: a platform error, not silence
     case Lecture::Erreur:
         break;
     }
+    if (erreur == 0 || Raccrochage(erreur))
+        PerdPort();
     return SetErreur(static_cast<std::uint32_t>(erreur != 0 ? erreur : EIO));
 }
 

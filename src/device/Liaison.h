@@ -82,6 +82,8 @@ public:
 
 private:
     void Pause(int millisecondes);
+    // A hang-up: the port is closed and the connection is over.
+    void PerdPort();
     // The console sleeps, the satellite busy-waits: each its own duration.
     void Attend(int console, int satelite);
     CodeRetour EcritAdresse(std::uint16_t adresse);

@@ -60,7 +60,9 @@ std::optional<std::vector<PortTrouve>> SourcePortsSysteme::Ports()
             const bool pont = morceau.size() > 7 && morceau.compare(morceau.size() - 7, 7, "=bridge") == 0;
             if (pont)
                 morceau.resize(morceau.size() - 7);
-            ports.push_back({morceau, pont});
+            // A bridge pulled out (or a simulator's link removed) is no port.
+            if (fs::exists(morceau, ec))
+                ports.push_back({morceau, pont});
         }
     }
     return ports;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,13 +13,41 @@ struct PortTrouve {
     bool Fabricant = false; // served by the maker's USB bridge
 };
 
+// The port the user picked last, with a count of the picks so that a
+// selector can tell a new pick from one it has already followed.
+struct ChoixPort {
+    std::string Chemin;
+    unsigned Generation = 0;
+};
+
 // Where ports are found: sysfs (real, non-virtual ttys; phantom 8250 ports
 // dropped; the bridge by its cp210x driver) and ZENTORA_PORTS
-// ("path:path=bridge:..."). None when the port list cannot be read at all.
+// ("path:path=bridge:..."; a path whose file is gone is not listed). None
+// when the port list cannot be read at all.
+// The source also keeps the user's pick: the main window and the dialogs
+// it opens search the same source, so a port picked in one stays chosen in
+// all of them.
 class SourcePorts {
 public:
     virtual ~SourcePorts() = default;
     virtual std::optional<std::vector<PortTrouve>> Ports() = 0;
+
+    void Choisit(const std::string& chemin)
+    {
+        const std::lock_guard verrou(VerrouChoix);
+        Choix.Chemin = chemin;
+        ++Choix.Generation;
+    }
+    ChoixPort ChoixUtilisateur() const
+    {
+        const std::lock_guard verrou(VerrouChoix);
+        return Choix;
+    }
+
+private:
+    // The dialogs search on their worker thread.
+    mutable std::mutex VerrouChoix;
+    ChoixPort Choix;
 };
 
 // One port given by its path (a command line's --port, a simulator's

@@ -137,6 +137,54 @@ TEST_P(Lien, AHangUpIsNotSilence)
     EXPECT_EQ(liaison->LitOctet(o), static_cast<std::uint32_t>(EIO));
 }
 
+// A device that went away leaves the port closed, so that the next
+// connection opens it again; other failures keep the port as it was.
+TEST_P(Lien, AHungUpPortIsClosedAndTheNextConnectionReopensIt)
+{
+    const struct {
+        const char* nom;
+        int ecriture, lecture;
+        bool raccroche, ferme;
+    } cas[] = {
+        {"write EIO", EIO, 0, false, true},
+        {"write ENXIO", ENXIO, 0, false, true},
+        {"write ENODEV", ENODEV, 0, false, true},
+        {"write timed out", ETIMEDOUT, 0, false, false},
+        {"write refused", EINVAL, 0, false, false},
+        {"read hang-up", 0, 0, true, true},
+        {"read ENODEV", 0, ENODEV, false, true},
+        {"read EBADMSG", 0, EBADMSG, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SetUp();
+        Connecte();
+        liaison->ModeProgrammation = true;
+        port->erreurEcriture = c.ecriture;
+        port->erreurLecture = c.lecture;
+        port->raccroche = c.raccroche;
+        port->reponses = {'3'};
+        int valeur = 0;
+        EXPECT_NE(liaison->LitHexa(valeur, true), 0u);
+        EXPECT_EQ(port->ouvert, !c.ferme);
+        EXPECT_EQ(liaison->ConnexionEtablie, !c.ferme);
+        EXPECT_EQ(liaison->ModeProgrammation, !c.ferme);
+        if (!c.ferme)
+            continue;
+        // Still unplugged: every attempt fails, without a dead descriptor kept.
+        EXPECT_NE(liaison->Connecte(1), 0u);
+        EXPECT_FALSE(port->ouvert);
+        EXPECT_EQ(port->ouvertures, 2);
+        // Plugged back: the next attempt opens the port again and connects.
+        port->erreurEcriture = port->erreurLecture = 0;
+        port->raccroche = false;
+        port->reponses = {OctetAccepte};
+        EXPECT_EQ(liaison->Connecte(1), 0u);
+        EXPECT_EQ(port->ouvertures, 3);
+        EXPECT_TRUE(liaison->ConnexionEtablie);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ConsoleEtSatellite, Lien, ::testing::Values(Variante::Console, Variante::Satellite),
                          [](const auto& p) { return p.param == Variante::Console ? "Console" : "Satellite"; });
 

@@ -28,6 +28,8 @@ public:
     int ouvertures = 0;
     int vitesse = 0;
     bool raccroche = false; // after the script: the device went away
+    int erreurEcriture = 0; // every write fails with this error number
+    int erreurLecture = 0;  // after the script: reads fail with this error number
 
     std::string cheminOuvert; // the last path opened
     int Ouvre(const std::string& chemin) override
@@ -51,14 +53,20 @@ public:
     int Purge() override { return 0; }
     int Ecrit(const std::uint8_t* o, std::size_t n, int) override
     {
+        if (erreurEcriture != 0)
+            return erreurEcriture;
         ecrits.insert(ecrits.end(), o, o + n);
         return 0;
     }
-    Zent::Lecture Lit(std::uint8_t& octet, int delaiMs, int&) override
+    Zent::Lecture Lit(std::uint8_t& octet, int delaiMs, int& erreur) override
     {
         if (reponses.empty()) {
             if (raccroche)
                 return Zent::Lecture::Raccroche;
+            if (erreurLecture != 0) {
+                erreur = erreurLecture;
+                return Zent::Lecture::Erreur;
+            }
             Horloge.maintenant += delaiMs;
             return Zent::Lecture::Silence;
         }

@@ -54,6 +54,12 @@ public:
         std::remove(Dump.c_str());
     }
     const std::string& CheminEsclave() const { return Chemin; }
+    // SIGUSR1 pulls a linked simulator's bridge out, SIGUSR2 plugs it back.
+    void Signale(int signal) const
+    {
+        if (Pid > 0)
+            kill(Pid, signal);
+    }
     // Stops the simulator and returns its memories as dumped.
     std::vector<std::uint8_t> Memoires()
     {

@@ -214,6 +214,35 @@ private:
     Zent::PortSerie& Cible;
 };
 
+// The devices of a workshop, each behind its own path: the port object
+// talks to the device whose path it opens (no device there: ENOENT).
+class PortAtelier : public Zent::PortSerie {
+public:
+    explicit PortAtelier(std::map<std::string, Zent::PortSerie*>& appareils) : Appareils(appareils) {}
+    int Ouvre(const std::string& chemin) override
+    {
+        const auto it = Appareils.find(chemin);
+        Cible = it == Appareils.end() ? nullptr : it->second;
+        return Cible ? Cible->Ouvre(chemin) : 2;
+    }
+    int Ferme(bool restaure) override { return Cible ? Cible->Ferme(restaure) : 0; }
+    bool Ouvert() const override { return Cible && Cible->Ouvert(); }
+    int SetVitesse(int baud) override { return Cible ? Cible->SetVitesse(baud) : 9; }
+    int Purge() override { return Cible ? Cible->Purge() : 9; }
+    int Ecrit(const std::uint8_t* o, std::size_t n, int d) override { return Cible ? Cible->Ecrit(o, n, d) : 9; }
+    Zent::Lecture Lit(std::uint8_t& o, int d, int& e) override
+    {
+        if (Cible)
+            return Cible->Lit(o, d, e);
+        e = 9; // EBADF
+        return Zent::Lecture::Erreur;
+    }
+
+private:
+    std::map<std::string, Zent::PortSerie*>& Appareils;
+    Zent::PortSerie* Cible = nullptr;
+};
+
 // One port, the maker's bridge.
 class SourcePontFictive : public Zent::SourcePorts {
 public:

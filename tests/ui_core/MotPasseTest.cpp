@@ -108,6 +108,24 @@ TEST(MotPasse, TheCodeIsWrittenAsItsDecimalValue)
     }
 }
 
+// This dialog has no log: its status line names the port, counts the
+// attempts and gives the hint after 10 s.
+TEST(MotPasse, ASilentConsoleShowsTheAttemptsInTheStatusLine)
+{
+    BancMotPasse b;
+    b.prepare = [](ConsoleFactice& c) { c.Silencieuse = true; };
+    b.dialogue.ButtonProgrammerClick("1234", "1234");
+    const std::string debut = "Connexion à l'appareil Zentora - Port essayé : COM" +
+                              std::to_string(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF0")) +
+                              " (/dev/ttyFICTIF0)\nTentatives de connexion : ";
+    b.dialogue.Tick();
+    EXPECT_EQ(b.vue.controles[IdControle::StaticTextStatus].Texte, debut + "1");
+    for (int i = 0; i < 4; ++i)
+        b.dialogue.Tick();
+    EXPECT_EQ(b.vue.controles[IdControle::StaticTextStatus].Texte,
+              debut + "5\nPas de réponse depuis 10 s : vérifiez le câble, le port et que l'appareil est allumé.");
+}
+
 TEST(MotPasse, FailuresAndCancel)
 {
     {

@@ -24,6 +24,7 @@ public:
     std::string Type = "Q31";
     bool RefuseProgrammation = false;
     bool ModeProgrammation = false;
+    bool Silencieux = false; // switched off: no answer to the connection request
     std::vector<std::uint8_t> Commandes; // the command bytes in order
     std::map<int, int> EcrituresPerdues; // address -> writes acknowledged but not kept
     int RaccrocheA = -1;                 // the line goes away when a write to this address arrives
@@ -58,7 +59,12 @@ private:
     {
         Commandes.push_back(c);
         switch (c) {
-        case 0x80: Sortie.push_back(0x81); Connectee = true; break;
+        case 0x80:
+            if (!Silencieux) {
+                Sortie.push_back(0x81);
+                Connectee = true;
+            }
+            break;
         case 0x04: Sortie.push_back(0x84); Connectee = false; ModeProgrammation = false; break;
         case 0x86:
             for (char t : Type.substr(0, 3))

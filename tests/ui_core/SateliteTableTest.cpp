@@ -2,10 +2,12 @@
 #include "SateliteFactice.h"
 #include "VueEnregistree.h"
 
+#include "device/RegistrePorts.h"
 #include "ui/core/TDlgProgrammeVoieSatelite.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -21,9 +23,11 @@ struct BancSatelite {
     SourcePontFictive source;
     VueEnregistree vue;
     SateliteFactice satelite{horloge};
+    // The devices by path: the satellite on the dialog's only port.
+    std::map<std::string, PortSerie*> atelier{{"/dev/ttyFICTIF0", &satelite}};
     Sate::TypeListeSatelites liste;
     TDlgProgrammeVoieSatelite dialogue{
-        vue, AccesPorts{source, horloge, [this] { return std::make_unique<PortRelais>(satelite); }}};
+        vue, AccesPorts{source, horloge, [this] { return std::make_unique<PortAtelier>(atelier); }}};
 
     explicit BancSatelite(Langue langue = Francais)
     {
@@ -292,6 +296,60 @@ TEST(TableSatelite, StoppingWhileTheTableIsWritten)
         EXPECT_EQ(b.satelite.Mot(135 + 2 * 11), 71);
         EXPECT_EQ(b.satelite.Mot(135 + 2 * 12), 0);
     }
+}
+
+// A workshop: the console and the satellite each on a maker's bridge. The
+// port the user picks in the dialog's settings stays chosen through the
+// 2-second searches and is the one written to.
+TEST(TableSatelite, ThePortPickedInTheSettingsIsTheOneProgrammed)
+{
+    BancSatelite b;
+    ConsoleFactice console(b.horloge);
+    const auto libelle = [](const std::string& c) {
+        return TConfPort::Libelle(RegistrePorts::Global().NumeroDe(c), c) + " : TOVAREX";
+    };
+    // The satellite on the bridge listed second, which a search alone never chooses.
+    std::string cheminConsole = "/dev/ttyATELIER0", cheminSatelite = "/dev/ttyATELIER1";
+    if (libelle(cheminSatelite) < libelle(cheminConsole))
+        std::swap(cheminConsole, cheminSatelite);
+    b.atelier = {{cheminConsole, &console}, {cheminSatelite, &b.satelite}};
+    b.source.ports = {{cheminConsole, true}, {cheminSatelite, true}};
+    b.dialogue.Tick(); // the 2-second search: both bridges plugged in at once
+    const std::vector<std::string> noms{libelle(cheminConsole), libelle(cheminSatelite)};
+    EXPECT_EQ(b.vue.lignes.back(), "Appareils branchés en même temps : " + noms[0] + ", " + noms[1] +
+                                       ". Le port choisi est " + noms[0] + ".");
+    const auto& ports = b.dialogue.SelecteurPort().ListePorts();
+    // The user picks the satellite's bridge, as the port dialog does.
+    b.dialogue.SelecteurPort().ValidationClick(
+        static_cast<int>(std::find(ports.begin(), ports.end(), noms[1]) - ports.begin()));
+    for (int i = 0; i < 3; ++i)
+        b.dialogue.Tick();
+    EXPECT_EQ(b.dialogue.SelecteurPort().ListePorts()[static_cast<std::size_t>(b.dialogue.SelecteurPort().IndexPortChoisi())],
+              noms[1]);
+    b.Ecrit();
+    ASSERT_TRUE(b.dialogue.DerniereFin());
+    EXPECT_TRUE(b.dialogue.DerniereFin()->Reussi);
+    EXPECT_EQ(b.satelite.Mot(135), b.liste[0].GetVoieSortie(0)) << "written into the satellite";
+    EXPECT_TRUE(console.Ecritures.empty());
+    EXPECT_EQ(console.Ouvertures, 0) << "the console's port is never opened";
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"Port essayé : " + noms[1].substr(0, noms[1].find(" : "))}));
+}
+
+// The attempts and the hint are the same in the channel-table dialog.
+TEST(TableSatelite, ASilentSatelliteShowsTheAttemptsAndTheHint)
+{
+    BancSatelite b(Anglais);
+    b.satelite.Silencieux = true;
+    b.dialogue.ComboBoxListeSateliteChange(0);
+    b.dialogue.ButtonProgrammerSateliteClick();
+    const std::size_t avant = b.vue.lignes.size();
+    for (int i = 0; i < 6; ++i)
+        b.dialogue.Tick();
+    ASSERT_EQ(b.vue.lignes.size(), avant + 3);
+    EXPECT_EQ(b.vue.lignes[avant].rfind("Port tried: COM", 0), 0u) << b.vue.lignes[avant];
+    EXPECT_EQ(b.vue.lignes[avant + 1], "No answer for 10 s: check the cable, the port and that the device is on.");
+    EXPECT_EQ(b.vue.lignes[avant + 2], "Connection attempts: 6");
+    EXPECT_EQ(b.dialogue.EtatSatelite(), 1);
 }
 
 TEST(TableSatelite, ANameWithASemicolonCannotBeMatched)

@@ -1,6 +1,10 @@
 #include "BancTransfert.h"
 #include "../model/Programmes.h"
 
+#include "device/RegistrePorts.h"
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -345,6 +349,128 @@ TEST(Transfert, ASilentConsoleIsRetriedAndAnUnopenablePortSaysSo)
     EXPECT_FALSE(c.dialogue->MinuterieActive());
     ASSERT_TRUE(c.dialogue->DerniereFin());
     EXPECT_EQ(c.dialogue->DerniereFin()->Etape, 1);
+}
+
+// Against a silent console the log names the port tried, counts the
+// attempts on one line and, once 10 s have gone by, gives the hint above
+// the count, once. Each attempt takes 2.1 s of the fake clock (the 1 s
+// purge and one read time-out).
+TEST(Transfert, ASilentConsoleShowsTheAttemptsAndAfterTenSecondsTheHint)
+{
+    const std::string port = "COM" + std::to_string(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF0")) +
+                             " (/dev/ttyFICTIF0)";
+    const struct {
+        Langue langue;
+        std::string port, compte, conseil;
+    } cas[] = {
+        {Francais, "Port essayé : " + port, "Tentatives de connexion : ",
+         "Pas de réponse depuis 10 s : vérifiez le câble, le port et que l'appareil est allumé."},
+        {Anglais, "Port tried: " + port, "Connection attempts: ",
+         "No answer for 10 s: check the cable, the port and that the device is on."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.langue);
+        Banc b(c.langue);
+        b.console->Silencieuse = true;
+        b.dialogue->ButtonConnectionClick();
+        const std::size_t avant = b.vue.lignes.size();
+        for (int i = 1; i <= 8; ++i) {
+            b.dialogue->Tick();
+            EXPECT_EQ(b.vue.lignes.back(), c.compte + std::to_string(i));
+            EXPECT_EQ(b.vue.lignes.size(), avant + (i < 5 ? 2 : 3)) << "attempt " << i;
+        }
+        EXPECT_EQ(b.vue.lignes[avant], c.port);
+        EXPECT_EQ(std::count(b.vue.lignes.begin(), b.vue.lignes.end(), c.conseil), 1);
+        EXPECT_EQ(b.vue.lignes[avant + 1], c.conseil);
+        b.console->Silencieuse = false;
+        b.Tourne();
+        EXPECT_EQ(b.dialogue->EtatTransfert(), 9);
+        EXPECT_EQ(b.vue.lignes[avant + 2], c.compte + "8");
+        // A new run counts from one again.
+        b.dialogue->BoutonAnulationClick();
+        b.console->Silencieuse = true;
+        b.dialogue->FormActivate();
+        b.dialogue->ButtonConnectionClick();
+        b.dialogue->Tick();
+        EXPECT_EQ(b.vue.lignes.back(), c.compte + "1");
+    }
+}
+
+// Two of the maker's bridges: the port the user picked in the main window
+// is the one the dialog connects to; the 2-second searches keep it, and
+// two more bridges plugged in at once are named without taking it.
+TEST(Transfert, WithTwoBridgesThePortPickedIsTheOneUsed)
+{
+    // The pick is the bridge listed second, which a search alone never chooses.
+    std::string autre = "/dev/ttyFICTIF0", choisi = "/dev/ttyFICTIF2";
+    if (TConfPort::Libelle(RegistrePorts::Global().NumeroDe(choisi), choisi) <
+        TConfPort::Libelle(RegistrePorts::Global().NumeroDe(autre), autre))
+        std::swap(autre, choisi);
+    Banc b(Francais, ModeEnvoiProgramme, {{autre, true}, {choisi, true}});
+    const int numero = RegistrePorts::Global().NumeroDe(choisi);
+    b.source.Choisit(choisi); // the main window's port settings
+    b.dialogue->Tick();
+    EXPECT_EQ(b.dialogue->SelecteurPort().GetNumeroPortChoisi(), numero);
+    b.source.ports.push_back({"/dev/ttyFICTIF3", true});
+    b.source.ports.push_back({"/dev/ttyFICTIF4", true});
+    for (int i = 0; i < 3; ++i)
+        b.dialogue->Tick();
+    EXPECT_EQ(b.dialogue->SelecteurPort().GetNumeroPortChoisi(), numero);
+    const std::string libelle = TConfPort::Libelle(numero, choisi);
+    const auto& apparus = b.dialogue->SelecteurPort().PontsApparus();
+    EXPECT_TRUE(apparus.empty()) << "named once, at the search that found them";
+    EXPECT_TRUE(b.vue.ContientDansLOrdre(
+        {"Appareils branchés en même temps : " +
+         std::min(TConfPort::Libelle(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF3"), "/dev/ttyFICTIF3"),
+                  TConfPort::Libelle(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF4"), "/dev/ttyFICTIF4")) +
+         " : TOVAREX, " +
+         std::max(TConfPort::Libelle(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF3"), "/dev/ttyFICTIF3"),
+                  TConfPort::Libelle(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF4"), "/dev/ttyFICTIF4")) +
+         " : TOVAREX. Le port choisi est " + libelle + " : TOVAREX."}));
+    EXPECT_TRUE(b.vue.controles[IdControle::ButtonConnection].Actif);
+    b.JusquAuChoix();
+    EXPECT_EQ(b.dialogue->EtatTransfert(), 9);
+    EXPECT_EQ(b.dialogue->Console()->Lien().GetNumeroPort(), numero);
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"Recherche de la connexion.", "Port essayé : " + libelle, "Appareil connecté"}));
+}
+
+// The bridge pulled out during the attempts: the dead port is let go and
+// the attempts go on; plugged back under another path, they follow it.
+// Another device's bridge, chosen meanwhile because this one went away, is
+// never tried instead.
+TEST(Transfert, AttemptsFollowTheBridgePluggedBackUnderAnotherPath)
+{
+    const std::string pont = "/dev/ttyFICTIF0", autre = "/dev/ttyAUTRE", retour = "/dev/ttyFICTIF7";
+    const auto numero = [](const std::string& c) { return RegistrePorts::Global().NumeroDe(c); };
+    Banc b(Francais, ModeEnvoiProgramme, {{pont, true}, {autre, true}});
+    b.source.Choisit(pont);
+    b.dialogue->Tick();
+    b.console->Silencieuse = true;
+    b.dialogue->ButtonConnectionClick();
+    b.dialogue->Tick();
+    // Pulled out.
+    b.console->Raccroche = true;
+    b.console->OuvertureRefusee = true;
+    b.source.ports = {{autre, true}};
+    for (int i = 0; i < 3; ++i)
+        b.dialogue->Tick();
+    EXPECT_EQ(b.dialogue->EtatTransfert(), 1);
+    EXPECT_FALSE(b.console->ouvert);
+    EXPECT_EQ(b.dialogue->Console()->Lien().GetNumeroPort(), numero(pont));
+    EXPECT_EQ(b.vue.lignes.back(), "Tentatives de connexion : 4");
+    const std::string parti = "Le port " + TConfPort::Libelle(numero(pont), pont) +
+                              " a disparu : rebranchez l'appareil, les essais continuent.";
+    EXPECT_EQ(std::count(b.vue.lignes.begin(), b.vue.lignes.end(), parti), 1);
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"Tentatives de connexion : 2", parti, "Tentatives de connexion : 4"}));
+    // Plugged back under another path.
+    b.console->Raccroche = b.console->OuvertureRefusee = b.console->Silencieuse = false;
+    b.source.ports = {{autre, true}, {retour, true}};
+    b.Tourne();
+    EXPECT_EQ(b.dialogue->EtatTransfert(), 9);
+    EXPECT_EQ(b.dialogue->Console()->Lien().GetNumeroPort(), numero(retour));
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"Tentatives de connexion : 4",
+                                          "Port essayé : " + TConfPort::Libelle(numero(retour), retour),
+                                          "Appareil connecté"}));
 }
 
 TEST(Transfert, ConnectWaitsForTheMakersBridge)

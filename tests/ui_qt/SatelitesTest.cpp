@@ -144,13 +144,19 @@ TEST_F(Application, SatellitesThroughTheWidgets)
 
 TEST_F(Application, PortConfigurationDialog)
 {
-    setenv("ZENTORA_PORTS", "/dev/pts/97:/dev/pts/98=bridge", 1);
+    // Ports given by the environment are listed while their file exists.
+    const QString simple = Chemin("pts97"), pont = Chemin("pts98");
+    for (const QString& c : {simple, pont}) {
+        QFile f(c);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    setenv("ZENTORA_PORTS", (simple + ":" + pont + "=bridge").toLocal8Bit().constData(), 1);
     QString coche, choisi;
-    QuandModal<DialoguePort>([&coche, &choisi](DialoguePort& d) {
+    QuandModal<DialoguePort>([&coche, &choisi, &simple](DialoguePort& d) {
         if (QAbstractButton* b = d.Choix()->checkedButton())
             coche = b->text();
         for (QAbstractButton* b : d.Choix()->buttons()) {
-            if (b->text().contains(QStringLiteral("/dev/pts/97"))) {
+            if (b->text().contains(simple)) {
                 b->setChecked(true);
                 choisi = b->text();
             }
@@ -159,10 +165,44 @@ TEST_F(Application, PortConfigurationDialog)
     });
     fenetre->Commande(Action::ConfigurationPort)->trigger();
     unsetenv("ZENTORA_PORTS");
-    EXPECT_TRUE(coche.endsWith(QStringLiteral("(/dev/pts/98) : TOVAREX"))) << coche.toStdString();
+    EXPECT_TRUE(coche.endsWith("(" + pont + ") : TOVAREX")) << coche.toStdString();
     ASSERT_FALSE(choisi.isEmpty());
     EXPECT_EQ(fenetre->SelecteurPort().GetNumeroPortChoisi(), TConfPort::NumeroPortDeTexte(choisi.toStdString()));
     EXPECT_FALSE(fenetre->SelecteurPort().PortFabricant());
+}
+
+// Two of the maker's bridges (a console and a satellite in a workshop): the
+// second one, picked in the port settings, is still the one checked when
+// the settings are opened again.
+TEST_F(Application, ASecondBridgePickedStaysPicked)
+{
+    const QString un = Chemin("pont1"), deux = Chemin("pont2");
+    for (const QString& c : {un, deux}) {
+        QFile f(c);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    setenv("ZENTORA_PORTS", (un + "=bridge:" + deux + "=bridge").toLocal8Bit().constData(), 1);
+    QString choisi, cocheEnsuite;
+    QuandModal<DialoguePort>([&choisi](DialoguePort& d) {
+        // The bridge not preselected.
+        for (QAbstractButton* b : d.Choix()->buttons())
+            if (!b->isChecked())
+                choisi = b->text();
+        for (QAbstractButton* b : d.Choix()->buttons())
+            b->setChecked(b->text() == choisi);
+        d.BoutonValider()->click();
+    });
+    fenetre->Commande(Action::ConfigurationPort)->trigger();
+    QuandModal<DialoguePort>([&cocheEnsuite](DialoguePort& d) {
+        if (QAbstractButton* b = d.Choix()->checkedButton())
+            cocheEnsuite = b->text();
+        d.BoutonValider()->click();
+    });
+    fenetre->Commande(Action::ConfigurationPort)->trigger();
+    unsetenv("ZENTORA_PORTS");
+    ASSERT_TRUE(choisi.endsWith(QStringLiteral(" : TOVAREX"))) << choisi.toStdString();
+    EXPECT_EQ(cocheEnsuite, choisi);
+    EXPECT_EQ(fenetre->SelecteurPort().GetNumeroPortChoisi(), TConfPort::NumeroPortDeTexte(choisi.toStdString()));
 }
 
 TEST_F(Application, ThePickerTakesTheKeysAndGivesTheFocusBackToTheGrid)

@@ -2,6 +2,11 @@
 //   zentora-sim console|satellite [options]
 // Prints the slave path on the first line, then answers the device protocol
 // with memories held in the process until SIGTERM/SIGINT or a hang-up fault.
+// With --link PATH the pseudo-terminal is served through that symbolic link
+// (printed instead) as a bridge that can be pulled out and plugged back:
+// SIGUSR1 pulls it (the host sees a hang-up, the link goes away), SIGUSR2 or
+// --replug-after MS plugs it back on a new pseudo-terminal, memories kept;
+// a hang-up fault then pulls the bridge instead of ending the simulator.
 // Shares no code with the editor's protocol implementation on purpose.
 #include <atomic>
 #include <cerrno>
@@ -24,6 +29,9 @@ namespace {
 
 std::atomic<bool> Arret{false};
 void SurSignal(int) { Arret = true; }
+std::atomic<bool> DemandeDebranche{false}, DemandeRebranche{false};
+void SurDebranche(int) { DemandeDebranche = true; }
+void SurRebranche(int) { DemandeRebranche = true; }
 
 struct Options {
     bool console = true;
@@ -47,6 +55,8 @@ struct Options {
     std::vector<std::uint32_t> liste;
     std::uint16_t motPasse = 0;
     bool cadence = false; // every byte takes its time on the line
+    std::string lien;       // the symbolic link the host opens, when set
+    long rebranche = -1;    // milliseconds from a pull to the re-plug, -1 on SIGUSR2 only
 };
 
 // The time a character takes on the line at `baud`: 8 data bits, parity,
@@ -128,17 +138,51 @@ public:
             return false;
         cfmakeraw(&t);
         tcsetattr(Esclave, TCSANOW, &t);
+        if (!Opt.lien.empty()) {
+            unlink(Opt.lien.c_str());
+            if (symlink(Chemin.c_str(), Opt.lien.c_str()) != 0)
+                return false;
+        }
         return true;
     }
 
-    const std::string& CheminEsclave() const { return Chemin; }
+    const std::string& CheminEsclave() const { return Opt.lien.empty() ? Chemin : Opt.lien; }
     bool Charge = true;
 
     void Boucle()
     {
         std::uint8_t octet = 0;
-        while (Lit(octet))
-            Commande(octet);
+        // Without a link, a hang-up ends the simulator; with one, a pulled
+        // bridge waits to be plugged back.
+        while (!Arret) {
+            if (Lit(octet))
+                Commande(octet);
+            else if (Opt.lien.empty())
+                break;
+        }
+    }
+
+    // The bridge pulled out: the host's descriptor hangs up and the link
+    // disappears; the device itself forgets the connection.
+    void Debranche()
+    {
+        if (!Opt.lien.empty())
+            unlink(Opt.lien.c_str());
+        if (Esclave >= 0)
+            close(Esclave);
+        if (Maitre >= 0)
+            close(Maitre);
+        Esclave = Maitre = -1;
+        Connecte = ModeProgrammation = false;
+        Vitesse = 9600;
+        Rebranchement = Opt.rebranche >= 0 ? Maintenant() + Opt.rebranche * 1000000LL : 0;
+        DemandeRebranche = false;
+    }
+
+    void Termine() const
+    {
+        if (!Opt.lien.empty() && Maitre >= 0)
+            unlink(Opt.lien.c_str());
     }
 
     void Sauve() const
@@ -164,16 +208,40 @@ private:
             m[a + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
     }
 
+    // The host sees a hang-up; with a link the bridge is pulled out and the
+    // simulator stays, so that it can be plugged back.
     void Raccroche()
     {
+        if (!Opt.lien.empty()) {
+            Debranche();
+            return;
+        }
         close(Esclave);
-        close(Maitre); // the host sees a hang-up
+        close(Maitre);
         Esclave = Maitre = -1;
     }
 
     bool Lit(std::uint8_t& octet)
     {
-        while (!Arret && Maitre >= 0) {
+        while (!Arret) {
+            if (DemandeDebranche.exchange(false) && Maitre >= 0) {
+                Debranche();
+                return false;
+            }
+            if (Maitre < 0) {
+                if (Opt.lien.empty())
+                    return false; // hung up for good
+                const bool temps = Rebranchement > 0 && Maintenant() >= Rebranchement;
+                if ((DemandeRebranche.exchange(false) || temps) && !Opt.lien.empty()) {
+                    Rebranchement = 0;
+                    if (!Ouvre())
+                        return false;
+                } else {
+                    DortJusqua(Maintenant() + 20000000LL);
+                }
+                continue;
+            }
+            DemandeRebranche = false; // plugged in already
             pollfd p{Maitre, POLLIN, 0};
             const int r = poll(&p, 1, 100);
             if (r <= 0)
@@ -183,6 +251,8 @@ private:
                 if (Opt.cadence)
                     DortJusqua(LibreReception = std::max(Maintenant(), LibreReception) + NanosecondesCaractere(Vitesse));
                 if (Opt.raccroche >= 0 && ++Recus > Opt.raccroche) {
+                    if (!Opt.lien.empty())
+                        Opt.raccroche = -1; // once: the bridge comes back sound
                     Raccroche();
                     return false;
                 }
@@ -397,6 +467,7 @@ private:
     int EcrituresBloc = 0;
     int Vitesse = 9600;
     long long LibreEmission = 0, LibreReception = 0;
+    long long Rebranchement = 0; // when a pulled bridge comes back, 0 never
     std::vector<std::uint8_t> Configuration, Programme, Memoire;
 };
 
@@ -421,7 +492,8 @@ int Usage()
                  "       [--slot K=NAME]... [--list N,N,...] [--password N] [--silent] [--refuse]\n"
                  "       [--corrupt-page N] [--drop-ack N] [--hangup-after N] [--dump FILE] [--pace]\n"
                  "       [--refuse-programming] [--refuse-write N] [--hangup-in-write N:BYTES] [--load FILE]\n"
-                 "       [--hangup-at-block N] [--lose-write ADDR[:TIMES]]\n");
+                 "       [--hangup-at-block N] [--lose-write ADDR[:TIMES]] [--link PATH] [--replug-after MS]\n"
+                 "With --link, SIGUSR1 pulls the bridge out and SIGUSR2 plugs it back.\n");
     return 64;
 }
 
@@ -459,6 +531,8 @@ int main(int argc, char** argv)
         else if (a == "--load") o.charge = valeur();
         else if (a == "--hangup-at-block") o.raccrocheBloc = std::atoi(valeur().c_str());
         else if (a == "--lose-write") { const std::string v = valeur(); o.adressePerdue = static_cast<int>(std::strtol(v.c_str(), nullptr, 0)); const auto p = v.find(':'); o.pertes = p == std::string::npos ? -1 : std::atoi(v.c_str() + p + 1); }
+        else if (a == "--link") o.lien = valeur();
+        else if (a == "--replug-after") o.rebranche = std::atol(valeur().c_str());
         else return Usage();
     }
     // Paced bytes are a millisecond apart: the default 50 us of sleep slack
@@ -467,6 +541,8 @@ int main(int argc, char** argv)
         prctl(PR_SET_TIMERSLACK, 1UL);
     std::signal(SIGTERM, SurSignal);
     std::signal(SIGINT, SurSignal);
+    std::signal(SIGUSR1, SurDebranche);
+    std::signal(SIGUSR2, SurRebranche);
     Simulateur sim(o);
     if (!sim.Charge) {
         std::fprintf(stderr, "zentora-sim: %s: cannot read the program memory\n", o.charge.c_str());
@@ -479,6 +555,7 @@ int main(int argc, char** argv)
     std::printf("%s\n", sim.CheminEsclave().c_str());
     std::fflush(stdout);
     sim.Boucle();
+    sim.Termine();
     sim.Sauve();
     return 0;
 }

@@ -1,5 +1,9 @@
 #include "ui/core/MachineAppareil.h"
 
+#include "device/RegistrePorts.h"
+
+#include <algorithm>
+
 namespace Zent {
 
 void MachineAppareil::Tick()
@@ -7,6 +11,7 @@ void MachineAppareil::Tick()
     if (!Active)
         return;
     EtapeDuPas = EtapeCourante;
+    ++NumeroTick;
     Pas();
     TraiteFile();
 }
@@ -94,11 +99,96 @@ void MachineAppareil::TraiteFile()
 
 bool MachineAppareil::EssaieConnexion(Liaison& lien, const TexteBilingue& connecte)
 {
-    if (lien.Connecte(1) != 0)
+    if (!TenteConnexion(lien))
         return false;
     Ligne(connecte);
     Ligne(" ");
     return true;
+}
+
+bool MachineAppareil::TenteConnexion(Liaison& lien)
+{
+    const std::int32_t numero = lien.GetNumeroPort();
+    const std::string port = TConfPort::Libelle(numero, RegistrePorts::Global().CheminDe(numero));
+    // A series is the attempts of ticks that follow each other; a silent
+    // device otherwise looks like a dialog that stopped trying.
+    if (NbTentatives == 0 || TickTentative + 1 != NumeroTick) {
+        NbTentatives = 0;
+        DebutTentatives = lien.GetHorloge().Tic();
+        LigneCompte = ConseilMontre = PartiSignale = false;
+        MontreTentatives(port, 0, false);
+    }
+    TickTentative = NumeroTick;
+    if (lien.Connecte(1) == 0) {
+        NbTentatives = 0;
+        return true;
+    }
+    ++NbTentatives;
+    MontreTentatives(port, NbTentatives, lien.GetHorloge().Tic() - DebutTentatives >= DelaiConseilMs);
+    return false;
+}
+
+void MachineAppareil::MontreTentatives(const std::string& port, int tentatives, bool conseil)
+{
+    if (tentatives == 0) {
+        Ligne(Formate(T(TexteConnexion::PortEssaye), {port}));
+        return;
+    }
+    const std::string compte = Formate(T(TexteConnexion::Tentatives), {tentatives});
+    // The hint goes above the count, which stays the last line.
+    if (conseil && !ConseilMontre) {
+        ConseilMontre = true;
+        if (LigneCompte)
+            Vue.RemplaceDerniereLigne(T(TexteConnexion::Conseil));
+        else
+            Ligne(TexteConnexion::Conseil);
+        Ligne(compte);
+    } else if (LigneCompte) {
+        Vue.RemplaceDerniereLigne(compte);
+    } else {
+        Ligne(compte);
+    }
+    LigneCompte = true;
+}
+
+void MachineAppareil::SignalePontsApparus(const TConfPort& selecteur)
+{
+    const auto& apparus = selecteur.PontsApparus();
+    if (apparus.size() < 2 || selecteur.IndexPortChoisi() < 0)
+        return;
+    std::string liste;
+    for (const std::string& p : apparus)
+        liste += (liste.empty() ? "" : ", ") + p;
+    Ligne(" ");
+    Ligne(Formate(T(TexteConnexion::PontsApparus),
+                  {liste, selecteur.ListePorts()[static_cast<std::size_t>(selecteur.IndexPortChoisi())]}));
+}
+
+void MachineAppareil::SuitPontBranche(Liaison& lien, TConfPort& selecteur)
+{
+    if (lien.PortOuvert() || !selecteur.PortModifie())
+        return;
+    const auto& ports = selecteur.ListePorts();
+    const bool present = std::any_of(ports.begin(), ports.end(), [&](const std::string& l) {
+        return TConfPort::NumeroPortDeTexte(l) == lien.GetNumeroPort();
+    });
+    if (!present && !PartiSignale && NbTentatives > 0) {
+        PartiSignale = true;
+        const std::int32_t numero = lien.GetNumeroPort();
+        Ligne(Formate(T(TexteConnexion::PortParti), {TConfPort::Libelle(numero, RegistrePorts::Global().CheminDe(numero))}));
+        LigneCompte = false; // the count goes on below
+    }
+    if (selecteur.IndexPortChoisi() < 0)
+        return;
+    // Only a bridge that was not there before: another device's bridge,
+    // chosen because this one went away, is not followed.
+    const std::string& choisi = selecteur.ListePorts()[static_cast<std::size_t>(selecteur.IndexPortChoisi())];
+    const auto& apparus = selecteur.PontsApparus();
+    if (std::find(apparus.begin(), apparus.end(), choisi) == apparus.end() ||
+        selecteur.GetNumeroPortChoisi() == lien.GetNumeroPort())
+        return;
+    lien.SetNumeroPort(selecteur.GetNumeroPortChoisi());
+    NbTentatives = 0; // a new series names the new port
 }
 
 MachineAppareil::Relu MachineAppareil::JugeRelecture(bool bonne)

@@ -13,6 +13,19 @@
 
 namespace Zent {
 
+// What the connection attempts show, in every device dialog.
+namespace TexteConnexion {
+inline constexpr TexteBilingue PortEssaye{"Port essayé : %s", "Port tried: %s"};
+inline constexpr TexteBilingue Tentatives{"Tentatives de connexion : %i", "Connection attempts: %i"};
+inline constexpr TexteBilingue Conseil{
+    "Pas de réponse depuis 10 s : vérifiez le câble, le port et que l'appareil est allumé.",
+    "No answer for 10 s: check the cable, the port and that the device is on."};
+inline constexpr TexteBilingue PortParti{"Le port %s a disparu : rebranchez l'appareil, les essais continuent.",
+                                         "Port %s is gone: plug the device back in, the attempts go on."};
+inline constexpr TexteBilingue PontsApparus{"Appareils branchés en même temps : %s. Le port choisi est %s.",
+                                            "Devices plugged in at once: %s. The chosen port is %s."};
+} // namespace TexteConnexion
+
 // An event a step queues for after its tick.
 struct EvenementAppareil {
     enum class Genre { Erreur, Reussite, Question, Fin };
@@ -139,8 +152,24 @@ protected:
 
     // One connection attempt per tick, the same in every dialog: true once
     // the device accepted (the lines are logged), false to try again on the
-    // next tick.
+    // next tick. The port tried is named once, the count of attempts goes
+    // up on one line, and after 10 s without an answer a hint is given.
     bool EssaieConnexion(Liaison& lien, const TexteBilingue& connecte);
+    // The same without the lines of the accepted connection.
+    bool TenteConnexion(Liaison& lien);
+    // How a dialog shows its attempts: `tentatives` 0 when a series starts
+    // on `port`, then the count after each failed one, `conseil` once the
+    // device has been silent for 10 s. In the log by default.
+    virtual void MontreTentatives(const std::string& port, int tentatives, bool conseil);
+    static constexpr std::int64_t DelaiConseilMs = 10000;
+    // After a search: the bridges plugged in at once, which do not take the
+    // user's choice, are named in the log with the port that stays chosen.
+    void SignalePontsApparus(const TConfPort& selecteur);
+    // Between attempts while the port is closed (its bridge pulled out): the
+    // port gone is said once, and a bridge plugged in since, chosen by the
+    // selector, is where the next attempts go (the same bridge often comes
+    // back under another path).
+    void SuitPontBranche(Liaison& lien, TConfPort& selecteur);
     // A read-back's verdict, shared by every write checked by reading it
     // back: Bonne resets the count of failures; a failure counts, and the
     // fifth in a row gives up (the caller raises its error).
@@ -160,6 +189,11 @@ private:
     std::optional<QuestionAppareil> Question;
     std::function<void(Reponse)> Suite;
     int EtapeDuPas = 0;
+    // Connection attempts: a series runs over consecutive ticks.
+    std::uint64_t NumeroTick = 0, TickTentative = 0;
+    int NbTentatives = 0;
+    std::int64_t DebutTentatives = 0;
+    bool LigneCompte = false, ConseilMontre = false, PartiSignale = false;
     bool Active = false;
     int IntervalleMs = 0;
 };

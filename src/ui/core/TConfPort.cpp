@@ -10,34 +10,79 @@ bool TConfPort::RecherchePorts()
     const std::int32_t precedent = NumeroPortChoisi;
     Labels.clear();
     Index = -1;
+    Apparus.clear();
     const auto ports = Source.Ports();
     if (!ports) {
         NumeroPortChoisi = 0;
         return false;
     }
+    std::vector<std::int32_t> ponts;
     for (const PortTrouve& p : *ports) {
-        std::string label = "COM" + std::to_string(Registre.NumeroDe(p.Chemin)) + " (" + p.Chemin + ")";
-        if (p.Fabricant)
+        const std::int32_t numero = Registre.NumeroDe(p.Chemin);
+        std::string label = Libelle(numero, p.Chemin);
+        if (p.Fabricant) {
             label += std::string(" : ") + MarqueFabricant;
+            if (std::find(ponts.begin(), ponts.end(), numero) == ponts.end())
+                ponts.push_back(numero);
+        }
         if (std::find(Labels.begin(), Labels.end(), label) == Labels.end())
             Labels.push_back(label);
     }
     std::sort(Labels.begin(), Labels.end());
+    std::vector<std::int32_t> nouveaux;
+    if (PontsVus)
+        for (std::int32_t n : ponts)
+            if (std::find(PontsVus->begin(), PontsVus->end(), n) == PontsVus->end())
+                nouveaux.push_back(n);
+    PontsVus = ponts;
     if (Labels.empty()) {
         NumeroPortChoisi = 0;
+        ChoixExplicite = false;
         return true;
     }
-    int retenu = -1;
-    for (std::size_t i = 0; i < Labels.size(); ++i) {
-        if (Labels[i].find(MarqueFabricant) != std::string::npos) {
-            Index = static_cast<int>(i);
-            break;
+    const auto indexDe = [this](std::int32_t numero) {
+        for (std::size_t i = 0; i < Labels.size(); ++i)
+            if (NumeroPortDeTexte(Labels[i]) == numero)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const auto estPont = [this](int i) { return Labels[static_cast<std::size_t>(i)].find(MarqueFabricant) != std::string::npos; };
+
+    int choix = indexDe(precedent);
+    bool explicite = ChoixExplicite && choix >= 0;
+    // A pick made in another window since this selector last looked.
+    if (const ChoixPort pick = Source.ChoixUtilisateur(); pick.Generation != GenerationVue) {
+        GenerationVue = pick.Generation;
+        if (const int i = indexDe(Registre.NumeroDe(pick.Chemin)); i >= 0) {
+            choix = i;
+            explicite = true;
         }
-        if (retenu < 0 && NumeroPortDeTexte(Labels[i]) == precedent)
-            retenu = static_cast<int>(i);
     }
-    if (Index < 0)
-        Index = retenu >= 0 ? retenu : 0;
+    int premierApparu = -1;
+    for (std::int32_t n : nouveaux) {
+        const int i = indexDe(n);
+        Apparus.push_back(Labels[static_cast<std::size_t>(i)]);
+        if (premierApparu < 0 || i < premierApparu)
+            premierApparu = i;
+    }
+    std::sort(Apparus.begin(), Apparus.end());
+    // A bridge just plugged in is the device the user means; two at once
+    // leave it to the user, unless nothing worth keeping was chosen.
+    if (nouveaux.size() == 1 || (nouveaux.size() > 1 && !(choix >= 0 && (explicite || estPont(choix))))) {
+        choix = premierApparu;
+        explicite = false;
+    }
+    if (choix < 0) {
+        explicite = false;
+        choix = 0;
+        for (std::size_t i = 0; i < Labels.size(); ++i)
+            if (estPont(static_cast<int>(i))) {
+                choix = static_cast<int>(i);
+                break;
+            }
+    }
+    Index = choix;
+    ChoixExplicite = explicite;
     NumeroPortChoisi = NumeroPortDeTexte(Labels[static_cast<std::size_t>(Index)]);
     return true;
 }
@@ -94,6 +139,14 @@ void TConfPort::ValidationClick(int index)
         return; // nothing listed, nothing chosen
     Index = index;
     NumeroPortChoisi = NumeroPortDeTexte(Labels[static_cast<std::size_t>(index)]);
+    ChoixExplicite = true;
+    Source.Choisit(Registre.CheminDe(NumeroPortChoisi));
+    GenerationVue = Source.ChoixUtilisateur().Generation;
+}
+
+std::string TConfPort::Libelle(std::int32_t numero, const std::string& chemin)
+{
+    return "COM" + std::to_string(numero) + " (" + chemin + ")";
 }
 
 TConfPort::Textes TConfPort::LesTextes() const

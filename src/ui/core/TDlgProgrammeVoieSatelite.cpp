@@ -298,7 +298,9 @@ void TDlgProgrammeVoieSatelite::Demande(int code, std::uint32_t valeur)
 void TDlgProgrammeVoieSatelite::Pas()
 {
     if (EtapeCourante == 0) {
-        if (!Selecteur.PortModifie())
+        const bool modifie = Selecteur.PortModifie();
+        SignalePontsApparus(Selecteur);
+        if (!modifie)
             return;
         Autorise(IdControle::ButtonProgrammerSatelite, Selecteur.PortPresent() && Index >= 0);
         return;
@@ -308,6 +310,7 @@ void TDlgProgrammeVoieSatelite::Pas()
     const std::string nom = Sate::LibelleTypeSatelite;
     switch (EtapeCourante) {
     case 1:
+        SuitPontBranche(Appareil->Lien(), Selecteur);
         if (EssaieConnexion(Appareil->Lien(), Connecte))
             EtapeCourante = 2;
         return;

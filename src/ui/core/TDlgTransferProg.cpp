@@ -278,8 +278,10 @@ void TDlgTransferProg::Pas()
         return;
     }
     switch (EtapeCourante) {
-    case 0:
-        if (!Selecteur.PortModifie())
+    case 0: {
+        const bool modifie = Selecteur.PortModifie();
+        SignalePontsApparus(Selecteur);
+        if (!modifie)
             return;
         Ligne(" ");
         if (Selecteur.GetNumeroPortChoisi() > 0 && Selecteur.PortFabricant()) {
@@ -291,7 +293,9 @@ void TDlgTransferProg::Pas()
             Autorise(IdControle::ButtonConnection, false);
         }
         return;
+    }
     case 1:
+        SuitPontBranche(LaConsole->Lien(), Selecteur);
         if (EssaieConnexion(LaConsole->Lien(), X::Connecte))
             Avance(2);
         return;

@@ -162,7 +162,7 @@ void TGestionMotPasseTir::Pas()
     const std::string appareil = CQ52::GetNomAppareil();
     switch (EtapeCourante) {
     case 0:
-        if (Console->Connecte(1) == 0) {
+        if (TenteConnexion(Console->Lien())) {
             Statut(Formate(T(Connecte), {appareil}));
             EtapeCourante = 1;
         }
@@ -223,6 +223,17 @@ void TGestionMotPasseTir::Pas()
         Termine(true, 0, 4, IssueAppareil::Reussite);
         return;
     }
+}
+
+void TGestionMotPasseTir::MontreTentatives(const std::string& port, int tentatives, bool conseil)
+{
+    std::string texte = Formate(T(Connexion), {CQ52::GetNomAppareil()}) + " - " +
+                        Formate(T(TexteConnexion::PortEssaye), {port});
+    if (tentatives > 0)
+        texte += "\n" + Formate(T(TexteConnexion::Tentatives), {tentatives});
+    if (conseil)
+        texte += "\n" + T(TexteConnexion::Conseil);
+    Statut(texte);
 }
 
 std::string TGestionMotPasseTir::TexteErreur(std::uint32_t code, Langue langue)

@@ -45,6 +45,8 @@ protected:
     void Pas() override;
     void Traite(const EvenementAppareil& evenement) override;
     void ArretSansQuestion() override;
+    // The attempts go to the status line: this dialog has no log.
+    void MontreTentatives(const std::string& port, int tentatives, bool conseil) override;
 
 private:
     void AppliqueTextes();

@@ -431,6 +431,9 @@ void FenetrePrincipale::TransfertProgramme(TFenetreEnfant& document)
 
 void FenetrePrincipale::MotPasseTir()
 {
+    // A search keeps the user's pick (made here or in a dialog) and follows
+    // a bridge plugged in since.
+    Selecteur->RecherchePorts();
     const std::int32_t port = Selecteur->GetNumeroPortChoisi();
     if (port <= 0) {
         Msg.Affiche(GenreMessage::Erreur,
