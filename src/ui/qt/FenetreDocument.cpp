@@ -1,6 +1,7 @@
 #include "ui/qt/FenetreDocument.h"
 
 #include "ui/qt/Qt1252.h"
+#include "ui/qt/QtDialogue.h"
 #include "ui/qt/VueTableTemps.h"
 #include "ui/qt/VuesSatelites.h"
 
@@ -118,7 +119,8 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
         ligneSecours->addWidget(Etiquete(LabelsSecours[i], champ, this));
         connect(Secours[i], &QLineEdit::textEdited, this,
                 [this, k](const QString& t) { Logique->SecoursChange(k, DepuisQt(t)); });
-        connect(Secours[i], &QLineEdit::editingFinished, this, [this] {
+        connect(Secours[i], &QLineEdit::editingFinished, this, [this, i] {
+            const GardeFocus garde(Secours[i]);
             Logique->LabelEditVoieSecourChange();
             RafraichitSecours();
         });

@@ -1,0 +1,1 @@
+# Scenarios of files and devices: closing, exiting, opening, uploading.
