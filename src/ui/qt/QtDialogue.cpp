@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -171,6 +172,18 @@ Reponse QtMessages::Affiche(GenreMessage genre, const std::string& texte, Bouton
 }
 
 void QtSons::Joue(Son) { QApplication::beep(); }
+
+int LargeurTitre(const QWidget& fenetre)
+{
+    // Title bars use a bolder, often larger font than the window's; their
+    // buttons (icon, iconify, maximise, close) are about as wide as the bar is high.
+    QFont police = fenetre.font();
+    police.setBold(true);
+    police.setPointSizeF(police.pointSizeF() * 1.2);
+    const QFontMetrics mesure(police);
+    const int bouton = mesure.height() + 10;
+    return mesure.horizontalAdvance(fenetre.windowTitle()) + 4 * bouton + 2 * mesure.height();
+}
 
 char SeparateurDecimalSysteme()
 {

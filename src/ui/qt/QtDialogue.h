@@ -52,6 +52,10 @@ public:
     void Joue(Son son) override;
 };
 
+// The width a window needs for its whole title and the title bar's buttons:
+// window managers cut a title that does not fit.
+int LargeurTitre(const QWidget& fenetre);
+
 // The user's decimal separator, from the regional settings.
 char SeparateurDecimalSysteme();
 
