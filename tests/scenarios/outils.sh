@@ -8,6 +8,9 @@ delai_max=${ZENTORA_SCENARIO_DELAI:-20} # seconds a condition may take
 echec() {
   echo "FAILED: $*" >&2
   capture "echec"
+  # What the scenario left, to look at: its files and the editor's output.
+  mkdir -p "$captures/$scenario-fichiers"
+  cp "$travail"/*.tir "$travail"/*.log "$travail"/*.dump "$captures/$scenario-fichiers/" 2>/dev/null
   exit 1
 }
 
@@ -23,25 +26,15 @@ attend() {
 }
 
 demarre_affichage() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp > "$travail/xvfb.log" 2>&1 &
-    pid_xvfb=$!
-    export DISPLAY=":$n"
-    local fin=$((SECONDS + 10))
-    until xdpyinfo > /dev/null 2>&1; do
-      kill -0 "$pid_xvfb" 2>/dev/null || continue 2 # the number was taken meanwhile
-      [ "$SECONDS" -lt "$fin" ] || { echo "Xvfb did not start" >&2; exit 1; }
-      sleep 0.1
-    done
-    openbox --config-file /dev/null > "$travail/openbox.log" 2>&1 &
-    pid_wm=$!
-    attend "the window manager" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
-    return 0
-  done
-  echo "no free display number" >&2
-  exit 1
+  # Xvfb chooses a free display number itself: other tests may start
+  # servers at the same time.
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$travail/affichage" > "$travail/xvfb.log" 2>&1 &
+  pid_xvfb=$!
+  attend "the X server" test -s "$travail/affichage"
+  export DISPLAY=":$(head -n 1 "$travail/affichage")"
+  openbox --sm-disable > "$travail/openbox.log" 2>&1 &
+  pid_wm=$!
+  attend "the window manager" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
 }
 
 arrete_tout() {
@@ -56,7 +49,8 @@ arrete_tout() {
 # the sanitizers write their reports beside the scenario's files.
 demarre_editeur() {
   mkdir -p "$travail/config"
-  ZENTORA_CONFIG_DIR="$travail/config" \
+  # The C locale's decimal point: the files then write "." in times.
+  LC_ALL=C.UTF-8 ZENTORA_CONFIG_DIR="$travail/config" \
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$travail/asan" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$travail/ubsan" \
     LSAN_OPTIONS="suppressions=$sources/tests/lsan.supp:print_suppressions=0" \

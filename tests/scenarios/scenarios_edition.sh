@@ -9,7 +9,7 @@ enregistre() {
 
 quitte_sans_enregistrer() {
   touches alt+f
-  touches q
+  touches "${touche_quitter:-q}"
   local n
   for n in "$@"; do
     attend_boite
@@ -52,4 +52,63 @@ scenario_boites_deux_spectacles() {
   verifie "F6 of b is 590" grep -q "^VoieSecour ; 1 ; 590" "$travail/b.tir"
   verifie "a is untouched" cmp -s "$travail/a.tir" "$sources/examples/feu-du-port.tir"
   quitte_sans_enregistrer a
+}
+
+# The shot table of a show file, every line after the column titles, with
+# "." for a decimal separator.
+table_tirs() { sed -n '/^NumVoie ; TypeVoie/,$p' "$1" | tr , .; }
+
+# Centre of a cell of the time table (shot n, column c) in the main window
+# of 1100 x 750 that the editor opens with.
+x_colonne=(0 92 174 269 368 469 797)
+y_tir() { echo $((233 + 22 * $1)); }
+clic_cellule() { clic "${x_colonne[$2]}" "$(y_tir "$1")"; }
+
+# A click on the h:mm:ss,d column selects its row: "1:30" typed next lands
+# in no cell, neither the delay nor the description picked before.
+scenario_clic_colonne_horloge() {
+  demarre_editeur "$travail/a.tir"
+  attend_document a
+  clic_cellule 2 3
+  clic_cellule 5 5
+  tape "1:30"
+  touches Return
+  clic_cellule 4 6
+  clic_cellule 6 5
+  tape "1:30"
+  touches Return
+  capture apres
+  enregistre "$travail/a.tir"
+  verifie "no shot changed" test "$(table_tirs "$travail/a.tir")" = "$(table_tirs "$sources/examples/feu-du-port.tir")"
+  quitte_sans_enregistrer
+}
+
+# After Insert, Undo and the language switch the cell editor is closed: the
+# next value typed replaces the cell's, it is not appended to the old text.
+scenario_editeur_ferme_apres_commande() {
+  demarre_editeur "$travail/a.tir"
+  attend_document a
+  clic_cellule 3 1
+  tape 50
+  touches alt+e i
+  tape 42
+  touches Return
+  # Shot 9 is the former shot 8: Undo takes the channel typed, then undoes it.
+  clic_cellule 9 1
+  tape 60
+  touches alt+e d
+  tape 61
+  touches Return
+  clic_cellule 12 1
+  tape 70
+  touches alt+l Down Return
+  tape 71
+  touches Return
+  capture apres
+  enregistre "$travail/a.tir"
+  verifie "a shot was inserted" grep -q "^NbTir ; 28$" "$travail/a.tir"
+  verifie "shot 3 took channel 42" test "$(champ_tir "$travail/a.tir" 3 1)" = 42
+  verifie "shot 9 took channel 61" test "$(champ_tir "$travail/a.tir" 9 1)" = 61
+  verifie "shot 12 took channel 71" test "$(champ_tir "$travail/a.tir" 12 1)" = 71
+  touche_quitter=e quitte_sans_enregistrer
 }

@@ -2,11 +2,13 @@
 
 #include "ui/qt/Qt1252.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -166,8 +168,18 @@ void VueTableTemps::mousePressEvent(QMouseEvent* evenement)
 void VueTableTemps::Rafraichit()
 {
     // The logic closed the editor (a command took its text, the rows moved).
-    if (!LaTable.EditorMode && state() == QAbstractItemView::EditingState && Delegue->EditeurOuvert())
-        QTableView::closeEditor(Delegue->EditeurOuvert(), QAbstractItemDelegate::NoHint);
+    if (QWidget* editeur = Delegue->EditeurOuvert();
+        editeur && !LaTable.EditorMode && state() == QAbstractItemView::EditingState) {
+        // A menu bar walked with the keyboard holds the focus while its
+        // command runs and gives it back to the editor, gone by then: the
+        // table takes it, so the next keys land in its current cell.
+        QWidget* focus = QApplication::focusWidget();
+        const bool avaitFocus =
+            !focus || focus == editeur || editeur->isAncestorOf(focus) || qobject_cast<QMenuBar*>(focus);
+        QTableView::closeEditor(editeur, QAbstractItemDelegate::NoHint);
+        if (avaitFocus)
+            setFocus(Qt::OtherFocusReason);
+    }
     LeModele->Rafraichit();
     for (int c = LaTable.FixedCols; c < LaTable.GetColCount() - 1; ++c)
         setColumnWidth(c - LaTable.FixedCols, LaTable.LargeurColonne(c));
