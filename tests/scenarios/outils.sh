@@ -77,6 +77,17 @@ clic() {
 }
 bouge() { xdotool mousemove --window "$fenetre" "$1" "$2"; }
 
+# The colour of a point of the main window, as "#RRGGBB".
+couleur() {
+  # xwininfo, not xdotool: the latter counts the frame twice under openbox.
+  local x y
+  x=$(xwininfo -id "$fenetre" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$fenetre" | sed -n 's/.*Absolute upper-left Y: *//p')
+  import -window root -crop "1x1+$((x + $1))+$((y + $2))" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+couleur_est() { [ "$(couleur "$1" "$2")" = "$3" ]; }
+couleur_nest_pas() { [ "$(couleur "$1" "$2")" != "$3" ]; }
+
 capture() {
   mkdir -p "$captures"
   import -window root "$captures/$scenario-$1.png" 2>/dev/null || true

@@ -112,3 +112,35 @@ scenario_editeur_ferme_apres_commande() {
   verifie "shot 12 took channel 71" test "$(champ_tir "$travail/a.tir" 12 1)" = 71
   touche_quitter=e quitte_sans_enregistrer
 }
+
+ajoute_satellite() {
+  touches alt+e a
+  attend "the add satellite dialog" titre_actif_commence "Ajout d"
+  tape "$1"
+  touches Tab
+  tape "$2"
+  touches Return
+}
+
+# The output picker stays open while the pointer goes to the window's right
+# margin beside the grid: the click on an output then binds it.
+scenario_selecteur_reste_ouvert() {
+  demarre_editeur "$travail/a.tir"
+  attend_document a
+  ajoute_satellite Nord 12345
+  attend_document a
+  clic 108 186 # the outputs tab
+  bouge 195 300 # shot 3 in the column of Nord
+  xdotool click --repeat 2 --delay 80 1
+  attend "the output picker" couleur_est 250 318 "#0000FF"
+  local x
+  for x in 500 700 900 1000 1095; do bouge "$x" 400; done
+  bouge 1095 200
+  capture marge
+  clic 463 391 # output 7
+  attend "the picker closed" couleur_nest_pas 250 318 "#0000FF"
+  capture apres
+  enregistre "$travail/a.tir"
+  verifie "output 7 of Nord carries channel 3" grep -q "^7 ; 3 ; " "$travail/a.tir"
+  quitte_sans_enregistrer
+}
