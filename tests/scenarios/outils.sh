@@ -45,12 +45,27 @@ arrete_tout() {
   wait 2>/dev/null
 }
 
+# Starts zentora-sim with the given arguments; its pseudo-terminal in $pty.
+demarre_simulateur() {
+  "$bin/zentora-sim" "$@" > "$travail/sim.sortie" 2> "$travail/sim.log" &
+  pid_sim=$!
+  attend "the simulator's terminal" test -s "$travail/sim.sortie"
+  pty=$(head -n 1 "$travail/sim.sortie")
+}
+
+# Ends the simulator, which writes its memory to its dump file.
+arrete_simulateur() {
+  kill "$pid_sim"
+  wait "$pid_sim"
+  pid_sim=
+}
+
 # Starts the editor on the given files with a private configuration folder;
 # the sanitizers write their reports beside the scenario's files.
 demarre_editeur() {
   mkdir -p "$travail/config"
   # The C locale's decimal point: the files then write "." in times.
-  LC_ALL=C.UTF-8 ZENTORA_CONFIG_DIR="$travail/config" \
+  LC_ALL=C.UTF-8 ZENTORA_CONFIG_DIR="$travail/config" ZENTORA_PORTS="${ports:-}" \
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$travail/asan" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$travail/ubsan" \
     LSAN_OPTIONS="suppressions=$sources/tests/lsan.supp:print_suppressions=0" \

@@ -144,3 +144,32 @@ scenario_selecteur_reste_ouvert() {
   verifie "output 7 of Nord carries channel 3" grep -q "^7 ; 3 ; " "$travail/a.tir"
   quitte_sans_enregistrer
 }
+
+taille_fenetre() { xwininfo -id "$fenetre" | grep -q "Width: $1\$" && xwininfo -id "$fenetre" | grep -q "Height: $2\$"; }
+
+# In a window of 640 x 400 the header shows whole, F8 included, and the
+# table comes up with ten rows once it has the focus; the keys follow.
+scenario_petite_fenetre() {
+  demarre_editeur "$travail/a.tir"
+  attend_document a
+  xdotool windowsize "$fenetre" 640 400
+  attend "the window at 640 x 400" taille_fenetre 640 400
+  capture entete
+  clic 471 146 # F8
+  touches ctrl+a
+  tape 590
+  touches Tab
+  # The document scrolls the header away: the tabs leave their place.
+  local onglet
+  onglet=$(couleur 30 185)
+  clic 90 304 # the channel of shot 3
+  attend "the table brought into view" couleur_nest_pas 30 185 "$onglet"
+  capture table
+  touches Down Down Down Down Down Down
+  tape 44
+  touches Return
+  enregistre "$travail/a.tir"
+  verifie "F8 took channel 590" grep -q "^VoieSecour ; 3 ; 590" "$travail/a.tir"
+  verifie "shot 9 took channel 44" test "$(champ_tir "$travail/a.tir" 9 1)" = 44
+  quitte_sans_enregistrer
+}
