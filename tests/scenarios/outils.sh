@@ -30,8 +30,9 @@ demarre_affichage() {
   # servers at the same time.
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$travail/affichage" > "$travail/xvfb.log" 2>&1 &
   pid_xvfb=$!
-  attend "the X server" test -s "$travail/affichage"
+  attend "the X server's number" grep -q '^[0-9][0-9]*$' "$travail/affichage"
   export DISPLAY=":$(head -n 1 "$travail/affichage")"
+  attend "the X server" sh -c "xdpyinfo > /dev/null"
   openbox --sm-disable > "$travail/openbox.log" 2>&1 &
   pid_wm=$!
   attend "the window manager" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"

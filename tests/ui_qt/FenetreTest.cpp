@@ -180,6 +180,14 @@ TEST_F(Application, OpeningMissingAndBrokenFiles)
     EXPECT_EQ(fenetre->OuvreFichier(Chemin("casse.tir")), nullptr);
     EXPECT_TRUE(AttendQue([&] { return fenetre->Documents().empty(); }));
     EXPECT_TRUE(AttendQue([&] { return !fenetre->Commande(Action::Enregistrer)->isEnabled(); }));
+
+    // With two shows open, the refused file hands back to the one that was
+    // active, not to the first one opened.
+    fenetre->FileNew();
+    FenetreDocument* active = fenetre->FileNew();
+    EXPECT_EQ(fenetre->OuvreFichier(Chemin("casse.tir")), nullptr);
+    EXPECT_TRUE(AttendQue([&] { return fenetre->Documents().size() == 2u; }));
+    EXPECT_TRUE(AttendQue([&] { return fenetre->DocumentActif() == active; }));
 }
 
 TEST_F(Application, ClosingAsksAndCancelKeepsTheDocument)
@@ -444,6 +452,8 @@ TEST_F(Application, ClosingOneShowWithNoKeepsTheOthers)
     ASSERT_TRUE(AttendQue([&] { return fenetre->Documents().size() == 1u; }));
     EXPECT_EQ(fenetre->Documents().front(), garde);
     EXPECT_EQ(garde->Document().Titre(), "Garde");
+    // It stays maximised, as every show opens.
+    EXPECT_TRUE(AttendQue([&] { return fenetre->Zone()->subWindowList().first()->isMaximized(); }));
 
     // A refused file, acknowledged, leaves the show open and usable too.
     QFile casse(Chemin("casse.tir"));

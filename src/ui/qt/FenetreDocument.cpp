@@ -16,12 +16,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -396,6 +398,16 @@ void SousFenetreDocument::closeEvent(QCloseEvent* evenement)
     if (EstFermee || Contenu->Document().FormClose() == ReponseFermeture::Fermer) {
         EstFermee = true;
         evenement->accept();
+        // Shows open maximised: closing one must not leave the next one small.
+        // The area activates the next one once this one is gone.
+        if (QMdiArea* zone = mdiArea(); zone && isMaximized()) {
+            connect(this, &QObject::destroyed, zone, [zone] {
+                QTimer::singleShot(0, zone, [zone] {
+                    if (QMdiSubWindow* suivante = zone->activeSubWindow(); suivante && !suivante->isMaximized())
+                        suivante->showMaximized();
+                });
+            });
+        }
     } else {
         evenement->ignore();
     }
