@@ -25,17 +25,39 @@ attend() {
   done
 }
 
-demarre_affichage() {
+wm_pret() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# One try at an X server with its window manager; false when either fails.
+essai_affichage() {
+  rm -f "$travail/affichage"
   # Xvfb chooses a free display number itself: other tests may start
   # servers at the same time.
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$travail/affichage" > "$travail/xvfb.log" 2>&1 &
   pid_xvfb=$!
-  attend "the X server's number" grep -q '^[0-9][0-9]*$' "$travail/affichage"
+  local fin=$((SECONDS + 10))
+  until grep -q '^[0-9][0-9]*$' "$travail/affichage" 2>/dev/null; do
+    kill -0 "$pid_xvfb" 2>/dev/null && [ "$SECONDS" -lt "$fin" ] || return 1
+    sleep 0.1
+  done
   export DISPLAY=":$(head -n 1 "$travail/affichage")"
-  attend "the X server" sh -c "xdpyinfo > /dev/null"
   openbox --sm-disable > "$travail/openbox.log" 2>&1 &
   pid_wm=$!
-  attend "the window manager" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+  until wm_pret; do
+    kill -0 "$pid_wm" 2>/dev/null && [ "$SECONDS" -lt "$fin" ] || return 1
+    sleep 0.1
+  done
+}
+
+demarre_affichage() {
+  local essai
+  for essai in 1 2 3; do
+    essai_affichage && return 0
+    echo "display try $essai failed: $(cat "$travail/openbox.log" "$travail/xvfb.log" 2>/dev/null | tail -n 2)" >&2
+    kill "$pid_wm" "$pid_xvfb" 2>/dev/null
+    wait "$pid_wm" "$pid_xvfb" 2>/dev/null
+    pid_wm= pid_xvfb=
+  done
+  echec "no X server with a window manager"
 }
 
 arrete_tout() {
@@ -48,10 +70,12 @@ arrete_tout() {
 
 # Starts zentora-sim with the given arguments; its pseudo-terminal in $pty.
 demarre_simulateur() {
-  "$bin/zentora-sim" "$@" > "$travail/sim.sortie" 2> "$travail/sim.log" &
+  local sortie
+  sortie=$(mktemp -p "$travail" sim.XXXXXX)
+  "$bin/zentora-sim" "$@" > "$sortie" 2>> "$travail/sim.log" &
   pid_sim=$!
-  attend "the simulator's terminal" test -s "$travail/sim.sortie"
-  pty=$(head -n 1 "$travail/sim.sortie")
+  attend "the simulator's terminal" grep -q '^/dev/' "$sortie"
+  pty=$(head -n 1 "$sortie")
 }
 
 # Ends the simulator, which writes its memory to its dump file.
