@@ -15,6 +15,10 @@ source "$(dirname "$0")/scenarios_edition.sh"
 source "$(dirname "$0")/scenarios_fichiers.sh"
 
 declare -F "scenario_$scenario" > /dev/null || { echo "no scenario $scenario" >&2; exit 2; }
+for outil in Xvfb openbox xdotool xprop xwininfo xdpyinfo import; do
+  command -v "$outil" > /dev/null || { echo "$outil is missing (scripts/deps.sh installs it)" >&2; exit 1; }
+done
+rm -rf "$captures/$scenario"-* # what an earlier run left
 cp "$sources/examples/feu-du-port.tir" "$travail/a.tir"
 cp "$sources/examples/feu-du-port.tir" "$travail/b.tir"
 demarre_affichage

@@ -94,6 +94,12 @@ scenario_transfert() {
   demarre_simulateur console --serial 1234 --slot 0=Demonstration --dump "$travail/editeur.dump"
   ports="$pty=bridge" demarre_editeur "$travail/a.tir"
   attend_document a
+  # The port dialog on the way, for its picture: its whole title shows.
+  touches alt+c c
+  attend "the port dialog" titre_actif_commence "Configuration"
+  capture port
+  touches Escape
+  attend_document a
   touches alt+c t
   attend "the transfer dialog" titre_actif_est "Programmation de l'appareil Zentora"
   local dialogue
