@@ -8,6 +8,7 @@ zentora_paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libqt6svg6 poppler-utils desktop-file-utils libxml2-utils
+  xvfb openbox xdotool x11-utils imagemagick
 )
 
 zentora_installe_paquets() {

@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentora Suite V3.6"));
     QApplication::setApplicationVersion(QString::fromLatin1(Zent::VersionProgramme));
+    // After any modal box the caret goes back where it was, in the same show.
+    Zent::SuitLesBoites();
 
     Zent::QtMessages messages;
     Zent::QtSons sons;

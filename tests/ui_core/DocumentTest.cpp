@@ -267,3 +267,28 @@ TEST_F(Document, TheModifiedMarkIsToldOnEachChangeAndOnSave)
     EXPECT_EQ(hote.marques, (std::vector<bool>{true, false, true}));
     std::filesystem::remove_all(modele);
 }
+
+TEST_F(Document, TheOutputPickerWaitsForAClickEscapeOrAFocusChange)
+{
+    doc.Modele().CreerTirVoie(1, 4);
+    ASSERT_EQ(doc.AjoutSatelite("Nord", 0, 10), AvertNumSerieVide);
+    doc.TabControlTableauChange(1);
+    TTabGestTirVoieSat& grille = *doc.GrilleAffectation();
+    ASSERT_TRUE(grille.DeplaceVers(2, 2));
+    grille.EditorMode = true;
+    grille.GetEditText(2, 2);
+    ASSERT_TRUE(grille.Selecteur().Visible);
+    grille.Selecteur().SetLigneSelectionnee(7);
+    // The pointer reaching the window's margin beside the grid binds nothing.
+    doc.FormMouseMove();
+    EXPECT_TRUE(grille.Selecteur().Visible);
+    EXPECT_EQ(doc.RechSatelite("Nord")->GetVoieSortie(7), -1);
+    // A backup field being typed is still taken by the move.
+    doc.SecoursChange(0, "590");
+    doc.FormMouseMove();
+    EXPECT_EQ(doc.Modele().GetVoieSecours(0), 590);
+    // The focus leaving the window commits the picker's choice.
+    doc.FormDeactivate();
+    EXPECT_FALSE(grille.Selecteur().Visible);
+    EXPECT_EQ(doc.RechSatelite("Nord")->GetVoieSortie(7), 4);
+}

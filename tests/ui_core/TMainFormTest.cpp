@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -292,4 +294,35 @@ TEST_F(MainForm, TextsOfTheActionsSplitTheirHints)
         for (Action a : m.Items)
             items += a != SeparateurMenu;
     EXPECT_EQ(items, NbActions) << "every action is in exactly one menu";
+}
+
+TEST(MenusPrincipaux, SatelliteCommandsHaveAnAcceleratorOfTheirOwnInTheirMenu)
+{
+    // The letter after "&", lower case; 0 without one.
+    const auto lettre = [](const std::string& caption) -> char {
+        const std::size_t et = caption.find('&');
+        if (et == std::string::npos || et + 1 >= caption.size())
+            return 0;
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[et + 1])));
+    };
+    for (Action voulue : {Action::AjoutSatelite, Action::ProgrammerSatelite}) {
+        for (Langue l : {Francais, Anglais}) {
+            SCOPED_TRACE(TMainForm::Texte(voulue, l).Caption);
+            const char sienne = lettre(TMainForm::Texte(voulue, l).Caption);
+            ASSERT_NE(sienne, 0);
+            bool trouvee = false;
+            for (const MenuPrincipal& m : TMainForm::Menus()) {
+                if (std::find(m.Items.begin(), m.Items.end(), voulue) == m.Items.end())
+                    continue;
+                trouvee = true;
+                for (Action autre : m.Items) {
+                    if (autre != voulue && autre != SeparateurMenu) {
+                        const std::string caption = TMainForm::Texte(autre, l).Caption;
+                        EXPECT_NE(lettre(caption), sienne) << caption;
+                    }
+                }
+            }
+            EXPECT_TRUE(trouvee);
+        }
+    }
 }

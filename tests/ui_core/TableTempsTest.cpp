@@ -371,6 +371,12 @@ TEST_F(TableTemps, WhatIsBeingTypedIsTakenBeforeACommand)
              t.AnnuleDerniereAction();
          }},
         {"language", [](TTabGestTempsTirZent& t) { t.SetLangue(Anglais); }},
+        {"a second edit, then undo", [](TTabGestTempsTirZent& t) {
+             t.ValidationDonnee();
+             t.EditorMode = true;
+             t.AnnuleDerniereAction();
+             t.RefaireDerniereAction();
+         }},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -379,10 +385,82 @@ TEST_F(TableTemps, WhatIsBeingTypedIsTakenBeforeACommand)
         table.SetLangue(Francais);
         Sequence(3);
         ASSERT_TRUE(table.DeplaceVers(3, 2));
+        table.EditorMode = true;
         table.SetEditText(3, 2, "4");
         ASSERT_TRUE(table.SaisieEnCours());
         c.commande(table);
         EXPECT_FALSE(table.SaisieEnCours());
+        // Left open, the editor would apply its text again to whatever row
+        // is there now.
+        EXPECT_FALSE(table.EditorMode);
         EXPECT_DOUBLE_EQ(retardVoie10(), 4.0);
     }
+}
+
+TEST_F(TableTemps, CommandsCloseTheEditorEvenWithNothingTyped)
+{
+    const struct {
+        const char* nom;
+        std::function<void(TTabGestTempsTirZent&)> commande;
+    } cas[] = {
+        {"insert", [](TTabGestTempsTirZent& t) { t.InsertLigneApresSelect(); }},
+        {"delete", [](TTabGestTempsTirZent& t) { t.SupprLigneSelect(); }},
+        {"undo", [](TTabGestTempsTirZent& t) { t.AnnuleDerniereAction(); }},
+        {"language", [](TTabGestTempsTirZent& t) { t.SetLangue(Anglais); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Spectacle vide;
+        spectacle.Copie(vide);
+        table.SetLangue(Francais);
+        Sequence(3);
+        ASSERT_TRUE(table.DeplaceVers(1, 3));
+        table.EditorMode = true;
+        c.commande(table);
+        EXPECT_FALSE(table.EditorMode);
+        // Leaving the grid afterwards applies nothing and warns of nothing.
+        const std::size_t boites = messages.affiches.size();
+        table.Exit();
+        EXPECT_EQ(messages.affiches.size(), boites);
+    }
+}
+
+TEST_F(TableTemps, AClickOnTheClockColumnSelectsItsRowAndTakesNoKeys)
+{
+    Sequence(3);
+    // A delay being typed on shot 1 is taken by the click, as by any move.
+    ASSERT_TRUE(table.DeplaceVers(3, 2));
+    table.EditorMode = true;
+    Tape(table, "2");
+    int ligneSignalee = -1;
+    table.OnLigneSelectionnee = [&](int lig) { ligneSignalee = lig; };
+    table.ClicLigne(5, 4);
+    EXPECT_DOUBLE_EQ(modele.GetRetard(1), 2.0);
+    EXPECT_FALSE(table.EditorMode);
+    EXPECT_EQ(table.Row(), 4);
+    EXPECT_EQ(table.Col(), 5);
+    EXPECT_EQ(ligneSignalee, 4);
+    // "1:30" typed now reaches no cell: no delay, no description changes.
+    std::vector<double> retards;
+    std::vector<std::string> descriptions;
+    for (std::int32_t i = 0; i < 4; ++i) {
+        retards.push_back(modele.GetRetard(i));
+        descriptions.push_back(modele.GetDescription(i));
+    }
+    for (char c : std::string("1:30")) {
+        char touche = c;
+        table.KeyPress(touche);
+    }
+    EXPECT_FALSE(table.SaisieEnCours());
+    EXPECT_TRUE(table.ValidationDonnee());
+    for (std::int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(modele.GetRetard(i), retards[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(modele.GetDescription(i), descriptions[static_cast<std::size_t>(i)]) << i;
+    }
+    // The entry row is no shot: a click there selects nothing.
+    table.ClicLigne(5, 5);
+    EXPECT_EQ(table.Row(), 4);
+    // A cell that takes input is not this path's business.
+    table.ClicLigne(3, 2);
+    EXPECT_EQ(table.Row(), 4);
 }

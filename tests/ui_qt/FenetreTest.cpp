@@ -180,6 +180,14 @@ TEST_F(Application, OpeningMissingAndBrokenFiles)
     EXPECT_EQ(fenetre->OuvreFichier(Chemin("casse.tir")), nullptr);
     EXPECT_TRUE(AttendQue([&] { return fenetre->Documents().empty(); }));
     EXPECT_TRUE(AttendQue([&] { return !fenetre->Commande(Action::Enregistrer)->isEnabled(); }));
+
+    // With two shows open, the refused file hands back to the one that was
+    // active, not to the first one opened.
+    fenetre->FileNew();
+    FenetreDocument* active = fenetre->FileNew();
+    EXPECT_EQ(fenetre->OuvreFichier(Chemin("casse.tir")), nullptr);
+    EXPECT_TRUE(AttendQue([&] { return fenetre->Documents().size() == 2u; }));
+    EXPECT_TRUE(AttendQue([&] { return fenetre->DocumentActif() == active; }));
 }
 
 TEST_F(Application, ClosingAsksAndCancelKeepsTheDocument)
@@ -338,15 +346,21 @@ TEST_F(Application, TabPassesTheComputedTimeColumnAndClicksCannotEnterIt)
     Attend();
     EXPECT_EQ(doc->Document().Modele().GetDescription(1), "Bouquet");
 
-    // A click on h:mm:ss,d leaves the current cell where it was, and what is
-    // typed next never becomes a delay.
+    // A click on h:mm:ss,d selects its row, and what is typed next reaches
+    // no cell: never a delay nor a description.
     ASSERT_TRUE(Va(3, 2));
     const QRect hms = Table().visualRect(Table().Modele()->index(1, 4));
     QTest::mouseClick(Table().viewport(), Qt::LeftButton, {}, hms.center());
     Attend();
-    EXPECT_EQ(Table().Table().Col(), 3);
+    EXPECT_EQ(Table().Table().Col(), 5);
+    EXPECT_EQ(Table().Table().Row(), 2);
     EXPECT_FALSE(Table().Modele()->flags(Table().Modele()->index(1, 4)) & Qt::ItemIsEnabled);
+    Touches(&Table(), QStringLiteral("1:30"));
+    QTest::keyClick(&Table(), Qt::Key_Return);
+    Attend();
+    EXPECT_EQ(Table().Editeur(), nullptr);
     EXPECT_DOUBLE_EQ(doc->Document().Modele().GetRetardAbsolu(1), 3.0);
+    EXPECT_EQ(doc->Document().Modele().GetDescription(1), "Bouquet");
 }
 
 TEST_F(Application, AModifiedShowSaysSoAndEachShortcutHasOneOwner)
@@ -438,6 +452,8 @@ TEST_F(Application, ClosingOneShowWithNoKeepsTheOthers)
     ASSERT_TRUE(AttendQue([&] { return fenetre->Documents().size() == 1u; }));
     EXPECT_EQ(fenetre->Documents().front(), garde);
     EXPECT_EQ(garde->Document().Titre(), "Garde");
+    // It stays maximised, as every show opens.
+    EXPECT_TRUE(AttendQue([&] { return fenetre->Zone()->subWindowList().first()->isMaximized(); }));
 
     // A refused file, acknowledged, leaves the show open and usable too.
     QFile casse(Chemin("casse.tir"));
@@ -473,4 +489,31 @@ TEST_F(Application, AShowInAFolderWithAccentsSavesAndOpens)
     ASSERT_TRUE(AttendQue([&] { return fenetre->Documents().size() == 1u; }));
     EXPECT_EQ(fenetre->Documents().front()->Document().Modele().Tir(1).Voie, 12);
     EXPECT_EQ(fenetre->Zone()->subWindowList().first()->windowTitle(), QStringLiteral("Feu d'été[*]"));
+}
+
+TEST_F(Application, InAShortWindowTheHeaderScrollsAwayWholeAndTenRowsShow)
+{
+    FenetreDocument* doc = fenetre->FileNew();
+    fenetre->resize(640, 400);
+    Attend();
+    QScrollArea* document = doc->ZoneDocument();
+    // The header is never cut: its area is as tall as its fields.
+    EXPECT_GE(doc->ZoneEnTete()->viewport()->height(), doc->ZoneEnTete()->widget()->height());
+    const auto visible = [document](QWidget* w) {
+        const QRect r(w->mapTo(document->viewport(), QPoint(0, 0)), w->size());
+        return document->viewport()->rect().contains(r);
+    };
+    // The document fits the window: nothing hides under the frame's edge.
+    EXPECT_LE(doc->height(), fenetre->Zone()->viewport()->height());
+    // In the table: ten whole rows on screen, below the tabs.
+    Table().setFocus();
+    Attend();
+    EXPECT_GE(Table().viewport()->height(), 10 * Table().verticalHeader()->defaultSectionSize());
+    EXPECT_TRUE(visible(Table().viewport()));
+    EXPECT_TRUE(visible(doc->Onglets()));
+    // Back in a backup field: the header comes back into view, whole.
+    doc->ChampSecours(3)->setFocus();
+    Attend();
+    EXPECT_TRUE(visible(doc->ChampSecours(0)));
+    EXPECT_TRUE(visible(doc->ChampTitre()));
 }

@@ -2,6 +2,7 @@
 
 #include "ui/qt/CadreSelecteur.h"
 #include "ui/qt/DialoguePort.h"
+#include "ui/qt/QtDialogue.h"
 #include "ui/qt/DialoguesSatelite.h"
 #include "ui/qt/VuesSatelites.h"
 
@@ -119,6 +120,9 @@ TEST_F(Application, SatellitesThroughTheWidgets)
     // time tab the user picks Nord in the list.
     relu->Onglets()->setCurrentIndex(3);
     QuandModal<DialogueSuppressionSat>([](DialogueSuppressionSat& d) {
+        // The title "Suppression d'un satellite" is never cut by the title bar.
+        EXPECT_GE(d.width(), LargeurTitre(d));
+        EXPECT_GT(LargeurTitre(d), d.fontMetrics().horizontalAdvance(d.windowTitle()));
         EXPECT_EQ(d.ListeNoms()->currentText(), "Sud");
         EXPECT_EQ(d.ListeNumSerie()->currentText(), "400000002");
         d.BoutonSupprimer()->click();
@@ -153,6 +157,7 @@ TEST_F(Application, PortConfigurationDialog)
     setenv("ZENTORA_PORTS", (simple + ":" + pont + "=bridge").toLocal8Bit().constData(), 1);
     QString coche, choisi;
     QuandModal<DialoguePort>([&coche, &choisi, &simple](DialoguePort& d) {
+        EXPECT_GE(d.width(), LargeurTitre(d)) << d.windowTitle().toStdString();
         if (QAbstractButton* b = d.Choix()->checkedButton())
             coche = b->text();
         for (QAbstractButton* b : d.Choix()->buttons()) {

@@ -356,6 +356,14 @@ void TFenetreEnfant::ValidationSaisies()
         TableSatelite.ValidationDonnee();
 }
 
+void TFenetreEnfant::FormMouseMove()
+{
+    if (IndexOnglet == 1 && Affectation && Affectation->Selecteur().Visible)
+        PriseEnCompteSecours();
+    else
+        ValidationSaisies();
+}
+
 void TFenetreEnfant::Rafale(TGestionRafale& rafale, const std::function<bool()>& montre)
 {
     // The salvo starts where the cursor is, or not at all.

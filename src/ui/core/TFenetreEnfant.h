@@ -176,7 +176,9 @@ public:
     void FormActivate();
     void FormDeactivate() { ValidationSaisies(); }
     void FormHide() { ValidationSaisies(); }
-    void FormMouseMove() { ValidationSaisies(); }
+    // Takes pending input over, but leaves an open output picker: it waits
+    // for a click, Escape or a focus change, not for the pointer passing by.
+    void FormMouseMove();
     ReponseFermeture FormClose();
 
 private:

@@ -65,6 +65,7 @@ void TTabGestTempsTirZent::SetLangue(Langue langue)
     if (!LangueValide(langue) || langue == LangueCourante)
         return;
     ValidationDonnee();
+    FermeEditeur(); // its text would stay in the other language
     LangueCourante = langue;
     ActulaiserAffichage();
     ListeType.Items = {TexteManuel.Selon(langue), TexteAutomatique.Selon(langue)};
@@ -186,12 +187,14 @@ void TTabGestTempsTirZent::ActiveMenuUndo(bool notifier)
 
 void TTabGestTempsTirZent::AnnuleDerniereAction()
 {
+    FermeEditeur(); // the rows change under it
     if (Modele && Historique && Historique->Annule())
         ActulaiserAffichage();
 }
 
 void TTabGestTempsTirZent::RefaireDerniereAction()
 {
+    FermeEditeur();
     if (!Modele || !Historique || !Historique->RetablissementPossible())
         return;
     Historique->Refait();
@@ -352,7 +355,8 @@ bool TTabGestTempsTirZent::ValidationDonnee()
         return true;
     AppliqueCourante(false);
     Saisie = false;
-    ListeType.Visible = false;
+    // Its text is taken: left open, leaving it would apply the text again.
+    FermeEditeur();
     ActulaiserAffichage();
     // The document must learn of the change, or closing would not ask to save it.
     Change();
@@ -484,6 +488,34 @@ void TTabGestTempsTirZent::ChoixListeDeroulante(int item)
     MarqueChangement();
 }
 
+void TTabGestTempsTirZent::FermeEditeur()
+{
+    if (!EditorMode && !ListeType.Visible)
+        return;
+    EditorMode = false;
+    ListeType.Visible = false;
+    MarqueChangement();
+}
+
+void TTabGestTempsTirZent::ClicLigne(int col, int lig)
+{
+    if (!Modele || lig < FixedRows || lig >= GetRowCount() || col < 0 || col >= GetColCount() || CelluleAtteignable(col, lig))
+        return;
+    if (Saisie) {
+        Saisie = false;
+        AppliqueCourante(true);
+        Change();
+    }
+    FermeEditeur();
+    // The entry row is no shot: the click selects nothing there.
+    if (lig > NbTirs())
+        return;
+    PlaceCourante(col, lig);
+    MarqueChangement();
+    if (OnLigneSelectionnee)
+        OnLigneSelectionnee(lig);
+}
+
 void TTabGestTempsTirZent::Exit()
 {
     // Leaving the grid commits the edit: a cell must never show a value the
@@ -499,6 +531,7 @@ void TTabGestTempsTirZent::InsertLigneApresSelect()
     if (!Modele || Row() < 1)
         return;
     ValidationDonnee(); // what is being typed is taken first, not thrown away
+    FermeEditeur();
     ActiveMenuUndo(true);
     Modele->InsertTirs(Row() - 1, 1, false, ModeCreationVoie == TirManuel, false);
     if (Modele->GetDerniereErreur() == Succes) {
@@ -512,6 +545,7 @@ void TTabGestTempsTirZent::SupprLigneSelect()
     if (!Modele || Row() < 1)
         return;
     ValidationDonnee(); // what is being typed is taken first, not thrown away
+    FermeEditeur();
     ActiveMenuUndo(true);
     Modele->SupprTir(Row() - 1);
     if (Modele->GetDerniereErreur() == Succes) {

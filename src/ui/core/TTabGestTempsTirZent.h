@@ -45,7 +45,13 @@ public:
 
     void ActulaiserAffichage();
     std::string SecondToString(double secondes) const;
+    // Takes a pending edit over; the editor that held it is closed.
     bool ValidationDonnee();
+    // Closes the cell editor and the type list, taking nothing.
+    void FermeEditeur();
+    // A click on a cell that takes no input (h:mm:ss,d): a pending edit is
+    // taken, the editor closed, the row selected; typed keys then go nowhere.
+    void ClicLigne(int col, int lig);
     // Escape in the cell editor: the pending text is dropped, the row shows the model again.
     void AnnuleSaisie();
     void InsertLigneApresSelect();

@@ -1,6 +1,7 @@
 #include "ui/qt/DialoguePort.h"
 
 #include "ui/qt/Qt1252.h"
+#include "ui/qt/QtDialogue.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -31,6 +32,7 @@ DialoguePort::DialoguePort(TConfPort& selecteur, Messages& messages, QWidget* pa
     colonne->addWidget(Groupe);
     colonne->addSpacing(10);
     colonne->addLayout(boutons);
+    colonne->addStrut(LargeurTitre(*this));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(Valider, &QPushButton::clicked, this, [this] {
         Selecteur.ValidationClick(Boutons->checkedId());

@@ -1,6 +1,7 @@
 #include "ui/qt/DialoguesSatelite.h"
 
 #include "ui/qt/Qt1252.h"
+#include "ui/qt/QtDialogue.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -60,6 +61,7 @@ bool DialogueAjoutSatelite::Montre(TDialogAjoutSatelite& logique)
     Logique = &logique;
     const auto t = logique.LesTextes();
     setWindowTitle(VersQt(t.Titre));
+    static_cast<QVBoxLayout*>(layout())->addStrut(LargeurTitre(*this));
     LabelNom->setText(VersQt(t.LabelNom));
     LabelNumSerie->setText(VersQt(t.LabelNumSerie));
     Ok->setText(VersQt(t.Ok));
@@ -113,6 +115,7 @@ DialogueSuppressionSat::DialogueSuppressionSat(TDialogSupressionSat& logique, QW
     auto* colonne = new QVBoxLayout(this);
     colonne->addLayout(formulaire);
     colonne->addLayout(boutons);
+    colonne->addStrut(LargeurTitre(*this));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
     connect(Supprimer, &QPushButton::clicked, this, &QDialog::accept);

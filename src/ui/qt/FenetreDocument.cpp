@@ -1,10 +1,12 @@
 #include "ui/qt/FenetreDocument.h"
 
 #include "ui/qt/Qt1252.h"
+#include "ui/qt/QtDialogue.h"
 #include "ui/qt/VueTableTemps.h"
 #include "ui/qt/VuesSatelites.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -14,12 +16,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,7 +60,20 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     : QWidget(parent), Logique(std::make_unique<TFenetreEnfant>(messages, sons, separateur, hote))
 {
     setMouseTracking(true);
-    auto* racine = new QVBoxLayout(this);
+    // Header, tabs and table scroll up and down as one piece when the window
+    // is too short for them all: the table keeps ten rows, no field is cut,
+    // and the focus brings what it enters into view.
+    auto* dehors = new QVBoxLayout(this);
+    dehors->setContentsMargins(0, 0, 0, 0);
+    Defilement = new QScrollArea(this);
+    Defilement->setFrameShape(QFrame::NoFrame);
+    Defilement->setWidgetResizable(true);
+    Defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dehors->addWidget(Defilement);
+    Contenu = new QWidget;
+    Contenu->setMouseTracking(true);
+    Contenu->installEventFilter(this);
+    auto* racine = new QVBoxLayout(Contenu);
 
     auto* haut = new QHBoxLayout;
     auto* champs = new QVBoxLayout;
@@ -118,7 +135,8 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
         ligneSecours->addWidget(Etiquete(LabelsSecours[i], champ, this));
         connect(Secours[i], &QLineEdit::textEdited, this,
                 [this, k](const QString& t) { Logique->SecoursChange(k, DepuisQt(t)); });
-        connect(Secours[i], &QLineEdit::editingFinished, this, [this] {
+        connect(Secours[i], &QLineEdit::editingFinished, this, [this, i] {
+            const GardeFocus garde(Secours[i]);
             Logique->LabelEditVoieSecourChange();
             RafraichitSecours();
         });
@@ -162,7 +180,6 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     EnTete->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EnTete->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EnTete->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    EnTete->setFixedHeight(enTete->sizeHint().height() + EnTete->horizontalScrollBar()->sizeHint().height());
     racine->addWidget(EnTete);
 
     BarreOnglets = new QTabBar(this);
@@ -179,6 +196,8 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     Pages->setMinimumHeight(VueTable->horizontalHeader()->sizeHint().height() +
                             10 * VueTable->verticalHeader()->defaultSectionSize() + 2 * VueTable->frameWidth() +
                             VueTable->horizontalScrollBar()->sizeHint().height());
+    Defilement->setWidget(Contenu);
+    SuiviFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focus) { MontreFocus(focus); });
     connect(BarreOnglets, &QTabBar::currentChanged, this, [this](int index) {
         if (MiseAJour || index < 0)
             return;
@@ -195,7 +214,11 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     Rafraichit();
 }
 
-FenetreDocument::~FenetreDocument() = default;
+FenetreDocument::~FenetreDocument()
+{
+    // The widgets going first move the focus: this is no document by then.
+    disconnect(SuiviFocus);
+}
 
 void FenetreDocument::Fleche(int k, SensFleche sens)
 {
@@ -206,6 +229,10 @@ void FenetreDocument::Fleche(int k, SensFleche sens)
 
 bool FenetreDocument::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (objet == Contenu && evenement->type() == QEvent::MouseMove) {
+        SourisBouge();
+        return false;
+    }
     if (evenement->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objet, evenement);
     auto* touche = static_cast<QKeyEvent*>(evenement);
@@ -225,12 +252,37 @@ bool FenetreDocument::eventFilter(QObject* objet, QEvent* evenement)
 
 void FenetreDocument::mouseMoveEvent(QMouseEvent* evenement)
 {
+    SourisBouge();
+    QWidget::mouseMoveEvent(evenement);
+}
+
+void FenetreDocument::SourisBouge()
+{
     Logique->FormMouseMove();
     RafraichitSecours();
-    // The move may have committed an open picker: every view shows it, so
-    // a committed picker is hidden, never left open without a choice to take.
+    // The move may have committed an edit: every view shows what it holds.
     RafraichitVues();
-    QWidget::mouseMoveEvent(evenement);
+}
+
+void FenetreDocument::MontreFocus(QWidget* focus)
+{
+    if (!focus || !Contenu->isAncestorOf(focus))
+        return;
+    if (!Pages->isAncestorOf(focus)) {
+        // The header comes back whole, never a field cut at the edge.
+        Defilement->ensureWidgetVisible(EnTete->isAncestorOf(focus) ? EnTete : focus, 0, 0);
+        return;
+    }
+    // In the table: the tabs and all the rows the window can show.
+    const QRect bas = BarreOnglets->geometry().united(Pages->geometry());
+    Defilement->ensureVisible(bas.center().x(), bas.center().y(), bas.width() / 2, bas.height() / 2);
+}
+
+void FenetreDocument::AjusteEnTete()
+{
+    // Measured with its texts: a height taken before them cut the backup
+    // fields under the sideways scroll bar.
+    EnTete->setFixedHeight(EnTete->widget()->sizeHint().height() + EnTete->horizontalScrollBar()->sizeHint().height());
 }
 
 void FenetreDocument::hideEvent(QHideEvent* evenement)
@@ -267,6 +319,7 @@ void FenetreDocument::AppliqueTextes()
         ItemsCreation[i]->setText(VersQt(t.ItemsModeCreation[i]));
         ItemsPriorite[i]->setText(VersQt(t.ItemsPriorite[i]));
     }
+    AjusteEnTete();
 }
 
 void FenetreDocument::RafraichitSecours()
@@ -345,6 +398,16 @@ void SousFenetreDocument::closeEvent(QCloseEvent* evenement)
     if (EstFermee || Contenu->Document().FormClose() == ReponseFermeture::Fermer) {
         EstFermee = true;
         evenement->accept();
+        // Shows open maximised: closing one must not leave the next one small.
+        // The area activates the next one once this one is gone.
+        if (QMdiArea* zone = mdiArea(); zone && isMaximized()) {
+            connect(this, &QObject::destroyed, zone, [zone] {
+                QTimer::singleShot(0, zone, [zone] {
+                    if (QMdiSubWindow* suivante = zone->activeSubWindow(); suivante && !suivante->isMaximized())
+                        suivante->showMaximized();
+                });
+            });
+        }
     } else {
         evenement->ignore();
     }

@@ -42,6 +42,8 @@ public:
     QLineEdit* ChampSecours(int k) const { return Secours[static_cast<std::size_t>(k)]; }
     QToolButton* FlecheHaut(int k) const { return Hauts[static_cast<std::size_t>(k)]; }
     QScrollArea* ZoneEnTete() const { return EnTete; }
+    // Header, tabs and table, scrolled as one piece in a short window.
+    QScrollArea* ZoneDocument() const { return Defilement; }
     QTabBar* Onglets() const { return BarreOnglets; }
     // The verification list dialog's logic, kept for the life of the window.
     TDilogueAfficheListe& ListeVerification() { return Liste; }
@@ -62,6 +64,9 @@ private:
     // The time table, the outputs grid and the satellite table.
     void RafraichitVues();
     void Fleche(int k, SensFleche sens);
+    void SourisBouge();
+    void MontreFocus(QWidget* focus);
+    void AjusteEnTete();
 
     std::unique_ptr<TFenetreEnfant> Logique;
     TDilogueAfficheListe Liste;
@@ -81,12 +86,15 @@ private:
     std::array<QRadioButton*, 2> ItemsCreation{};
     std::array<QRadioButton*, 2> ItemsPriorite{};
     QScrollArea* EnTete = nullptr;
+    QScrollArea* Defilement = nullptr;
+    QWidget* Contenu = nullptr;
     QTabBar* BarreOnglets;
     QStackedWidget* Pages;
     VueTableTemps* VueTable;
     VueAffectation* VueSorties = nullptr;
     VueTableSatelite* VueSatelite;
     bool MiseAJour = false;
+    QMetaObject::Connection SuiviFocus;
 };
 
 // The MDI child that holds a document; closing goes through the document's

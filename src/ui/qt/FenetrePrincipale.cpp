@@ -53,6 +53,9 @@ FenetrePrincipale::FenetrePrincipale(Messages& messages, Sons& sons, DialoguesFi
     setObjectName(QStringLiteral("MainForm"));
     Mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A show that closes (a refused file, No to saving) hands over to the
+    // one the user had before it, not to the first one opened.
+    Mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(Mdi);
     CreeActions();
     statusBar()->show();

@@ -151,6 +151,9 @@ void SelectionGrille::Synchronise()
     const QModelIndex courante = Modele->index(g.Row() - g.FixedRows, g.Col() - 1);
     EnCours = true;
     QItemSelectionModel::setCurrentIndex(courante, QItemSelectionModel::ClearAndSelect);
+    // A current cell that takes no input stands for its whole row.
+    if (courante.isValid() && !g.CelluleAtteignable(g.Col(), g.Row()))
+        QItemSelectionModel::select(courante, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     EnCours = false;
 }
 

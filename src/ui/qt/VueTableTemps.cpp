@@ -2,11 +2,14 @@
 
 #include "ui/qt/Qt1252.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace Zent {
@@ -28,6 +31,7 @@ QWidget* DelegueTableTemps::createEditor(QWidget* parent, const QStyleOptionView
     Table.EditorMode = true;
     if (col == ColonneType) {
         auto* liste = new QComboBox(parent);
+        Ouvert = liste;
         for (const std::string& item : Table.ListeDeroulante().Items)
             liste->addItem(VersQt(item));
         liste->setCurrentIndex(Table.ListeDeroulante().Index);
@@ -40,6 +44,7 @@ QWidget* DelegueTableTemps::createEditor(QWidget* parent, const QStyleOptionView
         return liste;
     }
     auto* edition = new QLineEdit(parent);
+    Ouvert = edition;
     edition->setFrame(false);
     edition->installEventFilter(const_cast<DelegueTableTemps*>(this));
     connect(edition, &QLineEdit::textEdited, this, [this, col, lig](const QString& texte) {
@@ -113,11 +118,12 @@ bool DelegueTableTemps::eventFilter(QObject* objet, QEvent* evenement)
 }
 
 VueTableTemps::VueTableTemps(TTabGestTempsTirZent& table, QWidget* parent)
-    : QTableView(parent), LaTable(table), LeModele(new ModeleGrille(table, this)), Selection(new SelectionGrille(LeModele))
+    : QTableView(parent), LaTable(table), Delegue(new DelegueTableTemps(table, this)),
+      LeModele(new ModeleGrille(table, this)), Selection(new SelectionGrille(LeModele))
 {
     setModel(LeModele);
     setSelectionModel(Selection);
-    setItemDelegate(new DelegueTableTemps(table, this));
+    setItemDelegate(Delegue);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -139,8 +145,41 @@ VueTableTemps::VueTableTemps(TTabGestTempsTirZent& table, QWidget* parent)
 
 QWidget* VueTableTemps::Editeur() const { return indexWidget(currentIndex()); }
 
+void VueTableTemps::closeEditor(QWidget* editeur, QAbstractItemDelegate::EndEditHint suite)
+{
+    LaTable.EditorMode = false;
+    QTableView::closeEditor(editeur, suite);
+}
+
+void VueTableTemps::mousePressEvent(QMouseEvent* evenement)
+{
+    // Qt leaves the current cell where it was on a click on a cell that
+    // takes no input, and the keys typed next would edit that other cell.
+    const QModelIndex index = indexAt(evenement->position().toPoint());
+    if (index.isValid() && !(LeModele->flags(index) & Qt::ItemIsEnabled)) {
+        setFocus(Qt::MouseFocusReason);
+        LaTable.ClicLigne(index.column() + LaTable.FixedCols, index.row() + LaTable.FixedRows);
+        Rafraichit();
+        return;
+    }
+    QTableView::mousePressEvent(evenement);
+}
+
 void VueTableTemps::Rafraichit()
 {
+    // The logic closed the editor (a command took its text, the rows moved).
+    if (QWidget* editeur = Delegue->EditeurOuvert();
+        editeur && !LaTable.EditorMode && state() == QAbstractItemView::EditingState) {
+        // A menu bar walked with the keyboard holds the focus while its
+        // command runs and gives it back to the editor, gone by then: the
+        // table takes it, so the next keys land in its current cell.
+        QWidget* focus = QApplication::focusWidget();
+        const bool avaitFocus =
+            !focus || focus == editeur || editeur->isAncestorOf(focus) || qobject_cast<QMenuBar*>(focus);
+        QTableView::closeEditor(editeur, QAbstractItemDelegate::NoHint);
+        if (avaitFocus)
+            setFocus(Qt::OtherFocusReason);
+    }
     LeModele->Rafraichit();
     for (int c = LaTable.FixedCols; c < LaTable.GetColCount() - 1; ++c)
         setColumnWidth(c - LaTable.FixedCols, LaTable.LargeurColonne(c));

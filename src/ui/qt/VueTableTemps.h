@@ -3,6 +3,7 @@
 #include "ui/core/TTabGestTempsTirZent.h"
 #include "ui/qt/ModeleGrille.h"
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -19,6 +20,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editeur, const QModelIndex& index) const override;
     void setModelData(QWidget* editeur, QAbstractItemModel* modele, const QModelIndex& index) const override;
+    // The editor open now, if any.
+    QWidget* EditeurOuvert() const { return Ouvert; }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -26,6 +29,7 @@ protected:
 private:
     TTabGestTempsTirZent& Table;
     VueTableTemps* Vue;
+    mutable QPointer<QWidget> Ouvert;
 };
 
 // The time table as a QTableView over its logic.
@@ -40,8 +44,13 @@ public:
     // The current editor, when a cell is being edited (tests type into it).
     QWidget* Editeur() const;
 
+protected:
+    void closeEditor(QWidget* editeur, QAbstractItemDelegate::EndEditHint suite) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
+
 private:
     TTabGestTempsTirZent& LaTable;
+    DelegueTableTemps* Delegue;
     ModeleGrille* LeModele;
     SelectionGrille* Selection;
 };
