@@ -374,4 +374,29 @@ TEST_F(DocumentFixture, TheSalvoOpensOnTheCursorsShotOrNotAtAll)
     }
 }
 
+// A delay being typed when the salvo opens is taken first and its editor
+// closed, so that leaving the grid later writes nothing over the salvo.
+TEST_F(DocumentFixture, TheSalvoTakesWhatIsBeingTypedAndClosesTheEditor)
+{
+    CQ52& p = doc.GetSpectacle().Programme;
+    Plein(p, 5);
+    doc.Rafraichit();
+    TTabGestTempsTirZent& t = doc.TableTemps();
+    ASSERT_TRUE(t.DeplaceVers(3, 3));
+    t.EditorMode = true;
+    Tape(t, "7");
+    TGestionRafale r;
+    bool montre = false;
+    doc.Rafale(r, [&] {
+        montre = true;
+        return false;
+    });
+    EXPECT_TRUE(montre);
+    EXPECT_DOUBLE_EQ(p.GetRetard(2), 7.0) << "the typed delay taken";
+    EXPECT_FALSE(t.EditorMode);
+    const std::size_t boites = messages.affiches.size();
+    t.Exit();
+    EXPECT_EQ(messages.affiches.size(), boites);
+}
+
 } // namespace

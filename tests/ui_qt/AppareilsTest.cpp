@@ -20,13 +20,6 @@ namespace {
 using namespace Zent;
 using namespace ZentTest;
 
-bool AttendLongtemps(const std::function<bool()>& condition, int secondes)
-{
-    for (int i = 0; i < secondes * 100 && !condition(); ++i)
-        QTest::qWait(10);
-    return condition();
-}
-
 using Pont = SourcePortUnique;
 
 // From the main window: the command, two entries, the run; the word lands.

@@ -24,6 +24,14 @@
 
 namespace ZentTest {
 
+// Waits on the event loop until the condition holds, at most that long.
+inline bool AttendLongtemps(const std::function<bool()>& condition, int secondes)
+{
+    for (int i = 0; i < secondes * 100 && !condition(); ++i)
+        QTest::qWait(10);
+    return condition();
+}
+
 // Where the widget tests leave pictures of what they showed, to look at.
 inline QString Captures()
 {

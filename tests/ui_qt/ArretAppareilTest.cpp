@@ -23,13 +23,6 @@ namespace {
 using namespace Zent;
 using namespace ZentTest;
 
-bool AttendLongtemps(const std::function<bool()>& condition, int secondes)
-{
-    for (int i = 0; i < secondes * 100 && !condition(); ++i)
-        QTest::qWait(10);
-    return condition();
-}
-
 // Runs `action` on the window's thread once `condition` holds.
 void Quand(std::function<bool()> condition, std::function<void()> action, int essais = 1000)
 {

@@ -21,13 +21,6 @@ using namespace ZentTest;
 
 const QString Exemple = QStringLiteral(ZENTORA_SOURCE_DIR "/examples/feu-du-port.tir");
 
-bool AttendLongtemps(const std::function<bool()>& condition, int secondes)
-{
-    for (int i = 0; i < secondes * 100 && !condition(); ++i)
-        QTest::qWait(10);
-    return condition();
-}
-
 // The sample show, uploaded from its document through Connection > Program
 // Transfer: the dialog connects, lists the slots, writes slot 2, says so, is
 // ready again, and quits.

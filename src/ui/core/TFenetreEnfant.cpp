@@ -366,6 +366,10 @@ void TFenetreEnfant::FormMouseMove()
 
 void TFenetreEnfant::Rafale(TGestionRafale& rafale, const std::function<bool()>& montre)
 {
+    // What is being typed is taken first: left open, the cell editor would
+    // later write its text over the salvo.
+    Table.ValidationDonnee();
+    Table.FermeEditeur();
     // The salvo starts where the cursor is, or not at all.
     const int premier = IndexTirSelectionne();
     if (!TGestionRafale::PremierTirPossible(Show.Programme, premier)) {
