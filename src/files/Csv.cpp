@@ -1,5 +1,6 @@
 #include "files/Csv.h"
 
+#include "model/ColonneTemps.h"
 #include "model/Cp1252.h"
 #include "model/Saisie.h"
 #include "model/Temps.h"
@@ -41,26 +42,41 @@ std::string Minuscules(std::string t)
     return t;
 }
 
-enum Colonne { Numero, Voie, Type, Retard, Temps, Hms, Description, NbColonnes };
+using enum ColonneTemps;
+
+// The header names a column answers to besides its titles, in UTF-8, lower case.
+std::vector<const char*> AutresNoms(ColonneTemps c)
+{
+    switch (c) {
+    case Tir:
+        return {"tir", "shot", "n°", "no", "number", "numéro"};
+    case Voie:
+        return {"voie", "channel", "way"};
+    case Type:
+        return {"type"};
+    case Retard:
+        return {"retard", "delay"};
+    case RetardAbsolu:
+        return {"temps", "time", "total time", "total en secondes"};
+    case Hms:
+        return {"h:mm:ss,d", "h:mm:ss.d", "hms"};
+    case Description:
+        return {"description"};
+    }
+    return {};
+}
 
 // The header names each column answers to, in UTF-8, lower case.
-std::array<std::vector<std::string>, NbColonnes> NomsColonnes()
+std::array<std::vector<std::string>, NbColonnesTemps> NomsColonnes()
 {
-    std::array<std::vector<std::string>, NbColonnes> noms;
-    for (int c = 0; c < NbColonnes; ++c)
-        for (const char* t : {TitresTableTemps[c].fr, TitresTableTemps[c].en})
-            noms[static_cast<std::size_t>(c)].push_back(Minuscules(Elagage(t)));
-    const auto ajoute = [&](Colonne c, std::initializer_list<const char*> mots) {
-        for (const char* m : mots)
-            noms[c].push_back(m);
-    };
-    ajoute(Numero, {"tir", "shot", "n°", "no", "number", "numéro"});
-    ajoute(Voie, {"voie", "channel", "way"});
-    ajoute(Type, {"type"});
-    ajoute(Retard, {"retard", "delay"});
-    ajoute(Temps, {"temps", "time", "total time", "total en secondes"});
-    ajoute(Hms, {"h:mm:ss,d", "h:mm:ss.d", "hms"});
-    ajoute(Description, {"description"});
+    std::array<std::vector<std::string>, NbColonnesTemps> noms;
+    for (ColonneTemps c : ColonnesTemps) {
+        const TexteBilingue titre = TitreColonneTemps(c);
+        for (const char* t : {titre.fr, titre.en})
+            noms[Indice(c)].push_back(Minuscules(Elagage(t)));
+        for (const char* m : AutresNoms(c))
+            noms[Indice(c)].push_back(m);
+    }
     return noms;
 }
 
@@ -182,8 +198,24 @@ constexpr TexteBilingue MsgNumeroDeplace{"le numéro de tir %s n'est pas celui d
 constexpr TexteBilingue MsgDesaccord{
     "retard, temps et h:mm:ss,d ne concordent pas (%s) : le temps l'emporte, retard %s, temps %s.",
     "delay, time and h:mm:ss,d disagree (%s): the time wins, delay %s, time %s."};
-constexpr TexteBilingue NomsLus[NbColonnes] = {
-    {"", ""}, {"", ""}, {"", ""}, {"retard", "delay"}, {"temps", "time"}, {"h:mm:ss,d", "h:mm:ss,d"}, {"", ""}};
+// How a disagreement names the times a row gave.
+constexpr TexteBilingue NomLu(ColonneTemps c)
+{
+    switch (c) {
+    case Retard:
+        return {"retard", "delay"};
+    case RetardAbsolu:
+        return {"temps", "time"};
+    case Hms:
+        return {"h:mm:ss,d", "h:mm:ss,d"};
+    case Tir:
+    case Voie:
+    case Type:
+    case Description:
+        break;
+    }
+    return {"", ""};
+}
 
 // The type words of both languages, their first letters and the program
 // file's numbers (0 manual, 1 automatic); true for manual.
@@ -235,16 +267,34 @@ std::string ExporteCsv(Spectacle& s, Langue langue, char separateur, char decima
         texte += "\r\n";
     };
     std::vector<std::string> titres;
-    for (const auto& t : TitresTableTemps)
-        titres.push_back(Cp1252VersUtf8(std::string(Elague(t.Selon(langue), " "))));
+    for (ColonneTemps c : ColonnesTemps)
+        titres.push_back(Cp1252VersUtf8(std::string(Elague(TitreColonneTemps(c).Selon(langue), " "))));
     ligne(titres);
     CQ52& m = s.Programme;
+    const auto champ = [&](ColonneTemps c, std::int32_t i) -> std::string {
+        switch (c) {
+        case Tir:
+            return std::to_string(i);
+        case Voie:
+            return std::to_string(m.GetNumeroVoie(i));
+        case Type:
+            return Cp1252VersUtf8((m.GetTypeTir(i) ? TexteManuel : TexteAutomatique).Selon(langue));
+        case Retard:
+            return TexteDecimal(ArrondiDixieme(m.GetRetard(i)), decimal);
+        case RetardAbsolu:
+            return TexteDecimal(ArrondiDixieme(m.GetRetardAbsolu(i)), decimal);
+        case Hms:
+            return SecondToString(m.GetRetardAbsolu(i), decimal);
+        case Description:
+            return Cp1252VersUtf8(m.GetDescription(i));
+        }
+        return {};
+    };
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(m.GetNbTirs()); ++i) {
-        const bool manuel = m.GetTypeTir(i);
-        ligne({std::to_string(i), std::to_string(m.GetNumeroVoie(i)),
-               Cp1252VersUtf8((manuel ? TexteManuel : TexteAutomatique).Selon(langue)),
-               TexteDecimal(ArrondiDixieme(m.GetRetard(i)), decimal), TexteDecimal(ArrondiDixieme(m.GetRetardAbsolu(i)), decimal),
-               SecondToString(m.GetRetardAbsolu(i), decimal), Cp1252VersUtf8(m.GetDescription(i))});
+        std::vector<std::string> champs;
+        for (ColonneTemps c : ColonnesTemps)
+            champs.push_back(champ(c, i));
+        ligne(champs);
     }
     return texte;
 }
@@ -280,19 +330,18 @@ ImportCsv ImporteCsv(std::string_view octets, Spectacle& s, Langue langue)
         return r;
     }
     const auto noms = NomsColonnes();
-    std::array<int, NbColonnes> index;
+    std::array<int, NbColonnesTemps> index;
     index.fill(-1);
     for (std::size_t k = 0; k < lignes[0].Champs.size(); ++k) {
         const std::string titre = Minuscules(Elagage(utf8 ? lignes[0].Champs[k] : Cp1252VersUtf8(lignes[0].Champs[k])));
-        for (int c = 0; c < NbColonnes; ++c)
-            if (index[static_cast<std::size_t>(c)] < 0 &&
-                std::find(noms[static_cast<std::size_t>(c)].begin(), noms[static_cast<std::size_t>(c)].end(), titre) !=
-                    noms[static_cast<std::size_t>(c)].end()) {
-                index[static_cast<std::size_t>(c)] = static_cast<int>(k);
+        for (ColonneTemps c : ColonnesTemps)
+            if (index[Indice(c)] < 0 && std::find(noms[Indice(c)].begin(), noms[Indice(c)].end(), titre) != noms[Indice(c)].end()) {
+                index[Indice(c)] = static_cast<int>(k);
                 break;
             }
     }
-    if (index[Voie] < 0) {
+    const auto colonne = [&](ColonneTemps c) { return index[Indice(c)]; };
+    if (colonne(Voie) < 0) {
         r.Message = MsgSansVoie.Selon(langue);
         return r;
     }
@@ -302,8 +351,8 @@ ImportCsv ImporteCsv(std::string_view octets, Spectacle& s, Langue langue)
     const std::size_t colonnes = lignes[0].Champs.size();
     // Extra fields can only be a description cut by an unquoted separator
     // when the description is the last column: nothing else moves then.
-    const bool descriptionALaFin = index[Description] == static_cast<int>(colonnes) - 1;
-    if (index[Type] < 0)
+    const bool descriptionALaFin = colonne(Description) == static_cast<int>(colonnes) - 1;
+    if (colonne(Type) < 0)
         r.Remarques.push_back({lignes[0].Ligne, Formate(MsgSansType.Selon(langue), {lignes[0].Ligne})});
     const char decimal = langue == Francais ? ',' : '.';
     for (std::size_t n = 1; n < lignes.size(); ++n) {
@@ -330,8 +379,8 @@ ImportCsv ImporteCsv(std::string_view octets, Spectacle& s, Langue langue)
             champs.back() = description;
             recolle = true;
         }
-        const auto valeur = [&](Colonne c) -> std::string {
-            const int k = index[c];
+        const auto valeur = [&](ColonneTemps c) -> std::string {
+            const int k = colonne(c);
             return k >= 0 && k < static_cast<int>(champs.size()) ? Elagage(champs[static_cast<std::size_t>(k)]) : std::string();
         };
         const std::string texteVoie = valeur(Voie);
@@ -342,7 +391,7 @@ ImportCsv ImporteCsv(std::string_view octets, Spectacle& s, Langue langue)
         }
         // A manual hold is never guessed: a type must say what it is.
         bool manuel = false;
-        if (index[Type] >= 0) {
+        if (colonne(Type) >= 0) {
             const std::string texteType = valeur(Type);
             const auto type = LitType(texteType);
             if (!type) {
@@ -353,7 +402,7 @@ ImportCsv ImporteCsv(std::string_view octets, Spectacle& s, Langue langue)
         }
         std::optional<double> temps, retard, hms;
         bool illisible = false;
-        for (auto [c, cible] : {std::pair{Temps, &temps}, std::pair{Retard, &retard}, std::pair{Hms, &hms}}) {
+        for (auto [c, cible] : {std::pair{RetardAbsolu, &temps}, std::pair{Retard, &retard}, std::pair{Hms, &hms}}) {
             const std::string v = valeur(c);
             if (v.empty())
                 continue;
@@ -369,9 +418,9 @@ ImportCsv ImporteCsv(std::string_view octets, Spectacle& s, Langue langue)
         // Shot 0 is the start: only a start row goes there, the first of
         // the file; any other first row follows a start shot of its own.
         const bool depart = *voie == 0 && manuel;
-        const std::string texteNumero = valeur(Numero);
+        const std::string texteNumero = valeur(Tir);
         const auto numero = LitEntierSaisi(texteNumero);
-        const bool enTete = n == 1 && depart && (index[Numero] < 0 || (numero && *numero == 0));
+        const bool enTete = n == 1 && depart && (colonne(Tir) < 0 || (numero && *numero == 0));
         const std::int32_t i = enTete ? 0 : static_cast<std::int32_t>(m.GetNbTirs());
         if (i >= NbTirMax) {
             refuse(SensRefusDe(ErrProgrammePlein, *voie, langue));
@@ -404,7 +453,7 @@ ImportCsv ImporteCsv(std::string_view octets, Spectacle& s, Langue langue)
         ++r.Lignes;
 
         // What the row became, when it is not what the row says.
-        if (index[Numero] >= 0 && (!numero || *numero != i)) {
+        if (colonne(Tir) >= 0 && (!numero || *numero != i)) {
             if (texteNumero.empty())
                 remarque(Formate(MsgNumeroVide.Selon(langue), {i}));
             else if (numero && *numero == 0 && n == 1)
@@ -418,9 +467,9 @@ ImportCsv ImporteCsv(std::string_view octets, Spectacle& s, Langue langue)
         };
         if (differe(temps, tempsTir) || differe(retard, retardTir) || differe(hms, tempsTir)) {
             std::string lus;
-            for (auto [c, lu] : {std::pair{Retard, &retard}, std::pair{Temps, &temps}, std::pair{Hms, &hms}})
+            for (auto [c, lu] : {std::pair{Retard, &retard}, std::pair{RetardAbsolu, &temps}, std::pair{Hms, &hms}})
                 if (*lu)
-                    lus += (lus.empty() ? "" : " ; ") + std::string(NomsLus[c].Selon(langue)) + " " + texte(valeur(c));
+                    lus += (lus.empty() ? "" : " ; ") + std::string(NomLu(c).Selon(langue)) + " " + texte(valeur(c));
             remarque(Formate(MsgDesaccord.Selon(langue),
                              {lus, TexteDecimal(retardTir, decimal), TexteDecimal(tempsTir, decimal)}));
         }

@@ -96,7 +96,7 @@ void VerificationProgramme(Spectacle& spectacle, Langue l, std::vector<std::stri
 
         if (!affiche)
             continue;
-        const std::string texteVoie = affiche(ColonneAffichee::Voie, i);
+        const std::string texteVoie = affiche(ColonneTemps::Voie, i);
         const long long voie = LitEntierSaisi(texteVoie).value_or(-1);
         if (voie >= 0 && voie != tir.Voie)
             ajoute(erreurs, erreur, Formate(MsgVoieAffichee.Selon(l), {voie, tir.Voie}));
@@ -104,11 +104,11 @@ void VerificationProgramme(Spectacle& spectacle, Langue l, std::vector<std::stri
             ajoute(erreurs, erreur, Formate(MsgPasEntier.Selon(l), {texteVoie}));
 
         const struct {
-            ColonneAffichee colonne;
+            ColonneTemps colonne;
             double modele;
             const TexteBilingue& difference;
-        } temps[] = {{ColonneAffichee::Retard, tir.Retard, MsgRetardAffiche},
-                     {ColonneAffichee::RetardAbsolu, tir.RetardAbsolu, MsgAbsoluAffiche}};
+        } temps[] = {{ColonneTemps::Retard, tir.Retard, MsgRetardAffiche},
+                     {ColonneTemps::RetardAbsolu, tir.RetardAbsolu, MsgAbsoluAffiche}};
         for (const auto& t : temps) {
             const std::string texte = affiche(t.colonne, i);
             const double valeur = LitNombreSaisi(texte).value_or(-1.0);
@@ -128,16 +128,21 @@ void VerificationProgramme(Spectacle& spectacle, Langue l, std::vector<std::stri
 TexteAffiche AffichageApresChargement(const Spectacle& spectacle, const std::vector<std::int32_t>& voiesLues,
                                       char separateurDecimal)
 {
-    return [&spectacle, &voiesLues, separateurDecimal](ColonneAffichee colonne, std::int32_t i) {
+    return [&spectacle, &voiesLues, separateurDecimal](ColonneTemps colonne, std::int32_t i) {
         const UnTir& tir = spectacle.Programme.Tir(i);
         switch (colonne) {
-        case ColonneAffichee::Voie:
+        case ColonneTemps::Voie:
             return std::to_string(static_cast<std::size_t>(i) < voiesLues.size() ? voiesLues[static_cast<std::size_t>(i)]
                                                                                  : tir.Voie);
-        case ColonneAffichee::Retard:
+        case ColonneTemps::Retard:
             return TexteDecimal(ArrondiDixieme(tir.Retard), separateurDecimal);
-        case ColonneAffichee::RetardAbsolu:
+        case ColonneTemps::RetardAbsolu:
             break;
+        case ColonneTemps::Tir:
+        case ColonneTemps::Type:
+        case ColonneTemps::Hms:
+        case ColonneTemps::Description:
+            return std::string(); // verification does not read them
         }
         return TexteDecimal(ArrondiDixieme(tir.RetardAbsolu), separateurDecimal);
     };

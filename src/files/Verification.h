@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ColonneTemps.h"
 #include "model/FeuArtifice.h"
 #include "model/Textes.h"
 
@@ -10,10 +11,9 @@
 
 namespace Zent::Fichier {
 
-// The time table columns whose text verification compares with the program.
-enum class ColonneAffichee { Voie, Retard, RetardAbsolu };
-// Text shown for shot `tir` in that column.
-using TexteAffiche = std::function<std::string(ColonneAffichee, std::int32_t tir)>;
+// Text shown for shot `tir` in a time table column. Verification compares
+// those of the channel, the delay and the absolute time with the program.
+using TexteAffiche = std::function<std::string(ColonneTemps, std::int32_t tir)>;
 
 // Fills the two lists (emptied first) with one text per problem, in shot
 // order; the show-name error comes last. When `affiche` is given, what it

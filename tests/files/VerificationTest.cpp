@@ -22,8 +22,8 @@ struct Verif {
     void Lance(Langue l)
     {
         spectacle.Titre = titre;
-        const auto cellule = [this](ColonneAffichee colonne, std::int32_t tir) {
-            const int col = colonne == ColonneAffichee::Voie ? 1 : colonne == ColonneAffichee::Retard ? 3 : 4;
+        const auto cellule = [this](ColonneTemps colonne, std::int32_t tir) {
+            const int col = Rang(colonne);
             const int lig = tir + 1;
             const auto it = cellules.find({col, lig});
             if (it != cellules.end())

@@ -2,6 +2,7 @@
 // outputs-by-shot report with many satellites.
 #include "CanvasEnregistre.h"
 
+#include "model/ColonneTemps.h"
 #include "model/TextesTableTemps.h"
 #include "print/LargeurColonnes.h"
 #include "print/Rapports.h"
@@ -36,8 +37,8 @@ TextesTable Textes(Langue l)
     for (const TexteBilingue& titre : TitresTableTemps)
         t.entetes.push_back(titre.Selon(l));
     t.largeur = t.entetes;
-    t.largeur[2] = TexteAutomatique.Selon(l);
-    t.largeur[5] = "1092:15:00,0";
+    t.largeur[Indice(ColonneTemps::Type)] = TexteAutomatique.Selon(l);
+    t.largeur[Indice(ColonneTemps::Hms)] = "1092:15:00,0";
     t.donnees = {"599", "599", TexteAutomatique.Selon(l), "6553,5", "3932100,0", "1092:15:00,0", "Bombe"};
     return t;
 }

@@ -60,8 +60,7 @@ bool TFenetreEnfant::AppliqueLecture(const Fichier::CompteRenduChargement& compt
     for (std::size_t n = 0; n < compteRendu.VoiesLues.size(); ++n) {
         const auto j = static_cast<std::int32_t>(n);
         if (compteRendu.VoiesLues[n] != Programme.Tir(j).Voie)
-            Table.SetCellule(TTabGestTempsTirZent::GetNumeroColoneNumeroDeVoie(), j + 1,
-                             std::to_string(compteRendu.VoiesLues[n]));
+            Table.SetCellule(Rang(ColonneTemps::Voie), j + 1, std::to_string(compteRendu.VoiesLues[n]));
     }
     if (!ListeSatelites.EstVide()) {
         AjouteOngletSorties();
@@ -75,13 +74,7 @@ bool TFenetreEnfant::AppliqueLecture(const Fichier::CompteRenduChargement& compt
 
 Fichier::TexteAffiche TFenetreEnfant::TexteAfficheTable() const
 {
-    return [this](Fichier::ColonneAffichee colonne, std::int32_t tir) {
-        using T = TTabGestTempsTirZent;
-        const int col = colonne == Fichier::ColonneAffichee::Voie     ? T::GetNumeroColoneNumeroDeVoie()
-                        : colonne == Fichier::ColonneAffichee::Retard ? T::GetNumeroColoneRetardDeVoie()
-                                                                      : T::GetNumeroColoneRetardAbsoluVoie();
-        return Table.Cellule(col, tir + 1);
-    };
+    return [this](ColonneTemps colonne, std::int32_t tir) { return Table.Cellule(Rang(colonne), tir + 1); };
 }
 
 void TFenetreEnfant::VerificationProgramme()

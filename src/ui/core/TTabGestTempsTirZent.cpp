@@ -12,8 +12,6 @@ namespace Zent {
 
 namespace {
 
-constexpr const TexteBilingue (&TitresColonnes)[7] = TitresTableTemps;
-
 constexpr TexteBilingue MsgPasEntier{"La Valeur saisie n'est pas un entier positif",
                                      "Th evalue entered is a not a positive integer"};
 constexpr TexteBilingue MsgVoieInexistante{
@@ -29,26 +27,47 @@ constexpr TexteBilingue MsgVoieUtilisee{
     "ATTENTION!!!\n\rLa voie n°%i du tir n°%i est déjà utilisée en tant que voie de tir.\n\r",
     "WARNING!!!\n\rThe way N°%i of shot N°%i is already used."};
 constexpr TexteBilingue MsgPasNombre{"La Valeur saisie n'est pas un nombre", "The value entered is not a number"};
-constexpr int ColTir = 0, ColVoie = 1, ColType = 2, ColRetard = 3, ColAbsolu = 4, ColHms = 5, ColDescription = 6;
+constexpr int ColTir = Rang(ColonneTemps::Tir), ColVoie = Rang(ColonneTemps::Voie), ColType = Rang(ColonneTemps::Type),
+              ColRetard = Rang(ColonneTemps::Retard), ColAbsolu = Rang(ColonneTemps::RetardAbsolu),
+              ColHms = Rang(ColonneTemps::Hms), ColDescription = Rang(ColonneTemps::Description);
 constexpr std::uint32_t CouleurDepart = 0xC2B869;
 constexpr std::uint32_t GrisClair = 0xCCCCCC;
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
+// The grid keeps its current column within its columns.
+ColonneTemps Colonne(int col) { return static_cast<ColonneTemps>(col); }
+
 } // namespace
 
 TTabGestTempsTirZent::TTabGestTempsTirZent(Messages& messages, Sons& sons, char separateurDecimal)
-    : GrilleTexte(7, 3), Msg(messages), Sonore(sons), Separateur(separateurDecimal)
+    : GrilleTexte(NbColonnesTemps, 3), Msg(messages), Sonore(sons), Separateur(separateurDecimal)
 {
     ListeType.Items = {TexteManuel.Selon(LangueCourante), TexteAutomatique.Selon(LangueCourante)};
-    for (int c = 0; c < 7; ++c)
-        SetCellule(c, 0, TitresColonnes[c].Selon(LangueCourante));
+    for (ColonneTemps c : ColonnesTemps)
+        SetCellule(Rang(c), 0, TitreColonneTemps(c).Selon(LangueCourante));
     const std::string manuel = TextTypeTir(TirManuel);
-    const char* ligne1[7] = {"0", "0", "", "0", "0", "0", ""};
-    const char* ligne2[7] = {"1", "??", "", "0", "0", "0", ""};
-    for (int c = 0; c < 7; ++c) {
-        SetCellule(c, 1, c == ColType ? manuel : ligne1[c]);
-        SetCellule(c, 2, c == ColType ? manuel : ligne2[c]);
+    // The start row, then an entry row, until a program is shown.
+    const auto initial = [&](ColonneTemps c, bool depart) -> std::string {
+        switch (c) {
+        case ColonneTemps::Tir:
+            return depart ? "0" : "1";
+        case ColonneTemps::Voie:
+            return depart ? "0" : "??";
+        case ColonneTemps::Type:
+            return manuel;
+        case ColonneTemps::Retard:
+        case ColonneTemps::RetardAbsolu:
+        case ColonneTemps::Hms:
+            return "0";
+        case ColonneTemps::Description:
+            break;
+        }
+        return "";
+    };
+    for (ColonneTemps c : ColonnesTemps) {
+        SetCellule(Rang(c), 1, initial(c, true));
+        SetCellule(Rang(c), 2, initial(c, false));
     }
     PlaceCourante(ColRetard, 1);
 }
@@ -92,7 +111,7 @@ std::string TTabGestTempsTirZent::TextTypeTir(TypeTypeDeTir type) const
 
 void TTabGestTempsTirZent::ElargitColonnes()
 {
-    for (int c = 0; c < 7; ++c) {
+    for (int c = 0; c < NbColonnesTemps; ++c) {
         std::string mesure = Cellule(c, 0);
         if (c == ColType)
             mesure = TextTypeTir(TirAutomatique);
@@ -115,11 +134,27 @@ void TTabGestTempsTirZent::EcritLigne(std::int32_t index)
 {
     const int ligne = index + 1;
     const UnTir& tir = Modele->Tir(index);
-    SetCellule(ColTir, ligne, std::to_string(index));
-    SetCellule(ColVoie, ligne, std::to_string(tir.Voie));
-    SetCellule(ColType, ligne, TextTypeTir(tir.Manuel ? TirManuel : TirAutomatique));
+    for (ColonneTemps c : ColonnesTemps) {
+        switch (c) {
+        case ColonneTemps::Tir:
+            SetCellule(Rang(c), ligne, std::to_string(index));
+            break;
+        case ColonneTemps::Voie:
+            SetCellule(Rang(c), ligne, std::to_string(tir.Voie));
+            break;
+        case ColonneTemps::Type:
+            SetCellule(Rang(c), ligne, TextTypeTir(tir.Manuel ? TirManuel : TirAutomatique));
+            break;
+        case ColonneTemps::Retard:
+        case ColonneTemps::RetardAbsolu:
+        case ColonneTemps::Hms:
+            break; // EcritTemps, below
+        case ColonneTemps::Description:
+            SetCellule(Rang(c), ligne, tir.Description);
+            break;
+        }
+    }
     EcritTemps(ligne);
-    SetCellule(ColDescription, ligne, tir.Description);
 }
 
 void TTabGestTempsTirZent::ActulaiserAffichage()
@@ -129,8 +164,8 @@ void TTabGestTempsTirZent::ActulaiserAffichage()
     const std::int32_t n = NbTirs();
     // A full program has no entry row.
     SetRowCount(n < NbTirMax ? n + 2 : n + 1);
-    for (int c = 0; c < 7; ++c)
-        SetCellule(c, 0, TitresColonnes[c].Selon(LangueCourante));
+    for (ColonneTemps c : ColonnesTemps)
+        SetCellule(Rang(c), 0, TitreColonneTemps(c).Selon(LangueCourante));
     ElargitColonnes();
     for (std::int32_t i = 0; i < n; ++i)
         EcritLigne(i);
@@ -143,13 +178,30 @@ void TTabGestTempsTirZent::InitValeurLigneSansNumVoie(std::int32_t index)
     const int ligne = index + 1;
     if (ligne >= GetRowCount())
         return;
-    SetCellule(ColTir, ligne, std::to_string(index));
-    SetCellule(ColVoie, ligne, "??");
-    SetCellule(ColType, ligne, TextTypeTir(TirManuel));
-    SetCellule(ColRetard, ligne, "0");
-    SetCellule(ColAbsolu, ligne, "0");
-    SetCellule(ColHms, ligne, SecondToString(0));
-    SetCellule(ColDescription, ligne, "");
+    for (ColonneTemps c : ColonnesTemps) {
+        std::string texte;
+        switch (c) {
+        case ColonneTemps::Tir:
+            texte = std::to_string(index);
+            break;
+        case ColonneTemps::Voie:
+            texte = "??";
+            break;
+        case ColonneTemps::Type:
+            texte = TextTypeTir(TirManuel);
+            break;
+        case ColonneTemps::Retard:
+        case ColonneTemps::RetardAbsolu:
+            texte = "0";
+            break;
+        case ColonneTemps::Hms:
+            texte = SecondToString(0);
+            break;
+        case ColonneTemps::Description:
+            break;
+        }
+        SetCellule(Rang(c), ligne, texte);
+    }
 }
 
 CodeRetour TTabGestTempsTirZent::RegenAffichTirAutoEtSuiv(int ligne)
@@ -210,24 +262,25 @@ void TTabGestTempsTirZent::AppliqueCourante(bool avecAnnulationDescription)
     const int ligne = Row();
     if (ligne < 1 || !Modele)
         return;
-    switch (Col()) {
-    case ColVoie:
+    switch (Colonne(Col())) {
+    case ColonneTemps::Voie:
         AppliqueVoie(ligne);
         break;
-    case ColType:
+    case ColonneTemps::Type:
         AppliqueType(ligne, ListeType.Index);
         break;
-    case ColRetard:
+    case ColonneTemps::Retard:
         AppliqueRetard(ligne);
         break;
-    case ColAbsolu:
+    case ColonneTemps::RetardAbsolu:
         AppliqueRetardAbsolu(ligne);
         break;
-    case ColDescription:
+    case ColonneTemps::Description:
         AppliqueDescription(ligne, avecAnnulationDescription);
         break;
-    default:
-        break;
+    case ColonneTemps::Tir:
+    case ColonneTemps::Hms:
+        break; // no input
     }
 }
 
@@ -418,10 +471,10 @@ void TTabGestTempsTirZent::KeyPress(char& touche)
     if (ToucheDecimale || ((Col() == ColRetard || Col() == ColAbsolu) && EstSeparateurDecimal(touche)))
         touche = Separateur;
     const bool validation = touche == ToucheTab || touche == ToucheEntree;
-    switch (Col()) {
-    case ColVoie:
-    case ColRetard:
-    case ColAbsolu: {
+    switch (Colonne(Col())) {
+    case ColonneTemps::Voie:
+    case ColonneTemps::Retard:
+    case ColonneTemps::RetardAbsolu: {
         const bool accepte = EstChiffre(touche) || touche == ToucheRetour || (Col() != ColVoie && touche == Separateur);
         if (accepte) {
             Saisie = true;
@@ -437,11 +490,11 @@ void TTabGestTempsTirZent::KeyPress(char& touche)
         }
         break;
     }
-    case ColType:
+    case ColonneTemps::Type:
         if (!validation)
             touche = 0;
         break;
-    case ColDescription:
+    case ColonneTemps::Description:
         if (validation) {
             if (Saisie) {
                 Saisie = false;
@@ -452,7 +505,8 @@ void TTabGestTempsTirZent::KeyPress(char& touche)
             Saisie = true;
         }
         break;
-    default:
+    case ColonneTemps::Tir:
+    case ColonneTemps::Hms:
         break;
     }
 }
@@ -560,8 +614,8 @@ void TTabGestTempsTirZent::SupprLigneSelect()
 void TTabGestTempsTirZent::TextTitreColone(std::vector<std::string>& textes) const
 {
     textes.clear();
-    for (const auto& titre : TitresColonnes)
-        textes.push_back(titre.Selon(LangueCourante));
+    for (ColonneTemps c : ColonnesTemps)
+        textes.push_back(TitreColonneTemps(c).Selon(LangueCourante));
 }
 
 bool TTabGestTempsTirZent::TextLigneDeTir(std::int32_t index, std::vector<std::string>& textes) const
@@ -570,7 +624,7 @@ bool TTabGestTempsTirZent::TextLigneDeTir(std::int32_t index, std::vector<std::s
     if (index < 0 || ligne >= GetRowCount())
         return false;
     textes.clear();
-    for (int c = 0; c < 7; ++c)
+    for (int c = 0; c < NbColonnesTemps; ++c)
         textes.push_back(Cellule(c, ligne));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "model/CQ52.h"
 #include "ui/core/HistoriqueAnnulation.h"
+#include "model/ColonneTemps.h"
 #include "model/Dialogue.h"
 #include "model/Textes.h"
 #include "ui/core/GrilleTexte.h"
@@ -14,23 +15,16 @@
 
 namespace Zent {
 
-// The time table: one row per shot, seven columns, an entry row after the
-// last shot. Every edit goes through the model's operations; refused values
-// are reported and the cell is repaired. Takes the undo points of its edits.
+// The time table: one row per shot, a column per ColonneTemps, an entry
+// row after the last shot. Every edit goes through the model's operations;
+// refused values are reported and the cell is repaired. Takes the undo
+// points of its edits.
 class TTabGestTempsTirZent : public GrilleTexte {
 public:
     TTabGestTempsTirZent(Messages& messages, Sons& sons, char separateurDecimal);
 
-    static constexpr int GetNumeroColoneNumeroDeTir() { return 0; }
-    static constexpr int GetNumeroColoneNumeroDeVoie() { return 1; }
-    static constexpr int GetNumeroColoneTypeDeVoie() { return 2; }
-    static constexpr int GetNumeroColoneRetardDeVoie() { return 3; }
-    static constexpr int GetNumeroColoneRetardAbsoluVoie() { return 4; }
-    static constexpr int GetNumeroColoneRetardHHmmss() { return 5; }
-    static constexpr int GetNumeroColoneNumeroDescritiionVoie() { return 6; }
     static constexpr int GetNumeroLigneDeTitre() { return 0; }
     static constexpr int GetNumeroLigneDonnee() { return 1; }
-    static constexpr int GetNbColoneTab() { return 7; }
 
     void SetZentora(CQ52* modele);
     // The history of the show that holds the program; without one the
@@ -70,7 +64,7 @@ public:
     std::string TextTypeTir(TypeTypeDeTir type) const;
     void CalculLargeurMaxDescription(int largeurClient);
 
-    // The type drop-down over column 2.
+    // The type drop-down over the type column.
     struct Liste {
         bool Visible = false;
         int Index = 0;
@@ -97,8 +91,8 @@ public:
     void Exit() override;
     void Resize(int largeurClient) override;
     StyleCellule Style(int col, int lig) const override;
-    // h:mm:ss,d is computed from the absolute time: Tab goes from 4 to 6.
-    bool CelluleAtteignable(int col, int lig) const override { return col != GetNumeroColoneRetardHHmmss() || lig < FixedRows; }
+    // h:mm:ss,d is computed from the absolute time: Tab passes it by.
+    bool CelluleAtteignable(int col, int lig) const override { return col != Rang(ColonneTemps::Hms) || lig < FixedRows; }
 
 private:
     std::int32_t NbTirs() const { return static_cast<std::int32_t>(Modele->GetNbTirs()); }

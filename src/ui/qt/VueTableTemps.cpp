@@ -14,10 +14,6 @@
 
 namespace Zent {
 
-namespace {
-constexpr int ColonneType = 2;
-}
-
 DelegueTableTemps::DelegueTableTemps(TTabGestTempsTirZent& table, VueTableTemps* vue)
     : QStyledItemDelegate(vue), Table(table), Vue(vue)
 {
@@ -29,7 +25,7 @@ QWidget* DelegueTableTemps::createEditor(QWidget* parent, const QStyleOptionView
     const int lig = index.row() + Table.FixedRows;
     Table.GetEditText(col, lig);
     Table.EditorMode = true;
-    if (col == ColonneType) {
+    if (col == Rang(ColonneTemps::Type)) {
         auto* liste = new QComboBox(parent);
         Ouvert = liste;
         for (const std::string& item : Table.ListeDeroulante().Items)

@@ -12,7 +12,7 @@ namespace Zent {
 class VueTableTemps;
 
 // In-place editors of the time table: a line edit whose keys go through the
-// logic's key rules, and the type drop-down over column 2.
+// logic's key rules, and the type drop-down over the type column.
 class DelegueTableTemps : public QStyledItemDelegate {
     Q_OBJECT
 public:
