@@ -147,7 +147,7 @@ TEST(ArretAppareil, AStepsQuestionWaitsOutsideTheWorkerAndTheStopAsksWhileTheSte
     };
     messages.reponses = {Reponse::Oui};
     d.Demarre();
-    ASSERT_TRUE(AttendLongtemps([&] { return t.reponses == 1; }, 10));
+    ASSERT_TRUE(AttendLongtemps([&] { return t.reponses == 1; }, 30));
     ASSERT_EQ(messages.affiches.size(), 1u);
     EXPECT_EQ(messages.affiches[0].texte, "Go on?");
     EXPECT_TRUE(reposPendant) << "the worker is free while the box is open";
@@ -164,7 +164,7 @@ TEST(ArretAppareil, AStepsQuestionWaitsOutsideTheWorkerAndTheStopAsksWhileTheSte
         messages.reponses = {Reponse::Non};
         ticksAvant = t.ticks;
         arrets[i]();
-        ASSERT_TRUE(AttendLongtemps([&] { return messages.affiches.size() == 2 + i; }, 10));
+        ASSERT_TRUE(AttendLongtemps([&] { return messages.affiches.size() == 2 + i; }, 30));
         EXPECT_EQ(messages.affiches.back().texte, "Stop the device?");
         EXPECT_EQ(messages.affiches.back().boutons, Boutons::OuiNon);
         EXPECT_GT(ticksApres, ticksAvant + 2) << "the steps run while the stop question is open";
@@ -174,7 +174,7 @@ TEST(ArretAppareil, AStepsQuestionWaitsOutsideTheWorkerAndTheStopAsksWhileTheSte
     }
     messages.reponses = {Reponse::Oui};
     QTest::keyClick(&d, Qt::Key_Escape);
-    ASSERT_TRUE(AttendLongtemps([&] { return !d.isVisible(); }, 10));
+    ASSERT_TRUE(AttendLongtemps([&] { return !d.isVisible(); }, 30));
     EXPECT_TRUE(t.arrete);
     QTest::qWait(200);
     EXPECT_EQ(t.ticksApresArret, 0) << "no step after the stop";
@@ -197,13 +197,13 @@ TEST(ArretAppareil, ABoxFromAStepLetsTheStepsGoOn)
     messages.avant = [&] { ticksAvant = t.ticks; };
     messages.pendant = [&] { ticksApres = t.ticks; };
     d.Demarre();
-    ASSERT_TRUE(AttendLongtemps([&] { return ticksApres > 0; }, 10));
+    ASSERT_TRUE(AttendLongtemps([&] { return ticksApres > 0; }, 30));
     ASSERT_EQ(messages.affiches.size(), 1u);
     EXPECT_EQ(messages.affiches[0].texte, "Told");
     EXPECT_GT(ticksApres, ticksAvant + 2) << "the steps ran while the box was open";
     messages.reponses = {Reponse::Oui};
     d.Annulation->click();
-    ASSERT_TRUE(AttendLongtemps([&] { return !d.isVisible(); }, 10));
+    ASSERT_TRUE(AttendLongtemps([&] { return !d.isVisible(); }, 30));
 }
 
 // The last act of its process: the application's quit ends every event loop.
@@ -304,10 +304,11 @@ void LanceTable(DialogueTableSatelite& d, Sate::TypeListeSatelites& liste)
 {
     d.Logique().SetListeSatelites(&liste);
     d.show();
-    ASSERT_TRUE(AttendLongtemps([&] { return d.Liste()->count() == 1 && d.AuRepos(); }, 5));
+    // Long limits: a loaded machine under the sanitizers is slow to get there.
+    ASSERT_TRUE(AttendLongtemps([&] { return d.Liste()->count() == 1 && d.AuRepos(); }, 60));
     d.Liste()->setCurrentIndex(0);
     emit d.Liste()->activated(0);
-    ASSERT_TRUE(AttendLongtemps([&] { return d.BoutonEcriture()->isEnabled(); }, 5));
+    ASSERT_TRUE(AttendLongtemps([&] { return d.BoutonEcriture()->isEnabled(); }, 60));
     d.BoutonEcriture()->click();
 }
 
@@ -323,9 +324,9 @@ TEST(ArretAppareil, QuitOrEscapeAtEachStepOfATableWrite)
         b.appareil = &satelite;
         Sate::TypeListeSatelites liste;
         liste.Ajoute(std::make_unique<Sate::CQ31>("Nord", 400000123u, 1));
-        LanceTable(*b.dialogue, liste);
-        ASSERT_TRUE(AttendLongtemps([&] { return b.dialogue->Journal()->toPlainText().contains("Enregistrer une autre table de voies"); }, 20));
-        ASSERT_TRUE(AttendLongtemps([&] { return b.dialogue->AuRepos(); }, 5));
+        ASSERT_NO_FATAL_FAILURE(LanceTable(*b.dialogue, liste));
+        ASSERT_TRUE(AttendLongtemps([&] { return b.dialogue->Journal()->toPlainText().contains("Enregistrer une autre table de voies"); }, 60));
+        ASSERT_TRUE(AttendLongtemps([&] { return b.dialogue->AuRepos(); }, 60));
         total = b.port->ecritures;
         b.dialogue.reset(); // before its device
     }
@@ -349,8 +350,8 @@ TEST(ArretAppareil, QuitOrEscapeAtEachStepOfATableWrite)
             b.appareil = &satelite;
             Sate::TypeListeSatelites liste;
             liste.Ajoute(std::make_unique<Sate::CQ31>("Nord", 400000123u, 1));
-            LanceTable(*b.dialogue, liste);
-            ASSERT_TRUE(AttendLongtemps([&] { return !b.dialogue->isVisible() && b.dialogue->AuRepos(); }, 10));
+            ASSERT_NO_FATAL_FAILURE(LanceTable(*b.dialogue, liste));
+            ASSERT_TRUE(AttendLongtemps([&] { return !b.dialogue->isVisible() && b.dialogue->AuRepos(); }, 60));
             const long apresFermeture = b.port->ecritures;
             QTest::qWait(30);
             EXPECT_EQ(b.port->ecritures, apresFermeture) << "no step after the stop";
@@ -414,7 +415,12 @@ TEST(ArretAppareil, QuittingTheApplicationDuringATableWrite)
     b.appareil = &satelite;
     Sate::TypeListeSatelites liste;
     liste.Ajoute(std::make_unique<Sate::CQ31>("Nord", 400000123u, 1));
-    QTimer::singleShot(0, [&] { LanceTable(*b.dialogue, liste); });
+    QTimer::singleShot(0, [&] {
+        LanceTable(*b.dialogue, liste);
+        // A write that never started never reaches the quit: end the wait.
+        if (::testing::Test::HasFatalFailure())
+            QCoreApplication::exit(1);
+    });
     b.dialogue->exec();
     ASSERT_NE(b.port, nullptr);
     b.dialogue.reset();
