@@ -18,41 +18,10 @@ int DelaiEcriture(std::size_t nombre) { return static_cast<int>(100 * nombre + 1
 // pseudo-terminal closed); a time-out or a refused setting is not one.
 bool Raccrochage(int erreur) { return erreur == EIO || erreur == ENXIO || erreur == ENODEV; }
 
-const struct {
-    int baud, console, satelite;
-} Diviseurs[] = {
-    {4800, 1665, 255}, {9600, 832, 129}, {14400, 554, 86}, {19200, 416, 64},  {38400, 207, 32},
-    {56000, 142, 21},  {57600, 138, 20}, {115200, 68, 10}, {128000, 61, 9},   {256000, 30, 4},
-};
-
-int VitesseConnue(int baud)
-{
-    for (const auto& d : Diviseurs)
-        if (d.baud == baud)
-            return baud;
-    return 9600;
-}
-
 } // namespace
 
-int Liaison::DiviseurConsole(int baud)
-{
-    for (const auto& d : Diviseurs)
-        if (d.baud == baud)
-            return d.console;
-    return 832;
-}
-
-int Liaison::DiviseurSatelite(int baud)
-{
-    for (const auto& d : Diviseurs)
-        if (d.baud == baud)
-            return d.satelite;
-    return 129;
-}
-
-Liaison::Liaison(Variante variante, std::unique_ptr<PortSerie> port, Horloge& horloge)
-    : Type(variante), Port(std::move(port)), LHorloge(horloge), NumeroPort(variante == Variante::Console ? 2 : 1)
+Liaison::Liaison(const ProfilLiaison& profil, std::unique_ptr<PortSerie> port, Horloge& horloge)
+    : Profil(profil), Port(std::move(port)), LHorloge(horloge), NumeroPort(profil.PortParDefaut)
 {
 }
 
@@ -67,21 +36,20 @@ Liaison::~Liaison()
 
 void Liaison::Pause(int millisecondes) { LHorloge.Dort(millisecondes); }
 
-void Liaison::Attend(int console, int satelite)
+void Liaison::Attend(int millisecondes)
 {
-    if (Type == Variante::Console) {
-        Pause(console);
+    if (!Profil.AttenteSurTic) {
+        Pause(millisecondes);
         return;
     }
-    // The satellite link waits on the tick rather than sleeping.
     const auto debut = LHorloge.Tic();
-    while (LHorloge.Tic() - debut < satelite)
+    while (LHorloge.Tic() - debut < millisecondes)
         LHorloge.Dort(1);
 }
 
 void Liaison::SetNumeroPort(std::int32_t numero)
 {
-    (NumeroLie ? *NumeroLie : NumeroPort) = numero > 0 ? numero : (Type == Variante::Console ? 2 : 1);
+    (NumeroLie ? *NumeroLie : NumeroPort) = numero > 0 ? numero : Profil.PortParDefaut;
 }
 
 CodeRetour Liaison::OuvrePort()
@@ -104,8 +72,7 @@ CodeRetour Liaison::FermePort()
         Deconnecte();
     std::uint32_t code = 0;
     if (Port->Ouvert()) {
-        // The console link never restores the settings found at opening.
-        if (const int e = Port->Ferme(Type == Variante::Satellite); e != 0)
+        if (const int e = Port->Ferme(Profil.RestaureReglages); e != 0)
             code = static_cast<std::uint32_t>(e);
     }
     ConnexionEtablie = false;
@@ -131,7 +98,7 @@ CodeRetour Liaison::VideLigne()
 {
     if (!Port->Ouvert())
         return SetErreur(ErrPortFerme);
-    Attend(1000, 1000);
+    Attend(Profil.PauseAvantVidage);
     const int e = Port->Purge();
     return SetErreur(static_cast<std::uint32_t>(e));
 }
@@ -195,25 +162,21 @@ CodeRetour Liaison::Deconnecte()
         FermePort();
         return SetErreur(0);
     }
-    if (Type == Variante::Satellite && ModeProgrammation) {
+    if (Profil.QuitteModeProgrammation && ModeProgrammation) {
         CommandeAck(0x9B);
         Pause(200);
         CommandeAck(0x99);
         Pause(100);
     }
     ChangeVitesse(9600);
-    Pause(Type == Variante::Console ? 500 : 200);
+    Pause(Profil.PauseAvantOctetFin);
     std::uint32_t code = EcritOctet(OctetFin);
     if (code == 0) {
         std::uint8_t ignore = 0;
         code = LitOctet(ignore);
     }
-    if (Type == Variante::Console) {
-        ConnexionEtablie = false;
-        return FermePort();
-    }
-    if (code != 0)
-        return SetErreur(code); // the satellite keeps its port open
+    if (code != 0 && Profil.FinSansReponseGardeLePort)
+        return SetErreur(code);
     ConnexionEtablie = false;
     ModeProgrammation = false;
     return FermePort();
@@ -268,7 +231,7 @@ CodeRetour Liaison::EcritHexa(std::uint8_t octet)
     char texte[3];
     std::snprintf(texte, sizeof texte, "%02X", octet);
     const auto* c = reinterpret_cast<const std::uint8_t*>(texte);
-    if (Type == Variante::Console)
+    if (Profil.HexaEnUneEcriture)
         return EcritOctets(c, 2);
     if (const std::uint32_t code = EcritOctet(c[0]); code != 0)
         return code;
@@ -277,7 +240,7 @@ CodeRetour Liaison::EcritHexa(std::uint8_t octet)
 
 CodeRetour Liaison::VerifieConnexion()
 {
-    if (Type == Variante::Satellite && !Port->Ouvert())
+    if (Profil.SignalePortFerme && !Port->Ouvert())
         return SetErreur(ErrPortFerme);
     if (!ConnexionEtablie)
         return SetErreur(ErrPasDeConnexion);
@@ -310,15 +273,8 @@ CodeRetour Liaison::ChangeVitesse(int baud)
     const int cible = VitesseConnue(baud);
     if (const std::uint32_t code = EcritOctet(CommandeVitesse); code != 0)
         return code;
-    if (Type == Variante::Console) {
-        const int d = DiviseurConsole(cible);
-        if (const std::uint32_t code = EcritHexa(static_cast<std::uint8_t>(d >> 8)); code != 0)
-            return code;
-        if (const std::uint32_t code = EcritHexa(static_cast<std::uint8_t>(d & 0xFF)); code != 0)
-            return code;
-    } else if (const std::uint32_t code = EcritHexa(static_cast<std::uint8_t>(DiviseurSatelite(cible))); code != 0) {
+    if (const std::uint32_t code = EcritHexaLarge(static_cast<std::uint16_t>(Profil.Diviseur(cible)), Profil.OctetsDiviseur); code != 0)
         return code;
-    }
     std::uint8_t reponse = 0;
     if (const std::uint32_t code = LitOctet(reponse); code != 0)
         return code;
@@ -366,12 +322,12 @@ CodeRetour Liaison::VerifieTypeAppareil(const char* attendu)
     return SetErreur(std::memcmp(type.data(), attendu, 3) == 0 ? 0 : ErrTypeAppareil);
 }
 
-CodeRetour Liaison::EcritAdresse(std::uint16_t adresse)
+CodeRetour Liaison::EcritHexaLarge(std::uint16_t valeur, int octets)
 {
-    if (Type == Variante::Console)
-        if (const std::uint32_t code = EcritHexa(static_cast<std::uint8_t>(adresse >> 8)); code != 0)
+    if (octets > 1)
+        if (const std::uint32_t code = EcritHexa(static_cast<std::uint8_t>(valeur >> 8)); code != 0)
             return code;
-    return EcritHexa(static_cast<std::uint8_t>(adresse & 0xFF));
+    return EcritHexa(static_cast<std::uint8_t>(valeur & 0xFF));
 }
 
 CodeRetour Liaison::LitOctetMemoire(std::uint16_t adresse, std::uint8_t& valeur)
@@ -380,7 +336,7 @@ CodeRetour Liaison::LitOctetMemoire(std::uint16_t adresse, std::uint8_t& valeur)
         return code;
     if (const std::uint32_t code = EcritOctet(0x89); code != 0)
         return code;
-    if (const std::uint32_t code = EcritAdresse(adresse); code != 0)
+    if (const std::uint32_t code = EcritHexaLarge(adresse, Profil.OctetsAdresse); code != 0)
         return code;
     int v = 0;
     if (const std::uint32_t code = LitHexa(v, true); code != 0)
@@ -402,12 +358,12 @@ CodeRetour Liaison::EcritOctetMemoire(std::uint16_t adresse, std::uint8_t valeur
         return code;
     if (const std::uint32_t code = EcritOctet(0x8B); code != 0)
         return code;
-    if (const std::uint32_t code = EcritAdresse(adresse); code != 0)
+    if (const std::uint32_t code = EcritHexaLarge(adresse, Profil.OctetsAdresse); code != 0)
         return code;
     if (const std::uint32_t code = EcritHexa(valeur); code != 0)
         return code;
     envoye = true;
-    Attend(300, 10);
+    Attend(Profil.PauseAvantAcquitEcriture);
     std::uint8_t reponse = 0;
     if (const std::uint32_t code = LitOctet(reponse); code != 0)
         return code;

@@ -2,6 +2,7 @@
 
 #include "device/Horloge.h"
 #include "device/PortSerie.h"
+#include "device/ProfilLiaison.h"
 #include "model/CodesErreur.h"
 
 #include <array>
@@ -17,15 +18,18 @@ inline constexpr std::uint8_t Ack = 0x84;
 inline constexpr std::uint8_t OctetFin = 0x04;
 inline constexpr std::uint8_t CommandeVitesse = 0x9E;
 
-enum class Variante { Console, Satellite };
-
 // The serial link carried by a console or a satellite object: one port,
 // fixed line settings and time-outs, the connection handshake, raw bytes
 // and hex parameters, speed changes. Every operation returns its code and
-// leaves it in DerniereErreur.
+// leaves it in DerniereErreur. The device's profile holds what differs
+// between the console and the satellite.
 class Liaison {
 public:
-    Liaison(Variante variante, std::unique_ptr<PortSerie> port, Horloge& horloge);
+    Liaison(const ProfilLiaison& profil, std::unique_ptr<PortSerie> port, Horloge& horloge);
+    Liaison(Variante variante, std::unique_ptr<PortSerie> port, Horloge& horloge)
+        : Liaison(ProfilDe(variante), std::move(port), horloge)
+    {
+    }
     // Ends the connection and closes the port.
     ~Liaison();
     Liaison(const Liaison&) = delete;
@@ -72,23 +76,22 @@ public:
     bool ConnexionEtablie = false;
     bool ModeProgrammation = false;
     int Vitesse() const { return VitesseLigne; }
-    Variante GetVariante() const { return Type; }
+    Variante GetVariante() const { return Profil.Appareil; }
+    const ProfilLiaison& GetProfil() const { return Profil; }
     Horloge& GetHorloge() { return LHorloge; }
     // No connection: ErrPasDeConnexion (a satellite with its port closed: ErrPortFerme); else Succes.
     CodeRetour VerifieConnexion();
-
-    static int DiviseurConsole(int baud);
-    static int DiviseurSatelite(int baud);
 
 private:
     void Pause(int millisecondes);
     // A hang-up: the port is closed and the connection is over.
     void PerdPort();
-    // The console sleeps, the satellite busy-waits: each its own duration.
-    void Attend(int console, int satelite);
-    CodeRetour EcritAdresse(std::uint16_t adresse);
+    // A sleep, or a wait on the tick, as the profile says.
+    void Attend(int millisecondes);
+    // `octets` bytes of `valeur` as hex, the high one first.
+    CodeRetour EcritHexaLarge(std::uint16_t valeur, int octets);
 
-    Variante Type;
+    const ProfilLiaison& Profil;
     std::unique_ptr<PortSerie> Port;
     Horloge& LHorloge;
     std::int32_t NumeroPort;

@@ -2,8 +2,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -27,31 +25,7 @@ bool Tolere(int erreur) { return erreur == ENOTTY || erreur == EINVAL; }
 
 } // namespace
 
-PortPosix::PortPosix()
-{
-    if (const char* trace = std::getenv("ZENTORA_TRACE"); trace && *trace)
-        FichierTrace = std::fopen(trace, "a");
-}
-
-PortPosix::~PortPosix()
-{
-    Ferme(true);
-    if (FichierTrace)
-        std::fclose(FichierTrace);
-}
-
-void PortPosix::Trace(const char* sens, const std::uint8_t* octets, std::size_t nombre)
-{
-    if (!FichierTrace || nombre == 0)
-        return;
-    timespec t{};
-    clock_gettime(CLOCK_REALTIME, &t);
-    std::fprintf(FichierTrace, "%lld.%03ld %s %s", static_cast<long long>(t.tv_sec), t.tv_nsec / 1000000, Chemin.c_str(), sens);
-    for (std::size_t i = 0; i < nombre; ++i)
-        std::fprintf(FichierTrace, " %02X", octets[i]);
-    std::fputc('\n', FichierTrace);
-    std::fflush(FichierTrace);
-}
+PortPosix::~PortPosix() { Ferme(true); }
 
 int PortPosix::Ouvre(const std::string& chemin)
 {
@@ -109,7 +83,6 @@ int PortPosix::Ouvre(const std::string& chemin)
         return e;
     }
     Fd = fd;
-    Chemin = chemin;
     return SetVitesse(9600);
 }
 
@@ -148,7 +121,6 @@ int PortPosix::Ecrit(const std::uint8_t* octets, std::size_t nombre, int delaiMs
     while (faits < nombre) {
         const ssize_t n = ::write(Fd, octets + faits, nombre - faits);
         if (n > 0) {
-            Trace(">", octets + faits, static_cast<std::size_t>(n));
             faits += static_cast<std::size_t>(n);
             continue;
         }
@@ -179,10 +151,8 @@ Lecture PortPosix::Lit(std::uint8_t& octet, int delaiMs, int& erreur)
     const auto echeance = Horloge::now() + std::chrono::milliseconds(delaiMs);
     for (;;) {
         const ssize_t n = ::read(Fd, &octet, 1);
-        if (n == 1) {
-            Trace("<", &octet, 1);
+        if (n == 1)
             return Lecture::Octet;
-        }
         if (n == 0)
             return Lecture::Raccroche;
         if (errno == EIO)

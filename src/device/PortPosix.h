@@ -2,18 +2,16 @@
 
 #include "device/PortSerie.h"
 
-#include <cstdio>
 #include <termios.h>
 
 namespace Zent {
 
 // The POSIX serial port: exclusive (flock and TIOCEXCL), raw 8E1 with parity
 // checking, waits by poll() on absolute deadlines, hang-up told apart from
-// silence, pseudo-terminals accepted. ZENTORA_TRACE=file hex-dumps every
-// transfer with a time stamp.
+// silence, pseudo-terminals accepted.
 class PortPosix : public PortSerie {
 public:
-    PortPosix();
+    PortPosix() = default;
     ~PortPosix() override;
     int Ouvre(const std::string& chemin) override;
     int Ferme(bool restaure) override;
@@ -26,13 +24,10 @@ public:
     int VitesseLue() const;
 
 private:
-    void Trace(const char* sens, const std::uint8_t* octets, std::size_t nombre);
     int Fd = -1;
     termios Sauve{};
     int VitesseSauvee = 0;
     bool SauveValide = false;
-    std::FILE* FichierTrace = nullptr;
-    std::string Chemin;
 };
 
 // termios2 speed handling, in a translation unit of its own because

@@ -205,3 +205,45 @@ TEST(LienSatellite, ClosingTheProgrammingModeFirst)
     EXPECT_FALSE(port->ouvert);
     EXPECT_FALSE(liaison.ModeProgrammation);
 }
+
+// The link follows its profile, not the device's name: a console profile
+// changed field by field changes only what that field governs.
+TEST(LienProfil, EachFieldGovernsItsOwnDifference)
+{
+    const struct {
+        const char* nom;
+        void (*change)(ProfilLiaison&);
+        const char* lecture; // what a memory read of 0x1205 sends
+        std::uint32_t portFerme; // a hex read on a closed port
+        std::int32_t portParDefaut;
+    } cas[] = {
+        {"console as it is", [](ProfilLiaison&) {}, "\x89" "1205", ErrPasDeConnexion, 2},
+        {"one address byte", [](ProfilLiaison& p) { p.OctetsAdresse = 1; }, "\x89" "05", ErrPasDeConnexion, 2},
+        {"closed port said", [](ProfilLiaison& p) { p.SignalePortFerme = true; }, "\x89" "1205", ErrPortFerme, 2},
+        {"another default port", [](ProfilLiaison& p) { p.PortParDefaut = 5; }, "\x89" "1205", ErrPasDeConnexion, 5},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ProfilLiaison profil = ProfilConsole;
+        c.change(profil);
+        HorlogeFactice horloge;
+        auto p = std::make_unique<PortScripte>(horloge);
+        PortScripte* port = p.get();
+        Liaison liaison(profil, std::move(p), horloge);
+        EXPECT_EQ(liaison.GetNumeroPort(), c.portParDefaut);
+        int v = 0;
+        EXPECT_EQ(liaison.LitHexa(v, true), c.portFerme);
+        liaison.SetNumeroPort(RegistrePorts::Global().NumeroDe("/dev/ttyTEST3"));
+        port->reponses = {OctetAccepte};
+        ASSERT_EQ(liaison.Connecte(1), 0u);
+        port->ecrits.clear();
+        port->RepondHexa(0x7E);
+        std::uint8_t valeur = 0;
+        ASSERT_EQ(liaison.LitOctetMemoire(0x1205, valeur), 0u);
+        EXPECT_EQ(valeur, 0x7E);
+        EXPECT_EQ(port->EcritsTexte(), std::string(c.lecture) + "\x84\x84");
+        liaison.ConnexionEtablie = false;
+    }
+    EXPECT_EQ(&ProfilDe(Variante::Console), &ProfilConsole);
+    EXPECT_EQ(&ProfilDe(Variante::Satellite), &ProfilSatellite);
+}

@@ -3,6 +3,7 @@
 
 #include "device/ConsoleZent.h"
 #include "device/PortPosix.h"
+#include "device/PortTrace.h"
 #include "device/RegistrePorts.h"
 #include "device/SateliteHalvex.h"
 
@@ -191,17 +192,19 @@ TEST(Simulateur, SpeedsAreReadBackAndTheTraceHexDumpsTransfers)
     close(fd);
     setenv("ZENTORA_TRACE", modele, 1);
     {
-        PortPosix port;
-        ASSERT_EQ(port.Ouvre(sim.CheminEsclave()), 0);
+        auto posix = std::make_unique<PortPosix>();
+        const PortPosix& ligne = *posix;
+        const auto port = TraceSelonEnvironnement(std::move(posix));
+        ASSERT_EQ(port->Ouvre(sim.CheminEsclave()), 0);
         for (int baud : {56000, 128000, 9600}) {
-            ASSERT_EQ(port.SetVitesse(baud), 0);
-            EXPECT_EQ(port.VitesseLue(), baud);
+            ASSERT_EQ(port->SetVitesse(baud), 0);
+            EXPECT_EQ(ligne.VitesseLue(), baud);
         }
         const std::uint8_t connexion = 0x80;
-        ASSERT_EQ(port.Ecrit(&connexion, 1, 1000), 0);
+        ASSERT_EQ(port->Ecrit(&connexion, 1, 1000), 0);
         std::uint8_t reponse = 0;
         int erreur = 0;
-        EXPECT_EQ(port.Lit(reponse, 1100, erreur), Lecture::Octet);
+        EXPECT_EQ(port->Lit(reponse, 1100, erreur), Lecture::Octet);
         EXPECT_EQ(reponse, 0x81);
     }
     unsetenv("ZENTORA_TRACE");

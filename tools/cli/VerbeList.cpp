@@ -12,7 +12,7 @@
 #include "Verbes.h"
 #include "VueTerminal.h"
 
-#include "device/PortPosix.h"
+#include "device/PortSysteme.h"
 #include "files/ListeFichier.h"
 #include "model/Cp1252.h"
 #include "model/Dialogue.h"
@@ -48,7 +48,7 @@ public:
     {
         PortDonne source(Chemin);
         HorlogeSysteme horloge;
-        TDlgTransferProg dialogue(Terminal, AccesPorts{source, horloge, [] { return std::make_unique<PortPosix>(); }});
+        TDlgTransferProg dialogue(Terminal, AccesPorts{source, horloge, NouveauPortSysteme});
         dialogue.SetLangue(langue);
         dialogue.SetModeTransfert(mode);
         dialogue.SetConsole(&console);

@@ -10,7 +10,7 @@
 #include "Verbes.h"
 #include "VueTerminal.h"
 
-#include "device/PortPosix.h"
+#include "device/PortSysteme.h"
 #include "device/RegistrePorts.h"
 #include "ui/core/TGestionMotPasseTir.h"
 
@@ -28,7 +28,7 @@ int VerbePassword(const std::vector<std::string>& arguments)
     PortDonne source(*chemin);
     HorlogeSysteme horloge;
     VueTerminal vue(false);
-    TGestionMotPasseTir dialogue(vue, AccesPorts{source, horloge, [] { return std::make_unique<PortPosix>(); }});
+    TGestionMotPasseTir dialogue(vue, AccesPorts{source, horloge, NouveauPortSysteme});
     dialogue.SetLangue(langue);
     dialogue.SetNumeroPort(RegistrePorts::Global().NumeroDe(*chemin));
     const std::string code = o.Positionnels[0];

@@ -9,7 +9,7 @@
 #include "Verbes.h"
 
 #include "device/ConsoleZent.h"
-#include "device/PortPosix.h"
+#include "device/PortSysteme.h"
 #include "device/RegistrePorts.h"
 #include "device/SateliteHalvex.h"
 #include "model/Cp1252.h"
@@ -58,7 +58,7 @@ int SondeConsole(int numero, Langue langue)
     HorlogeSysteme horloge;
     CQ52 programme;
     programme.SetNumeroPort(numero);
-    ConsoleZent console(programme, std::make_unique<PortPosix>(), horloge);
+    ConsoleZent console(programme, NouveauPortSysteme(), horloge);
     console.Lien().SetNumeroPort(numero);
     const auto interrompu = [&](Etape e) { return ZentCli::SignalRecu() != 0 ? Interruption(console.Lien(), e, langue) : 0; };
     if (CodeRetour c = Connexion(console); c != 0) {
@@ -105,7 +105,7 @@ int SondeSatelite(int numero, Langue langue)
     const auto Echec = [langue](CodeRetour c, Etape e) { return ZentCli::ErreurAppareil(c, e, langue); };
     HorlogeSysteme horloge;
     Sate::CQ31 donnees("sonde", 0, Sate::SoixantaineAucune);
-    SateliteHalvex satelite(donnees, std::make_unique<PortPosix>(), horloge);
+    SateliteHalvex satelite(donnees, NouveauPortSysteme(), horloge);
     satelite.Lien().SetNumeroPort(numero);
     const auto interrompu = [&](Etape e) { return ZentCli::SignalRecu() != 0 ? Interruption(satelite.Lien(), e, langue) : 0; };
     if (CodeRetour c = Connexion(satelite); c != 0) {

@@ -14,7 +14,7 @@
 #include "Verbes.h"
 #include "VueTerminal.h"
 
-#include "device/PortPosix.h"
+#include "device/PortSysteme.h"
 #include "model/Cp1252.h"
 #include "ui/core/TDlgProgrammeVoieSatelite.h"
 
@@ -52,7 +52,7 @@ int VerbeSatellite(const std::vector<std::string>& arguments)
     PortDonne source(*chemin);
     HorlogeSysteme horloge;
     VueTerminal vue(o.A("--yes"));
-    TDlgProgrammeVoieSatelite dialogue(vue, AccesPorts{source, horloge, [] { return std::make_unique<PortPosix>(); }});
+    TDlgProgrammeVoieSatelite dialogue(vue, AccesPorts{source, horloge, NouveauPortSysteme});
     dialogue.SetLangue(lu.Langue);
     dialogue.SetListeSatelites(&satelites);
     dialogue.ComboBoxListeSateliteChange(index);

@@ -11,7 +11,7 @@
 #include "Verbes.h"
 #include "VueTerminal.h"
 
-#include "device/PortPosix.h"
+#include "device/PortSysteme.h"
 #include "files/Verification.h"
 #include "model/Cp1252.h"
 #include "ui/core/TDlgTransferProg.h"
@@ -66,7 +66,7 @@ int Envoie(FeuLu& lu, const Reglages& r)
     PortDonne source(r.Chemin);
     HorlogeSysteme horloge;
     VueTerminal vue(r.Oui);
-    TDlgTransferProg dialogue(vue, AccesPorts{source, horloge, [] { return std::make_unique<PortPosix>(); }});
+    TDlgTransferProg dialogue(vue, AccesPorts{source, horloge, NouveauPortSysteme});
     dialogue.SetLangue(lu.Langue);
     dialogue.SetModeTransfert(ModeEnvoiProgramme);
     dialogue.SetConsole(&lu.Spectacle.Programme);

@@ -1,6 +1,6 @@
 #include "ui/qt/DialogueMotPasse.h"
 
-#include "device/PortPosix.h"
+#include "device/PortSysteme.h"
 #include "ui/qt/Qt1252.h"
 
 #include <QFormLayout>
@@ -52,7 +52,7 @@ DialogueMotPasse::DialogueMotPasse(Messages& messages, Sons& sons, SourcePorts& 
     Enregistre(IdControle::StaticTextStatus, LeStatut);
 
     MotPasse = &Installe(std::make_unique<TGestionMotPasseTir>(
-        *this, acces ? *acces : AccesPorts{source, HorlogeReelle(), [] { return std::make_unique<PortPosix>(); }}));
+        *this, acces ? *acces : AccesPorts{source, HorlogeReelle(), NouveauPortSysteme}));
 
     connect(Programmer, &QPushButton::clicked, this, [this] {
         Poste([this, a = DepuisQt(Edit1->text()), b = DepuisQt(Edit2->text())] { MotPasse->ButtonProgrammerClick(a, b); });

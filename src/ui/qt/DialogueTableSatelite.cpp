@@ -1,6 +1,6 @@
 #include "ui/qt/DialogueTableSatelite.h"
 
-#include "device/PortPosix.h"
+#include "device/PortSysteme.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -42,7 +42,7 @@ DialogueTableSatelite::DialogueTableSatelite(Messages& messages, Sons& sons, Sou
     Enregistre(IdControle::ButtonQuitter, Quitter);
 
     Table = &Installe(std::make_unique<TDlgProgrammeVoieSatelite>(
-        *this, acces ? *acces : AccesPorts{source, HorlogeReelle(), [] { return std::make_unique<PortPosix>(); }}));
+        *this, acces ? *acces : AccesPorts{source, HorlogeReelle(), NouveauPortSysteme}));
 
     connect(Combo, &QComboBox::activated, this, [this](int i) { Poste([this, i] { Table->ComboBoxListeSateliteChange(i); }); });
     connect(Ecriture, &QPushButton::clicked, this, [this] { Poste([this] { Table->ButtonProgrammerSateliteClick(); }); });

@@ -1,6 +1,6 @@
 #include "ui/qt/DialogueTransfert.h"
 
-#include "device/PortPosix.h"
+#include "device/PortSysteme.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -63,7 +63,7 @@ DialogueTransfert::DialogueTransfert(Messages& messages, Sons& sons, SourcePorts
     // Built on this thread before the worker has anything to run; from now
     // on the worker alone calls it.
     Transfert = &Installe(std::make_unique<TDlgTransferProg>(
-        *this, acces ? *acces : AccesPorts{source, HorlogeReelle(), [] { return std::make_unique<PortPosix>(); }}));
+        *this, acces ? *acces : AccesPorts{source, HorlogeReelle(), NouveauPortSysteme}));
 
     connect(Connexion, &QPushButton::clicked, this, [this] { Poste([this] { Transfert->ButtonConnectionClick(); }); });
     connect(Annulation, &QPushButton::clicked, this, [this] { DemandeArret([this] { Transfert->BoutonAnulationClick(); }); });
