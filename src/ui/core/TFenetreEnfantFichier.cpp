@@ -23,16 +23,17 @@ bool TFenetreEnfant::EcritureFichier()
 
 bool TFenetreEnfant::LectureFichier(const std::string& chemin)
 {
-    return AppliqueLecture(Fichier::ChargeSpectacle(chemin, Show, Msg, LangueCourante, Separateur));
+    return AppliqueLecture(Fichier::ChargeSpectacle(chemin, Show, LangueCourante, Separateur));
 }
 
 bool TFenetreEnfant::LectureFlux(std::istream& flux)
 {
-    return AppliqueLecture(Fichier::ChargeSpectacle(flux, Show, Msg, LangueCourante, Separateur));
+    return AppliqueLecture(Fichier::ChargeSpectacle(flux, Show, LangueCourante, Separateur));
 }
 
 bool TFenetreEnfant::AppliqueLecture(const Fichier::CompteRenduChargement& compteRendu)
 {
+    Fichier::AfficheCompteRendu(Msg, compteRendu);
     if (!compteRendu.Charge) {
         SetModifie(false); // closing the refused window asks nothing
         return false;
