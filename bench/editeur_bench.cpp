@@ -16,11 +16,6 @@ using namespace Zent;
 
 namespace {
 
-class Silence : public Messages {
-public:
-    Reponse Affiche(GenreMessage, const std::string&, Boutons) override { return Reponse::Ok; }
-};
-
 std::string CheminTemporaire() { return "/tmp/zentora-bench-" + std::to_string(getpid()) + ".tir"; }
 
 void Enregistrement(benchmark::State& etat)
@@ -41,10 +36,9 @@ void Chargement(benchmark::State& etat)
     ZentBench::SpectacleComplet(source);
     const std::string chemin = CheminTemporaire();
     Fichier::EcritFichierProgramme(chemin, source, ',');
-    Silence silence;
     for (auto _ : etat) {
         Spectacle s;
-        benchmark::DoNotOptimize(Fichier::ChargeSpectacle(chemin, s, silence, Francais, ',').Charge);
+        benchmark::DoNotOptimize(Fichier::ChargeSpectacle(chemin, s, Francais, ',').Charge);
     }
     std::remove(chemin.c_str());
 }

@@ -4,6 +4,8 @@
 #include "files/TexteFichier.h"
 #include "model/MessagesTemps.h"
 
+#include <utility>
+
 namespace Zent::Fichier {
 
 namespace {
@@ -21,12 +23,11 @@ constexpr TexteBilingue MsgNombreTirs{
     "est de %i",
     "The number of shots is too high.\n\rThe file can't be used.\n\rThe maximal number of shots is %i."};
 
-CompteRenduChargement Applique(ErreurLecture erreur, ProgrammeLu& lu, Spectacle& s, Messages& messages, Langue l,
-                               char separateur)
+CompteRenduChargement Applique(ErreurLecture erreur, ProgrammeLu& lu, Spectacle& s, Langue l, char separateur)
 {
     CompteRenduChargement compteRendu;
-    const auto echec = [&](const std::string& texte) {
-        messages.Affiche(GenreMessage::Erreur, texte, Boutons::Ok);
+    const auto echec = [&](std::string texte) {
+        compteRendu.Refus = std::move(texte);
         return compteRendu;
     };
     switch (erreur) {
@@ -61,7 +62,8 @@ CompteRenduChargement Applique(ErreurLecture erreur, ProgrammeLu& lu, Spectacle&
             programme.CreerTirVoie(j, voie);
         programme.SetTypeTir(j, tir.Manuel, true);
         const CodeRetour code = programme.SetRetardAbsolu(j, tir.Temps, false);
-        MessageResultatTemps(messages, l, programme, code, j, tir.Temps, separateur);
+        if (auto remarque = MessageResultatTemps(l, programme, code, j, tir.Temps, separateur))
+            compteRendu.Remarques.push_back(std::move(*remarque));
         programme.SetDescription(j, tir.Description);
     }
 
@@ -78,20 +80,28 @@ CompteRenduChargement Applique(ErreurLecture erreur, ProgrammeLu& lu, Spectacle&
 
 } // namespace
 
-CompteRenduChargement ChargeSpectacle(const std::string& chemin, Spectacle& spectacle, Messages& messages,
-                                      Langue langue, char separateurDecimal)
+CompteRenduChargement ChargeSpectacle(const std::string& chemin, Spectacle& spectacle, Langue langue,
+                                      char separateurDecimal)
 {
     ProgrammeLu lu;
     const ErreurLecture erreur = LitFichierProgramme(chemin, lu);
-    return Applique(erreur, lu, spectacle, messages, langue, separateurDecimal);
+    return Applique(erreur, lu, spectacle, langue, separateurDecimal);
 }
 
-CompteRenduChargement ChargeSpectacle(std::istream& flux, Spectacle& spectacle, Messages& messages, Langue langue,
+CompteRenduChargement ChargeSpectacle(std::istream& flux, Spectacle& spectacle, Langue langue,
                                       char separateurDecimal)
 {
     ProgrammeLu lu;
     const ErreurLecture erreur = LitProgramme(flux, lu);
-    return Applique(erreur, lu, spectacle, messages, langue, separateurDecimal);
+    return Applique(erreur, lu, spectacle, langue, separateurDecimal);
+}
+
+void AfficheCompteRendu(Messages& messages, const CompteRenduChargement& compteRendu)
+{
+    for (const Remarque& remarque : compteRendu.Remarques)
+        Affiche(messages, remarque);
+    if (!compteRendu.Refus.empty())
+        messages.Affiche(GenreMessage::Erreur, compteRendu.Refus, Boutons::Ok);
 }
 
 } // namespace Zent::Fichier

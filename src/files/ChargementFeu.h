@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Dialogue.h"
 #include "model/FeuArtifice.h"
+#include "model/Remarque.h"
 #include "model/Textes.h"
 
 #include <cstdint>
@@ -14,6 +14,11 @@ namespace Zent::Fichier {
 // How a load went, for whoever shows the show afterwards.
 struct CompteRenduChargement {
     bool Charge = false;
+    // Why the file was refused (Windows-1252), empty when it was loaded.
+    std::string Refus;
+    // The time messages of the shots read, in shot order, as the time table
+    // shows them; a refusal comes after them.
+    std::vector<Remarque> Remarques;
     // The channel each shot line named, in shot order. A channel the program
     // refused (a backup channel) differs from the shot's channel: a time
     // table shows what the file said, and verification reports the difference.
@@ -21,11 +26,14 @@ struct CompteRenduChargement {
 };
 
 // Fills a fresh show from a program file through the program's operations,
-// in the file's order. A refused file shows exactly one message; the time
-// messages of the shots read are shown as the time table shows them.
-CompteRenduChargement ChargeSpectacle(const std::string& chemin, Spectacle& spectacle, Messages& messages,
-                                      Langue langue, char separateurDecimal);
-CompteRenduChargement ChargeSpectacle(std::istream& flux, Spectacle& spectacle, Messages& messages, Langue langue,
+// in the file's order. Shows nothing: the texts, in `langue`, come back in
+// the report for the caller to present, its remarks first.
+CompteRenduChargement ChargeSpectacle(const std::string& chemin, Spectacle& spectacle, Langue langue,
                                       char separateurDecimal);
+CompteRenduChargement ChargeSpectacle(std::istream& flux, Spectacle& spectacle, Langue langue,
+                                      char separateurDecimal);
+
+// Shows the remarks of a load, then its refusal, each in a box.
+void AfficheCompteRendu(Messages& messages, const CompteRenduChargement& compteRendu);
 
 } // namespace Zent::Fichier

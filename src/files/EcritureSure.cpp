@@ -86,6 +86,15 @@ bool Remplace(const std::string& temporaire, const std::string& cible)
 
 } // namespace
 
+std::string NomSauvegarde(const std::string& chemin)
+{
+    const std::size_t barre = chemin.find_last_of('/');
+    const std::size_t point = chemin.find_last_of('.');
+    if (point == std::string::npos || (barre != std::string::npos && point < barre))
+        return chemin + ".Bak";
+    return chemin.substr(0, point + 1) + "Bak";
+}
+
 bool EcritFichierSur(const std::string& chemin, std::string_view contenu, const std::string& sauvegarde,
                      const AvantEtape& avant)
 {

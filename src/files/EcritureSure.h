@@ -18,6 +18,10 @@ enum class EtapeEcriture {
 // would (tests use it to interrupt a save between its steps).
 using AvantEtape = std::function<bool(EtapeEcriture)>;
 
+// Name of the backup kept when a file is saved over: the extension becomes
+// "Bak" (a name without extension gets ".Bak" appended).
+std::string NomSauvegarde(const std::string& chemin);
+
 // Writes `contenu` to `chemin` so that at every moment `chemin` holds a
 // complete file, the previous one or the new one, and a failure leaves the
 // previous one where it was. With a backup name (other than `chemin`

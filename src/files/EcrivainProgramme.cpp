@@ -95,15 +95,6 @@ std::string ContenuProgramme(const Spectacle& d, char separateurDecimal)
     return s;
 }
 
-std::string NomSauvegarde(const std::string& chemin)
-{
-    const std::size_t barre = chemin.find_last_of('/');
-    const std::size_t point = chemin.find_last_of('.');
-    if (point == std::string::npos || (barre != std::string::npos && point < barre))
-        return chemin + ".Bak";
-    return chemin.substr(0, point + 1) + "Bak";
-}
-
 std::string TexteErreurEnregistrement(Langue langue)
 {
     return TexteBilingue{"Une erreur d'enregistrement s'est produite.\n\rLe fichier n'a pas pu être enregistré.",

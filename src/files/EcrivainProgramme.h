@@ -12,10 +12,6 @@ namespace Zent::Fichier {
 // Times are written with the given decimal separator.
 std::string ContenuProgramme(const Spectacle& spectacle, char separateurDecimal);
 
-// Name of the backup kept when a file is saved over: the extension becomes
-// "Bak" (a name without extension gets ".Bak" appended).
-std::string NomSauvegarde(const std::string& chemin);
-
 // Saves to `chemin` through EcritFichierSur, the previous file kept under its
 // backup name.
 bool EcritFichierProgramme(const std::string& chemin, const Spectacle& spectacle, char separateurDecimal,

@@ -60,15 +60,6 @@ std::string TexteListe(const TypeTableauNumSerie& liste)
     return texte;
 }
 
-std::string NomSauvegardeListe(const std::string& chemin)
-{
-    const std::size_t barre = chemin.rfind('/');
-    const std::size_t point = chemin.rfind('.');
-    if (point == std::string::npos || (barre != std::string::npos && point < barre))
-        return chemin + ".Bak";
-    return chemin.substr(0, point + 1) + "Bak";
-}
-
 std::string NomFichierListe(const std::string& chemin)
 {
     const std::size_t barre = chemin.rfind('/');
@@ -80,7 +71,7 @@ std::string NomFichierListe(const std::string& chemin)
 
 bool EcritListe(const std::string& chemin, const TypeTableauNumSerie& liste)
 {
-    return EcritFichierSur(chemin, TexteListe(liste), NomSauvegardeListe(chemin));
+    return EcritFichierSur(chemin, TexteListe(liste), NomSauvegarde(chemin));
 }
 
 std::optional<std::string> LitFichierListe(const std::string& chemin)

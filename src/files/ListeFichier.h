@@ -19,8 +19,6 @@ inline constexpr std::string_view SeparateursListe = ",;\t\r\n ";
 // "-"; a value beyond 32 bits saturates, which no accepted range holds).
 std::vector<std::uint32_t> NombresListe(std::string_view texte);
 std::string TexteListe(const TypeTableauNumSerie& liste);
-// liste.csv -> liste.Bak: the name up to and including its last "." then "Bak".
-std::string NomSauvegardeListe(const std::string& chemin);
 // A name without extension gets ".txt".
 std::string NomFichierListe(const std::string& chemin);
 // Writes the list, the previous file kept under its backup name; false when

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -111,6 +112,14 @@ private:
     bool SuivantEnchaine(std::int32_t index) const;
     void RetempsSequence(std::int32_t depuis);
     CodeRetour RetardAbsoluGarde(std::int32_t index, double temps, bool imbrique);
+    // Replays one shot of the program into the scratch model at place j;
+    // anything but Succes abandons the rebuild.
+    using RejeuTir = std::function<CodeRetour(CQ52& s, const UnTir& tir, std::int32_t j)>;
+    // Rebuilds the program in a scratch model, each shot replayed by `rejeu`:
+    // `nombre` new shots of type `manuel` after `index`, or with `nombre`
+    // negative, without shot `index`. An abandoned rebuild leaves the program
+    // as it was and returns the scratch model's code.
+    CodeRetour Reconstruit(std::int32_t index, std::int32_t nombre, bool manuel, const RejeuTir& rejeu);
     // Program side of Copie: used to bring a scratch rebuild back without
     // touching what the console object holds besides the program.
     void CopieProgramme(const CQ52& source);

@@ -40,31 +40,18 @@ CodeRetour CQ52::InsertTirs(std::int32_t index, std::int32_t nombre, bool gardeT
         return Erreur(Succes);
     }
 
-    // The scratch model is large: keep it off the stack.
-    auto copie = std::make_unique<CQ52>();
-    CQ52& s = *copie;
-    s.VoiesSecours = VoiesSecours;
-    const auto n = static_cast<std::int32_t>(GetNbTirs());
-    for (std::int32_t i = 0; i < n; ++i) {
-        const std::int32_t j = i <= index ? i : i + nombre;
-        const UnTir& tir = Tir(i);
+    return Reconstruit(index, nombre, manuel, [gardeTempsSuivants](CQ52& s, const UnTir& tir, std::int32_t j) {
         // An abandoned rebuild leaves the program as it was and says why.
         if (j != 0 && s.CreerTirVoie(j, tir.Voie) != Succes)
-            return Erreur(s.DerniereErreur);
+            return s.DerniereErreur;
         s.SetTypeTir(j, tir.Manuel, true);
         if (gardeTempsSuivants)
             s.SetRetardAbsolu(j, tir.RetardAbsolu, true);
         else
             s.SetRetard(j, tir.Retard, false);
         s.SetDescription(j, tir.Description);
-        if (i == index) {
-            for (std::int32_t k = index + 1; k <= index + nombre; ++k)
-                if (s.CreerTirComplet(k, k, manuel, true) != Succes)
-                    return Erreur(s.DerniereErreur);
-        }
-    }
-    CopieProgramme(s);
-    return DerniereErreur;
+        return Succes;
+    });
 }
 
 CodeRetour CQ52::SupprTir(std::int32_t index)
@@ -80,20 +67,34 @@ CodeRetour CQ52::SupprTir(std::int32_t index)
         return Erreur(Succes);
     }
 
-    auto copie = std::make_unique<CQ52>();
-    CQ52& s = *copie;
-    s.VoiesSecours = VoiesSecours;
-    const auto n = static_cast<std::int32_t>(GetNbTirs());
-    for (std::int32_t i = 0; i < n; ++i) {
-        if (i == index)
-            continue;
-        const std::int32_t j = i < index ? i : i - 1;
-        const UnTir& tir = Tir(i);
+    return Reconstruit(index, -1, false, [](CQ52& s, const UnTir& tir, std::int32_t j) {
         // A shot whose channel became a backup channel keeps the one CreerTir
         // chose and stays manual: the result is deliberately not looked at.
         s.CreerTirComplet(j, tir.Voie, tir.Manuel, false);
         s.SetDescription(j, tir.Description);
         s.SetRetard(j, tir.Retard, false);
+        return Succes;
+    });
+}
+
+CodeRetour CQ52::Reconstruit(std::int32_t index, std::int32_t nombre, bool manuel, const RejeuTir& rejeu)
+{
+    // The scratch model is large: keep it off the stack.
+    auto copie = std::make_unique<CQ52>();
+    CQ52& s = *copie;
+    s.VoiesSecours = VoiesSecours;
+    const auto n = static_cast<std::int32_t>(GetNbTirs());
+    for (std::int32_t i = 0; i < n; ++i) {
+        if (nombre < 0 && i == index)
+            continue;
+        const std::int32_t j = i <= index ? i : i + nombre;
+        if (rejeu(s, Tir(i), j) != Succes)
+            return Erreur(s.DerniereErreur);
+        if (i == index) {
+            for (std::int32_t k = index + 1; k <= index + nombre; ++k)
+                if (s.CreerTirComplet(k, k, manuel, true) != Succes)
+                    return Erreur(s.DerniereErreur);
+        }
     }
     CopieProgramme(s);
     return DerniereErreur;

@@ -1,5 +1,7 @@
 #include "model/MessagesTemps.h"
 
+#include <utility>
+
 namespace Zent {
 
 namespace {
@@ -18,34 +20,27 @@ constexpr TexteBilingue MsgLimiteAuto{
 
 } // namespace
 
-void MessageResultatTemps(Messages& messages, Langue l, const CQ52& modele, CodeRetour code, std::int32_t i,
-                          double saisi, char separateur)
+std::optional<Remarque> MessageResultatTemps(Langue l, const CQ52& modele, CodeRetour code, std::int32_t i,
+                                             double saisi, char separateur)
 {
     const auto decimal = [separateur](double x) { return TexteDecimal(x, separateur); };
-    const auto affiche = [&messages](GenreMessage genre, const std::string& texte) {
-        messages.Affiche(genre, texte, Boutons::Ok);
-    };
+    const auto erreur = [](std::string texte) { return Remarque{GenreMessage::Erreur, std::move(texte)}; };
     switch (code) {
     case Succes:
     case ErrValeurAjustee:
-        return;
+        return std::nullopt;
     case ErrTempsSuivantsDeplaces:
-        affiche(GenreMessage::Avertissement, MsgSuivantsModifies.Selon(l));
-        return;
+        return Remarque{GenreMessage::Avertissement, MsgSuivantsModifies.Selon(l)};
     case ErrRetardHorsLimites:
         if (modele.Tir(i).Manuel)
-            affiche(GenreMessage::Erreur, Formate(MsgLimiteManuel.Selon(l), {decimal(saisi), i, decimal(RetardMax)}));
-        else
-            affiche(GenreMessage::Erreur, Formate(MsgLimiteAuto.Selon(l), {decimal(saisi), i, decimal(RetardMax),
-                                                                          decimal(RetardMinAuto)}));
-        return;
+            return erreur(Formate(MsgLimiteManuel.Selon(l), {decimal(saisi), i, decimal(RetardMax)}));
+        return erreur(
+            Formate(MsgLimiteAuto.Selon(l), {decimal(saisi), i, decimal(RetardMax), decimal(RetardMinAuto)}));
     case ErrIndexHorsTable:
     case ErrTirInactif:
-        affiche(GenreMessage::Erreur, Formate(MsgTirInactif.Selon(l), {i}));
-        return;
+        return erreur(Formate(MsgTirInactif.Selon(l), {i}));
     default:
-        affiche(GenreMessage::Erreur, Formate(MsgErreurInattendue.Selon(l), {modele.GetDerniereErreur()}));
-        return;
+        return erreur(Formate(MsgErreurInattendue.Selon(l), {modele.GetDerniereErreur()}));
     }
 }
 

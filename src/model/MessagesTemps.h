@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/CQ52.h"
-#include "model/Dialogue.h"
+#include "model/Remarque.h"
 #include "model/Textes.h"
+
+#include <optional>
 
 namespace Zent {
 
@@ -16,7 +18,7 @@ inline constexpr TexteBilingue MsgErreurInattendue{
 // The message that goes with the result of a change of delay or time of
 // shot `index` to `saisi` seconds (none for a plain success). Shown by the
 // time table after an edit and by the loader for every shot it reads.
-void MessageResultatTemps(Messages& messages, Langue langue, const CQ52& modele, CodeRetour code, std::int32_t index,
-                          double saisi, char separateurDecimal);
+std::optional<Remarque> MessageResultatTemps(Langue langue, const CQ52& modele, CodeRetour code, std::int32_t index,
+                                             double saisi, char separateurDecimal);
 
 } // namespace Zent

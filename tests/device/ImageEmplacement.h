@@ -26,12 +26,8 @@ inline std::vector<std::uint8_t> Emplacement(const std::vector<std::uint8_t>& me
 // marker, name, backup channels, the 600 entries.
 inline std::vector<std::uint8_t> ImageAttendue(const std::string& chemin)
 {
-    class Muets : public Zent::Messages {
-    public:
-        Zent::Reponse Affiche(Zent::GenreMessage, const std::string&, Zent::Boutons) override { return Zent::Reponse::Ok; }
-    } muets;
     Zent::Spectacle s;
-    if (!Zent::Fichier::ChargeSpectacle(chemin, s, muets, Zent::Francais, '.').Charge)
+    if (!Zent::Fichier::ChargeSpectacle(chemin, s, Zent::Francais, '.').Charge)
         return {};
     HorlogeFactice h;
     Zent::ConsoleZent console(s.Programme, std::make_unique<PortScripte>(h), h);

@@ -26,13 +26,18 @@ public:
 };
 
 struct Charge {
-    Boites boites;
     Spectacle spectacle;
     CompteRenduChargement compteRendu;
+    // What the load has to show (UTF-8), remarks then refusal.
+    std::vector<std::string> textes;
     explicit Charge(const std::string& contenu, Langue l = Francais)
     {
         std::istringstream flux(contenu);
-        compteRendu = ChargeSpectacle(flux, spectacle, boites, l, ',');
+        compteRendu = ChargeSpectacle(flux, spectacle, l, ',');
+        for (const Remarque& r : compteRendu.Remarques)
+            textes.push_back(Cp1252VersUtf8(r.Texte));
+        if (!compteRendu.Refus.empty())
+            textes.push_back(Cp1252VersUtf8(compteRendu.Refus));
     }
 };
 
@@ -66,7 +71,7 @@ TEST(ChargementSpectacle, TheWorkedExampleFillsTheShowAndWritesBackByteForByte)
 {
     Charge c(Texte(LignesExemple()));
     ASSERT_TRUE(c.compteRendu.Charge);
-    EXPECT_TRUE(c.boites.textes.empty());
+    EXPECT_TRUE(c.textes.empty());
     EXPECT_EQ(c.spectacle.Titre, "Feu du port");
     EXPECT_EQ(c.spectacle.Programme.GetNbTirs(), 3u);
     ASSERT_EQ(c.spectacle.Satelites.Nombre(), 1u);
@@ -85,7 +90,7 @@ TEST(ChargementSpectacle, ASatelliteNameIsCheckedTheSameInBothLanguages)
         for (Langue l : {Francais, Anglais}) {
             Charge charge(DeuxSatelites(c.nom), l);
             EXPECT_EQ(charge.compteRendu.Charge, c.accepte) << c.nom << " in language " << l;
-            EXPECT_EQ(charge.boites.textes.size(), c.accepte ? 0u : 1u) << c.nom;
+            EXPECT_EQ(charge.textes.size(), c.accepte ? 0u : 1u) << c.nom;
         }
 }
 
@@ -110,8 +115,8 @@ TEST(ChargementSpectacle, TimeMessagesOfTheShotsReadAreShownAndTheLoadGoesOn)
     // Shot 2 is automatic at the time of shot 1: its delay would be 0.
     Charge c(Programme({"0 ; 0 ; 0 ; ", "4 ; 1 ; 2 ; ", "5 ; 1 ; 2 ; "}));
     ASSERT_TRUE(c.compteRendu.Charge);
-    ASSERT_EQ(c.boites.textes.size(), 1u);
-    EXPECT_NE(c.boites.textes[0].find("du tir n°2 que vous avez programmé dépasse les limites"), std::string::npos);
+    ASSERT_EQ(c.textes.size(), 1u);
+    EXPECT_NE(c.textes[0].find("du tir n°2 que vous avez programmé dépasse les limites"), std::string::npos);
     EXPECT_EQ(c.spectacle.Programme.GetNbTirs(), 3u);
 }
 
@@ -132,6 +137,20 @@ TEST(ChargementSpectacle, ARefusedFileShowsOneMessage)
 {
     Charge c("VersionFichier ; 3\nTypeAppareil ; Autre\n");
     EXPECT_FALSE(c.compteRendu.Charge);
-    ASSERT_EQ(c.boites.textes.size(), 1u);
-    EXPECT_NE(c.boites.textes[0].find("Vous devez choisir un fichier pour un Zentora"), std::string::npos);
+    ASSERT_EQ(c.textes.size(), 1u);
+    EXPECT_NE(c.textes[0].find("Vous devez choisir un fichier pour un Zentora"), std::string::npos);
+    EXPECT_EQ(Cp1252VersUtf8(c.compteRendu.Refus), c.textes[0]) << "the text is the refusal";
+}
+
+TEST(ChargementSpectacle, TheRemarksShowBeforeTheRefusalEachInABox)
+{
+    CompteRenduChargement compteRendu;
+    compteRendu.Remarques = {{GenreMessage::Avertissement, "un"}, {GenreMessage::Erreur, "deux"}};
+    compteRendu.Refus = "refus";
+    Boites boites;
+    AfficheCompteRendu(boites, compteRendu);
+    EXPECT_EQ(boites.textes, (std::vector<std::string>{"un", "deux", "refus"}));
+    Boites aucune;
+    AfficheCompteRendu(aucune, CompteRenduChargement{});
+    EXPECT_TRUE(aucune.textes.empty());
 }

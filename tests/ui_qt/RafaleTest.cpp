@@ -81,8 +81,7 @@ TEST_F(Application, TheSalvoDialogAndTheVerbGiveTheSameShow)
                                  " --first 10 --count 4 --manual 12 --channel 40 --interval 1 --accel 0.2";
     ASSERT_EQ(std::system(commande.c_str()), 0) << commande;
     Spectacle lu;
-    MessagesScriptes muets;
-    ASSERT_TRUE(Fichier::ChargeSpectacle(sortie.toStdString(), lu, muets, Francais, ',').Charge);
+    ASSERT_TRUE(Fichier::ChargeSpectacle(sortie.toStdString(), lu, Francais, ',').Charge);
     ASSERT_EQ(lu.Programme.GetNbTirs(), editeur.GetNbTirs());
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(editeur.GetNbTirs()); ++i) {
         EXPECT_EQ(lu.Programme.GetNumeroVoie(i), editeur.GetNumeroVoie(i)) << i;

@@ -17,7 +17,8 @@ std::optional<int> LitFeu(const std::vector<std::string>& arguments, FeuLu& lu)
 std::optional<int> ChargeFeu(const std::string& chemin, FeuLu& lu)
 {
     Zent::MessagesConsole messages;
-    lu.Charge = Zent::Fichier::ChargeSpectacle(chemin, lu.Spectacle, messages, lu.Langue, SeparateurCli);
+    lu.Charge = Zent::Fichier::ChargeSpectacle(chemin, lu.Spectacle, lu.Langue, SeparateurCli);
+    Zent::Fichier::AfficheCompteRendu(messages, lu.Charge);
     if (!lu.Charge.Charge)
         return SortieFichier;
     return std::nullopt;

@@ -7,13 +7,13 @@
 #include "../cli/MessagesConsole.h"
 #include "../cli/Options.h"
 
+#include "files/CaptionDocument.h"
 #include "model/Cp1252.h"
 #include "ui/core/TFenetreEnfant.h"
 #include "ui/qt/CanvasQt.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
 
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     document.AppliqueLangue(langue);
     if (!document.LectureFichier(o.Positionnels[0]))
         return SortieFichier;
-    document.SetCaption(Utf8VersCp1252(QFileInfo(QFile::decodeName(o.Positionnels[0].c_str())).completeBaseName().toStdString()));
+    document.SetCaption(Fichier::CaptionDocument(o.Positionnels[0]));
     int onglet = 0;
     if (rapport == "outputs") {
         onglet = 1;

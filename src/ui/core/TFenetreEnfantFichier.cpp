@@ -1,25 +1,11 @@
 // The document's program file and verification operations.
+#include "files/CaptionDocument.h"
 #include "files/ChargementFeu.h"
 #include "files/EcrivainProgramme.h"
-#include "model/Cp1252.h"
 #include "files/Verification.h"
 #include "ui/core/TFenetreEnfant.h"
 
 namespace Zent {
-
-namespace {
-
-std::string NomSansDossierNiExtension(const std::string& chemin)
-{
-    const std::size_t barre = chemin.find_last_of('/');
-    std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
-    const std::size_t point = nom.find_last_of('.');
-    if (point != std::string::npos && point > 0)
-        nom.resize(point);
-    return nom;
-}
-
-} // namespace
 
 bool TFenetreEnfant::EcritureFichier()
 {
@@ -30,23 +16,24 @@ bool TFenetreEnfant::EcritureFichier()
         CheminFichier.clear();
         return false;
     }
-    Titrefenetre = Utf8VersCp1252(NomSansDossierNiExtension(CheminFichier));
+    Titrefenetre = Fichier::CaptionDocument(CheminFichier);
     SetModifie(false);
     return true;
 }
 
 bool TFenetreEnfant::LectureFichier(const std::string& chemin)
 {
-    return AppliqueLecture(Fichier::ChargeSpectacle(chemin, Show, Msg, LangueCourante, Separateur));
+    return AppliqueLecture(Fichier::ChargeSpectacle(chemin, Show, LangueCourante, Separateur));
 }
 
 bool TFenetreEnfant::LectureFlux(std::istream& flux)
 {
-    return AppliqueLecture(Fichier::ChargeSpectacle(flux, Show, Msg, LangueCourante, Separateur));
+    return AppliqueLecture(Fichier::ChargeSpectacle(flux, Show, LangueCourante, Separateur));
 }
 
 bool TFenetreEnfant::AppliqueLecture(const Fichier::CompteRenduChargement& compteRendu)
 {
+    Fichier::AfficheCompteRendu(Msg, compteRendu);
     if (!compteRendu.Charge) {
         SetModifie(false); // closing the refused window asks nothing
         return false;

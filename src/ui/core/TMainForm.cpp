@@ -1,5 +1,6 @@
 #include "ui/core/TMainForm.h"
 
+#include "files/CaptionDocument.h"
 #include "files/Configuration.h"
 #include "model/Cp1252.h"
 
@@ -104,7 +105,6 @@ std::string Elague(const std::string& texte)
 // Names of files are the file system's bytes (UTF-8 here); shown in a
 // message or a caption they become Windows-1252 like every other text.
 std::string NomAffiche(const fs::path& chemin) { return Utf8VersCp1252(chemin.filename().string()); }
-std::string CaptionDe(const fs::path& chemin) { return Utf8VersCp1252(chemin.stem().string()); }
 
 fs::path Absolu(const fs::path& chemin)
 {
@@ -261,7 +261,7 @@ TFenetreEnfant* TMainForm::OuvreFichier(const std::string& choisi)
     const fs::path chemin = Absolu(nom);
     TFenetreEnfant* document = nullptr;
     if (Existe(chemin)) {
-        document = &NouvelleFenetre(CaptionDe(chemin));
+        document = &NouvelleFenetre(Fichier::CaptionDocument(chemin.string()));
         document->SetNomFichier(chemin.string());
         if (!document->LectureFichier(chemin.string())) {
             // A refused file leaves no window behind.
@@ -274,7 +274,7 @@ TFenetreEnfant* TMainForm::OuvreFichier(const std::string& choisi)
         const std::string question = Formate(MsgInexistant.Selon(LangueCourante), {NomAffiche(chemin)});
         if (Msg.Affiche(GenreMessage::Confirmation, question, Boutons::OuiNon) != Reponse::Oui)
             return nullptr;
-        document = &NouvelleFenetre(CaptionDe(chemin));
+        document = &NouvelleFenetre(Fichier::CaptionDocument(chemin.string()));
         document->SetNomFichier(chemin.string());
     }
     EtatAvecDocument();

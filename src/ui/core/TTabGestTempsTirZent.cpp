@@ -348,7 +348,8 @@ void TTabGestTempsTirZent::SignaleResultatTemps(CodeRetour code, int ligne, int 
     const bool fait = code == Succes || code == ErrValeurAjustee || code == ErrTempsSuivantsDeplaces;
     if (!fait)
         SetCellule(colonne, ligne, ancien);
-    MessageResultatTemps(Msg, LangueCourante, *Modele, code, ligne - 1, saisi, Separateur);
+    if (const auto remarque = MessageResultatTemps(LangueCourante, *Modele, code, ligne - 1, saisi, Separateur))
+        Affiche(Msg, *remarque);
     if (fait)
         RegenAffichTirAutoEtSuiv(ligne);
 }
