@@ -415,12 +415,9 @@ TEST(ArretAppareil, QuittingTheApplicationDuringATableWrite)
     b.appareil = &satelite;
     Sate::TypeListeSatelites liste;
     liste.Ajoute(std::make_unique<Sate::CQ31>("Nord", 400000123u, 1));
-    QTimer::singleShot(0, [&] {
-        LanceTable(*b.dialogue, liste);
-        // A write that never started never reaches the quit: end the wait.
-        if (::testing::Test::HasFatalFailure())
-            QCoreApplication::exit(1);
-    });
+    // Started before its modal loop, as the other table tests do; the quit
+    // comes after the 30th write, inside the loop.
+    ASSERT_NO_FATAL_FAILURE(LanceTable(*b.dialogue, liste));
     b.dialogue->exec();
     ASSERT_NE(b.port, nullptr);
     b.dialogue.reset();
