@@ -91,7 +91,8 @@ private:
     // `octets` bytes of `valeur` as hex, the high one first.
     CodeRetour EcritHexaLarge(std::uint16_t valeur, int octets);
 
-    const ProfilLiaison& Profil;
+    // A copy: a profile handed in by a caller need not outlive the link.
+    const ProfilLiaison Profil;
     std::unique_ptr<PortSerie> Port;
     Horloge& LHorloge;
     std::int32_t NumeroPort;
