@@ -3,7 +3,7 @@
 #include "files/ChargementFeu.h"
 #include "files/EcrivainProgramme.h"
 #include "files/Verification.h"
-#include "FeuxComplets.h"
+#include "support/FeuxComplets.h"
 
 #include <benchmark/benchmark.h>
 

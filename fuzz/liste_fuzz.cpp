@@ -1,7 +1,7 @@
 // Any bytes read as a search list file end in at most 100 serial numbers,
 // each of an accepted range, none twice, the grid showing exactly them;
 // never a crash, a hang or a sanitizer report.
-#include "ui/core/TGestionListeSatelites.h"
+#include "ui/core/appareils/TGestionListeSatelites.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,10 +3,10 @@
 // event, next to the line's bound: for each tick, its characters x 11 /
 // 9600 plus the pauses the protocol makes, or the timer's interval when the
 // tick is shorter.
-#include "BancEnvoi.h"
+#include "support/BancEnvoi.h"
 
-#include "../../tests/device/Simulateur.h"
-#include "ui/core/TDlgTransferProg.h"
+#include "support/Simulateur.h"
+#include "ui/core/appareils/TDlgTransferProg.h"
 
 #include <benchmark/benchmark.h>
 

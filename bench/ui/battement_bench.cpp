@@ -2,12 +2,12 @@
 // while the transfer dialog uploads to a console paced at the line's speed,
 // and while it retries a silent console (each attempt blocks its worker
 // about two seconds).
-#include "../appareil/BancEnvoi.h"
-#include "../../tests/device/Simulateur.h"
+#include "support/BancEnvoi.h"
+#include "support/Simulateur.h"
 
 #include "MainQt.h"
 #include "Muets.h"
-#include "ui/qt/DialogueTransfert.h"
+#include "ui/qt/appareils/DialogueTransfert.h"
 
 #include <QApplication>
 #include <QButtonGroup>

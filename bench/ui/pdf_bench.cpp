@@ -1,9 +1,9 @@
 // Speed goal of printing: the 600-shot shot table to PDF under 300 ms.
-#include "../FeuxComplets.h"
+#include "support/FeuxComplets.h"
 #include "MainQt.h"
 #include "Muets.h"
 
-#include "ui/core/TFenetreEnfant.h"
+#include "ui/core/document/TFenetreEnfant.h"
 #include "ui/qt/CanvasQt.h"
 
 #include <QDir>

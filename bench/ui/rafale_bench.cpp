@@ -3,7 +3,7 @@
 // Shots 0 to 598 at the end; the program cannot take 598 more shots in the
 // middle, so in insert mode the insertion is refused and the salvo writes
 // over the shots after shot 0 and appends the rest, as in overwrite mode.
-#include "ui/core/TGestionRafale.h"
+#include "ui/core/dialogues/TGestionRafale.h"
 
 #include <benchmark/benchmark.h>
 

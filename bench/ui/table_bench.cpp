@@ -1,10 +1,10 @@
 // Speed goal of the time table, the one view measured here: a full rebuild
 // of a 600-shot table under 0.5 ms, and the document filling its views once
 // after loading a full show with 10 satellites.
-#include "../FeuxComplets.h"
+#include "support/FeuxComplets.h"
 #include "files/EcrivainProgramme.h"
 #include "Muets.h"
-#include "ui/core/TFenetreEnfant.h"
+#include "ui/core/document/TFenetreEnfant.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Zentora Suite: start-up.
 #include "app/Version.h"
 #include "files/Configuration.h"
-#include "ui/qt/DialoguesFichier.h"
-#include "ui/qt/FenetrePrincipale.h"
+#include "ui/qt/document/DialoguesFichier.h"
+#include "ui/qt/principal/FenetrePrincipale.h"
 #include "ui/qt/QtDialogue.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "files/CaptionDocument.h"
 
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 
 namespace Zent::Fichier {
 

@@ -2,7 +2,7 @@
 
 #include "files/LecteurProgramme.h"
 #include "files/TexteFichier.h"
-#include "model/MessagesTemps.h"
+#include "model/texte/MessagesTemps.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "model/FeuArtifice.h"
 #include "model/Remarque.h"
-#include "model/Textes.h"
+#include "model/texte/Textes.h"
 
 #include <cstdint>
 #include <istream>

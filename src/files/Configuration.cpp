@@ -2,7 +2,7 @@
 
 #include "files/EcritureSure.h"
 
-#include "model/Saisie.h"
+#include "model/texte/Saisie.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,10 +1,10 @@
 #include "files/Csv.h"
 
 #include "model/ColonneTemps.h"
-#include "model/Cp1252.h"
-#include "model/Saisie.h"
+#include "model/texte/Cp1252.h"
+#include "model/texte/Saisie.h"
 #include "model/Temps.h"
-#include "model/TextesTableTemps.h"
+#include "model/texte/TextesTableTemps.h"
 
 #include <algorithm>
 #include <array>

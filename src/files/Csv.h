@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/FeuArtifice.h"
-#include "model/Textes.h"
+#include "model/texte/Textes.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "files/EcritureSure.h"
 
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 
 namespace Zent::Fichier {
 

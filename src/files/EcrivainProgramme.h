@@ -2,7 +2,7 @@
 
 #include "files/EcritureSure.h"
 #include "model/FeuArtifice.h"
-#include "model/Textes.h"
+#include "model/texte/Textes.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Textes.h"
+#include "model/texte/Textes.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
 #include "files/Verification.h"
 
 #include "files/TexteFichier.h"
-#include "model/Saisie.h"
+#include "model/texte/Saisie.h"
 
 namespace Zent::Fichier {
 

@@ -2,7 +2,7 @@
 
 #include "model/ColonneTemps.h"
 #include "model/FeuArtifice.h"
-#include "model/Textes.h"
+#include "model/texte/Textes.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "model/FeuArtifice.h"
 
-#include "model/Textes.h"
+#include "model/texte/Textes.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "print/Canvas.h"
-#include "model/Textes.h"
+#include "model/texte/Textes.h"
 
 #include <cstdint>
 #include <functional>

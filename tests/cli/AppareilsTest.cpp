@@ -1,6 +1,6 @@
 // zentora-cli password, satellite and list against zentora-sim through the
 // real port, each checked in the simulator's dumped memory.
-#include "../device/Simulateur.h"
+#include "support/Simulateur.h"
 
 #include "files/EcrivainProgramme.h"
 #include "model/FeuArtifice.h"

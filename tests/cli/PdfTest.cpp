@@ -1,6 +1,6 @@
 // zentora-cli pdf: the printed reports as PDF files, checked with poppler's
 // tools (page count, text) and turned into PNG pages.
-#include "../model/Programmes.h"
+#include "support/Programmes.h"
 
 #include "files/EcrivainProgramme.h"
 #include "model/FeuArtifice.h"

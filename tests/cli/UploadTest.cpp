@@ -1,7 +1,7 @@
 // zentora-cli upload against zentora-sim through the real port: the slot
 // the simulator dumps, the bytes on the wire, and each injected fault.
-#include "../device/ImageEmplacement.h"
-#include "../device/Simulateur.h"
+#include "support/ImageEmplacement.h"
+#include "support/Simulateur.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PortScripte.h"
+#include "support/PortScripte.h"
 
 #include "device/ConsoleZent.h"
 #include "model/CQ31.h"

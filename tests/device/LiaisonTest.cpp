@@ -1,4 +1,4 @@
-#include "PortScripte.h"
+#include "support/PortScripte.h"
 
 #include "device/Liaison.h"
 #include "device/RegistrePorts.h"

@@ -2,12 +2,12 @@
 // zentora-sim serving its pseudo-terminal through a fixed link: the dialog's
 // connection attempts go on while the bridge is out, and once it is back
 // the same dialog connects and writes, for the console and the satellite.
-#include "Simulateur.h"
-#include "../ui_core/VueEnregistree.h"
+#include "support/Simulateur.h"
+#include "support/VueEnregistree.h"
 
 #include "device/PortPosix.h"
-#include "ui/core/TDlgProgrammeVoieSatelite.h"
-#include "ui/core/TDlgTransferProg.h"
+#include "ui/core/appareils/TDlgProgrammeVoieSatelite.h"
+#include "ui/core/appareils/TDlgTransferProg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The real POSIX port against zentora-sim over pseudo-terminals.
-#include "Simulateur.h"
+#include "support/Simulateur.h"
 
 #include "device/ConsoleZent.h"
 #include "device/PortPosix.h"

@@ -1,9 +1,9 @@
-#include "Exemples.h"
+#include "support/Exemples.h"
 
 #include "files/ChargementFeu.h"
 #include "files/EcrivainProgramme.h"
 #include "files/Verification.h"
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 
 #include <gtest/gtest.h>
 

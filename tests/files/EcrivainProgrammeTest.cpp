@@ -1,4 +1,4 @@
-#include "Exemples.h"
+#include "support/Exemples.h"
 
 #include "files/EcrivainProgramme.h"
 #include "files/LecteurProgramme.h"

@@ -1,7 +1,7 @@
-#include "../model/Programmes.h"
+#include "support/Programmes.h"
 
 #include "files/Verification.h"
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 
 #include <map>
 

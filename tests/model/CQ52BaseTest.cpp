@@ -1,4 +1,4 @@
-#include "Programmes.h"
+#include "support/Programmes.h"
 
 using namespace Zent;
 using namespace ZentTest;

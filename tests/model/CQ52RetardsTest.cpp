@@ -1,4 +1,4 @@
-#include "Programmes.h"
+#include "support/Programmes.h"
 
 #include <functional>
 #include <limits>

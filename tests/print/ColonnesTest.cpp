@@ -1,9 +1,9 @@
 // The shot table's columns on every paper the print dialog offers, and the
 // outputs-by-shot report with many satellites.
-#include "CanvasEnregistre.h"
+#include "support/CanvasEnregistre.h"
 
 #include "model/ColonneTemps.h"
-#include "model/TextesTableTemps.h"
+#include "model/texte/TextesTableTemps.h"
 #include "print/LargeurColonnes.h"
 #include "print/Rapports.h"
 

@@ -1,4 +1,4 @@
-#include "CanvasEnregistre.h"
+#include "support/CanvasEnregistre.h"
 
 #include "model/CQ31.h"
 #include "print/MiseEnPage.h"

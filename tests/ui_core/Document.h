@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Scripts.h"
+#include "support/Scripts.h"
 
-#include "ui/core/TFenetreEnfant.h"
+#include "ui/core/document/TFenetreEnfant.h"
 
 #include <gtest/gtest.h>
 

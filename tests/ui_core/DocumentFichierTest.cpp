@@ -1,6 +1,6 @@
 #include "Document.h"
 
-#include "../files/Exemples.h"
+#include "support/Exemples.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "ui/core/HistoriqueAnnulation.h"
+#include "ui/core/document/HistoriqueAnnulation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Document.h"
-#include "../model/Programmes.h"
-#include "../print/CanvasEnregistre.h"
+#include "support/Programmes.h"
+#include "support/CanvasEnregistre.h"
 
-#include "ui/core/TDialogChoixTypeImpression.h"
+#include "ui/core/dialogues/TDialogChoixTypeImpression.h"
 
 #include <gtest/gtest.h>
 

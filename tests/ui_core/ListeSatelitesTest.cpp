@@ -1,8 +1,8 @@
-#include "ConsoleFactice.h"
-#include "VueEnregistree.h"
+#include "support/ConsoleFactice.h"
+#include "support/VueEnregistree.h"
 
-#include "ui/core/TDlgTransferProg.h"
-#include "ui/core/TGestionListeSatelites.h"
+#include "ui/core/appareils/TDlgTransferProg.h"
+#include "ui/core/appareils/TGestionListeSatelites.h"
 
 #include <gtest/gtest.h>
 

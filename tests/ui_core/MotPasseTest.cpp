@@ -1,8 +1,8 @@
-#include "ConsoleFactice.h"
-#include "VueEnregistree.h"
+#include "support/ConsoleFactice.h"
+#include "support/VueEnregistree.h"
 
 #include "device/RegistrePorts.h"
-#include "ui/core/TGestionMotPasseTir.h"
+#include "ui/core/appareils/TGestionMotPasseTir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Document.h"
-#include "Scripts.h"
-#include "../model/Programmes.h"
+#include "support/Scripts.h"
+#include "support/Programmes.h"
 
-#include "ui/core/TGestionRafale.h"
+#include "ui/core/dialogues/TGestionRafale.h"
 
 #include <gtest/gtest.h>
 

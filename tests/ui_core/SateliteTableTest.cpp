@@ -1,9 +1,9 @@
-#include "ConsoleFactice.h"
-#include "SateliteFactice.h"
-#include "VueEnregistree.h"
+#include "support/ConsoleFactice.h"
+#include "support/SateliteFactice.h"
+#include "support/VueEnregistree.h"
 
 #include "device/RegistrePorts.h"
-#include "ui/core/TDlgProgrammeVoieSatelite.h"
+#include "ui/core/appareils/TDlgProgrammeVoieSatelite.h"
 
 #include <gtest/gtest.h>
 

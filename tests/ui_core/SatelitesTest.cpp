@@ -1,7 +1,7 @@
 #include "Document.h"
 
-#include "ui/core/TDialogAjoutSatelite.h"
-#include "ui/core/TDialogSupressionSat.h"
+#include "ui/core/dialogues/TDialogAjoutSatelite.h"
+#include "ui/core/dialogues/TDialogSupressionSat.h"
 
 #include <functional>
 

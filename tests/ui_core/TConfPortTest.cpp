@@ -1,5 +1,5 @@
 #include "device/RegistrePorts.h"
-#include "ui/core/TConfPort.h"
+#include "ui/core/appareils/TConfPort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Scripts.h"
+#include "support/Scripts.h"
 
 #include "files/Configuration.h"
-#include "ui/core/TMainForm.h"
+#include "ui/core/principal/TMainForm.h"
 
 #include <gtest/gtest.h>
 

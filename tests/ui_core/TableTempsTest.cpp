@@ -1,6 +1,6 @@
-#include "Scripts.h"
+#include "support/Scripts.h"
 
-#include "ui/core/TTabGestTempsTirZent.h"
+#include "ui/core/grilles/TTabGestTempsTirZent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/Cp1252.h"
-#include "model/Textes.h"
+#include "model/texte/Cp1252.h"
+#include "model/texte/Textes.h"
 
 #include <gtest/gtest.h>
 

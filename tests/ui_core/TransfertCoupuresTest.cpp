@@ -1,7 +1,7 @@
 // An upload cut short: what the console's slot holds, what the run's end
 // says (outcome and slot state), and what the user reads, in both languages.
-#include "BancTransfert.h"
-#include "../model/Programmes.h"
+#include "support/BancTransfert.h"
+#include "support/Programmes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // that show whole, the new show whole with its marker, or a cleared marker,
 // and the run's end must say which (or that it cannot know, where the line
 // died in a marker write).
-#include "VueEnregistree.h"
-#include "../device/Simulateur.h"
+#include "support/VueEnregistree.h"
+#include "support/Simulateur.h"
 
 #include "device/PortPosix.h"
-#include "ui/core/TDlgTransferProg.h"
+#include "ui/core/appareils/TDlgTransferProg.h"
 
 #include <gtest/gtest.h>
 

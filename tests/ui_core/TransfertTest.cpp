@@ -1,5 +1,5 @@
-#include "BancTransfert.h"
-#include "../model/Programmes.h"
+#include "support/BancTransfert.h"
+#include "support/Programmes.h"
 
 #include "device/RegistrePorts.h"
 

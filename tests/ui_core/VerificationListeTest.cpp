@@ -1,7 +1,7 @@
 #include "Document.h"
 
-#include "ui/core/PorteTransfert.h"
-#include "ui/core/TDilogueAfficheListe.h"
+#include "ui/core/appareils/PorteTransfert.h"
+#include "ui/core/dialogues/TDilogueAfficheListe.h"
 
 using namespace Zent;
 using namespace ZentTest;

@@ -1,12 +1,12 @@
 // The password, channel-table and search-list dialogs against zentora-sim
 // through the real port, offscreen, their steps on the worker.
 #include "Application.h"
-#include "../device/Simulateur.h"
+#include "support/Simulateur.h"
 
-#include "ui/qt/DialogueListeRecherche.h"
-#include "ui/qt/DialogueMotPasse.h"
-#include "ui/qt/DialogueTableSatelite.h"
-#include "ui/qt/DialogueTransfert.h"
+#include "ui/qt/appareils/DialogueListeRecherche.h"
+#include "ui/qt/appareils/DialogueMotPasse.h"
+#include "ui/qt/appareils/DialogueTableSatelite.h"
+#include "ui/qt/appareils/DialogueTransfert.h"
 
 #include <QComboBox>
 #include <QLabel>

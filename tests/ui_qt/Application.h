@@ -1,12 +1,12 @@
 #pragma once
 
-#include "../ui_core/Scripts.h"
+#include "support/Scripts.h"
 
-#include "ui/qt/DialoguesFichier.h"
-#include "ui/qt/FenetreDocument.h"
-#include "ui/qt/FenetrePrincipale.h"
+#include "ui/qt/document/DialoguesFichier.h"
+#include "ui/qt/document/FenetreDocument.h"
+#include "ui/qt/principal/FenetrePrincipale.h"
 #include "ui/qt/Qt1252.h"
-#include "ui/qt/VueTableTemps.h"
+#include "ui/qt/grilles/VueTableTemps.h"
 
 #include <QAction>
 #include <QApplication>

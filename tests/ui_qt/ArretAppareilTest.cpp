@@ -3,13 +3,13 @@
 // meanwhile; quitting the application asks nothing; no step runs after the
 // stop and the worker is joined. Simulated devices on a fake clock.
 #include "Application.h"
-#include "../ui_core/ConsoleFactice.h"
-#include "../ui_core/SateliteFactice.h"
+#include "support/ConsoleFactice.h"
+#include "support/SateliteFactice.h"
 
 #include "device/RegistrePorts.h"
-#include "ui/qt/DialogueMotPasse.h"
-#include "ui/qt/DialogueTableSatelite.h"
-#include "ui/qt/DialogueTransfert.h"
+#include "ui/qt/appareils/DialogueMotPasse.h"
+#include "ui/qt/appareils/DialogueTableSatelite.h"
+#include "ui/qt/appareils/DialogueTransfert.h"
 
 #include <QComboBox>
 #include <QLineEdit>

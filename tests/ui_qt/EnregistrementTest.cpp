@@ -4,7 +4,7 @@
 #include "Application.h"
 
 #include "device/SourcePorts.h"
-#include "ui/qt/DialogueListeRecherche.h"
+#include "ui/qt/appareils/DialogueListeRecherche.h"
 
 #include <QFileDialog>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 #include "files/Configuration.h"
 #include "ui/qt/Qt1252.h"
 
-#include "ui/qt/BoiteAPropos.h"
-#include "ui/qt/DialogueListe.h"
+#include "ui/qt/principal/BoiteAPropos.h"
+#include "ui/qt/dialogues/DialogueListe.h"
 #include "ui/qt/QtDialogue.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "Application.h"
 
 #include "ui/qt/CanvasQt.h"
-#include "ui/qt/DialogueChoixImpression.h"
+#include "ui/qt/dialogues/DialogueChoixImpression.h"
 
 #include <QButtonGroup>
 #include <QFile>

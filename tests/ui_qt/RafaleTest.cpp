@@ -1,11 +1,11 @@
 // The salvo from the editor's dialog and from zentora-cli salvo: the same
 // show, the example's.
 #include "Application.h"
-#include "../model/Programmes.h"
+#include "support/Programmes.h"
 
 #include "files/ChargementFeu.h"
 #include "files/EcrivainProgramme.h"
-#include "ui/qt/DialogueRafale.h"
+#include "ui/qt/dialogues/DialogueRafale.h"
 
 #include <QCheckBox>
 #include <QLabel>

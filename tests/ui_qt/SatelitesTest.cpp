@@ -1,10 +1,10 @@
 #include "Application.h"
 
-#include "ui/qt/CadreSelecteur.h"
-#include "ui/qt/DialoguePort.h"
+#include "ui/qt/grilles/CadreSelecteur.h"
+#include "ui/qt/appareils/DialoguePort.h"
 #include "ui/qt/QtDialogue.h"
-#include "ui/qt/DialoguesSatelite.h"
-#include "ui/qt/VuesSatelites.h"
+#include "ui/qt/dialogues/DialoguesSatelite.h"
+#include "ui/qt/grilles/VuesSatelites.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

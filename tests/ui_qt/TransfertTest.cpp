@@ -1,10 +1,10 @@
 // The transfer dialog through the real port against zentora-sim, its steps
 // on the worker, the window's thread free.
 #include "Application.h"
-#include "../device/ImageEmplacement.h"
-#include "../device/Simulateur.h"
+#include "support/ImageEmplacement.h"
+#include "support/Simulateur.h"
 
-#include "ui/qt/DialogueTransfert.h"
+#include "ui/qt/appareils/DialogueTransfert.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

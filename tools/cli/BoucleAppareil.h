@@ -2,7 +2,7 @@
 
 #include "VueTerminal.h"
 
-#include "ui/core/MachineAppareil.h"
+#include "ui/core/appareils/MachineAppareil.h"
 
 #include <functional>
 

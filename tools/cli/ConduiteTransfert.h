@@ -2,7 +2,7 @@
 
 #include "VueTerminal.h"
 
-#include "ui/core/TDlgTransferProg.h"
+#include "ui/core/appareils/TDlgTransferProg.h"
 
 #include <string>
 

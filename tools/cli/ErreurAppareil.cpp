@@ -2,9 +2,9 @@
 
 #include "Options.h"
 
-#include "model/Cp1252.h"
-#include "model/SensCodes.h"
-#include "ui/core/TDlgProgrammeVoieSatelite.h"
+#include "model/texte/Cp1252.h"
+#include "model/texte/SensCodes.h"
+#include "ui/core/appareils/TDlgProgrammeVoieSatelite.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/CodesErreur.h"
-#include "model/Textes.h"
-#include "ui/core/MachineAppareil.h"
+#include "model/texte/Textes.h"
+#include "ui/core/appareils/MachineAppareil.h"
 
 #include <optional>
 #include <string>

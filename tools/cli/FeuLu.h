@@ -2,7 +2,7 @@
 
 #include "files/ChargementFeu.h"
 #include "model/FeuArtifice.h"
-#include "model/Textes.h"
+#include "model/texte/Textes.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 #include "model/Dialogue.h"
 
 #include <iostream>

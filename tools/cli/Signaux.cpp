@@ -1,6 +1,6 @@
 #include "Signaux.h"
 
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 
 #include <atomic>
 #include <csignal>

@@ -5,7 +5,7 @@
 #include "Verbes.h"
 
 #include "files/Verification.h"
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 
 #include <iostream>
 

@@ -3,7 +3,7 @@
 #include "Options.h"
 #include "Verbes.h"
 
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 
 #include <nlohmann/json.hpp>
 

@@ -9,7 +9,7 @@
 #include "files/Csv.h"
 #include "files/EcritureSure.h"
 #include "files/MemeFichier.h"
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 
 #include <cerrno>
 #include <clocale>

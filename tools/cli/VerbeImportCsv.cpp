@@ -8,7 +8,7 @@
 #include "files/Csv.h"
 #include "files/EcrivainProgramme.h"
 #include "files/ListeFichier.h"
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 
 #include <cerrno>
 #include <cstring>

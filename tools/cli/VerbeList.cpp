@@ -14,9 +14,9 @@
 
 #include "device/PortSysteme.h"
 #include "files/ListeFichier.h"
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 #include "model/Dialogue.h"
-#include "ui/core/TGestionListeSatelites.h"
+#include "ui/core/appareils/TGestionListeSatelites.h"
 
 #include <iostream>
 

@@ -12,7 +12,7 @@
 
 #include "device/PortSysteme.h"
 #include "device/RegistrePorts.h"
-#include "ui/core/TGestionMotPasseTir.h"
+#include "ui/core/appareils/TGestionMotPasseTir.h"
 
 namespace ZentCli {
 

@@ -7,7 +7,7 @@
 #include "Verbes.h"
 
 #include "files/MemeFichier.h"
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 
 #include <algorithm>
 #include <cerrno>

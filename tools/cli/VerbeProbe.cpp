@@ -12,7 +12,7 @@
 #include "device/PortSysteme.h"
 #include "device/RegistrePorts.h"
 #include "device/SateliteHalvex.h"
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 
 #include <nlohmann/json.hpp>
 

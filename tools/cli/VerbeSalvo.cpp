@@ -11,10 +11,10 @@
 #include "Verbes.h"
 
 #include "files/EcrivainProgramme.h"
-#include "model/Cp1252.h"
-#include "model/Saisie.h"
+#include "model/texte/Cp1252.h"
+#include "model/texte/Saisie.h"
 #include "model/Temps.h"
-#include "ui/core/TGestionRafale.h"
+#include "ui/core/dialogues/TGestionRafale.h"
 
 #include <cerrno>
 #include <cstring>

@@ -15,8 +15,8 @@
 #include "VueTerminal.h"
 
 #include "device/PortSysteme.h"
-#include "model/Cp1252.h"
-#include "ui/core/TDlgProgrammeVoieSatelite.h"
+#include "model/texte/Cp1252.h"
+#include "ui/core/appareils/TDlgProgrammeVoieSatelite.h"
 
 #include <iostream>
 

@@ -13,8 +13,8 @@
 
 #include "device/PortSysteme.h"
 #include "files/Verification.h"
-#include "model/Cp1252.h"
-#include "ui/core/TDlgTransferProg.h"
+#include "model/texte/Cp1252.h"
+#include "ui/core/appareils/TDlgTransferProg.h"
 
 #include <charconv>
 #include <iostream>

@@ -1,6 +1,6 @@
 #include "VueTerminal.h"
 
-#include "model/Cp1252.h"
+#include "model/texte/Cp1252.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/VueAppareil.h"
+#include "ui/core/appareils/VueAppareil.h"
 
 #include <string>
 

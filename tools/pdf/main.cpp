@@ -8,8 +8,8 @@
 #include "../cli/Options.h"
 
 #include "files/CaptionDocument.h"
-#include "model/Cp1252.h"
-#include "ui/core/TFenetreEnfant.h"
+#include "model/texte/Cp1252.h"
+#include "ui/core/document/TFenetreEnfant.h"
 #include "ui/qt/CanvasQt.h"
 
 #include <QApplication>

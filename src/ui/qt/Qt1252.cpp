@@ -1,7 +1,7 @@
 #include "ui/qt/Qt1252.h"
 
-#include "model/Cp1252.h"
-#include "ui/core/GrilleTexte.h"
+#include "model/texte/Cp1252.h"
+#include "ui/core/grilles/GrilleTexte.h"
 
 #include <QKeyEvent>
 

@@ -1,0 +1,203 @@
+#include "ui/core/appareils/MachineAppareil.h"
+
+#include "device/RegistrePorts.h"
+
+#include <algorithm>
+
+namespace Zent {
+
+void MachineAppareil::Tick()
+{
+    if (!Active)
+        return;
+    EtapeDuPas = EtapeCourante;
+    ++NumeroTick;
+    Pas();
+    TraiteFile();
+}
+
+void MachineAppareil::PoseQuestion(GenreMessage genre, const std::string& texte, Boutons boutons,
+                                   std::function<void(Reponse)> suite)
+{
+    Minuterie(false);
+    Question = QuestionAppareil{genre, texte, boutons};
+    Suite = std::move(suite);
+}
+
+void MachineAppareil::Repond(Reponse reponse)
+{
+    if (!Question)
+        return;
+    Question.reset();
+    const std::function<void(Reponse)> suite = std::move(Suite);
+    Suite = nullptr;
+    suite(reponse);
+    TraiteFile();
+}
+
+void MachineAppareil::Arret()
+{
+    Question.reset();
+    Suite = nullptr;
+    Minuterie(false);
+    ArretSansQuestion();
+    TraiteFile();
+}
+
+void MachineAppareil::Controle(IdControle id, const std::function<void(EtatControle&)>& modifie)
+{
+    EtatControle& etat = Controles[id];
+    const EtatControle avant = etat;
+    modifie(etat);
+    if (!(etat == avant))
+        Vue.Controle(id, etat);
+}
+
+void MachineAppareil::Montre(IdControle id, bool visible, bool actif)
+{
+    Controle(id, [&](EtatControle& e) {
+        e.Visible = visible;
+        e.Actif = actif;
+    });
+}
+
+void MachineAppareil::Minuterie(bool active)
+{
+    if (active == Active)
+        return;
+    Active = active;
+    Vue.Minuterie(Active, IntervalleMs);
+}
+
+void MachineAppareil::SetIntervalle(int ms)
+{
+    if (ms == IntervalleMs)
+        return;
+    IntervalleMs = ms;
+    Vue.Minuterie(Active, IntervalleMs);
+}
+
+void MachineAppareil::Erreur(std::uint32_t code)
+{
+    Minuterie(false);
+    EnFile(EvenementAppareil::Genre::Erreur, code);
+}
+
+void MachineAppareil::EnFile(EvenementAppareil::Genre genre, std::uint32_t code, std::uint32_t valeur)
+{
+    File.push_back({genre, code, valeur, EtapeDuPas});
+}
+
+void MachineAppareil::TraiteFile()
+{
+    while (!File.empty()) {
+        const EvenementAppareil e = File.front();
+        File.pop_front();
+        Traite(e);
+    }
+}
+
+bool MachineAppareil::EssaieConnexion(Liaison& lien, const TexteBilingue& connecte)
+{
+    if (!TenteConnexion(lien))
+        return false;
+    Ligne(connecte);
+    Ligne(" ");
+    return true;
+}
+
+bool MachineAppareil::TenteConnexion(Liaison& lien)
+{
+    const std::int32_t numero = lien.GetNumeroPort();
+    const std::string port = TConfPort::Libelle(numero, RegistrePorts::Global().CheminDe(numero));
+    // A series is the attempts of ticks that follow each other; a silent
+    // device otherwise looks like a dialog that stopped trying.
+    if (NbTentatives == 0 || TickTentative + 1 != NumeroTick) {
+        NbTentatives = 0;
+        DebutTentatives = lien.GetHorloge().Tic();
+        LigneCompte = ConseilMontre = PartiSignale = false;
+        MontreTentatives(port, 0, false);
+    }
+    TickTentative = NumeroTick;
+    if (lien.Connecte(1) == 0) {
+        NbTentatives = 0;
+        return true;
+    }
+    ++NbTentatives;
+    MontreTentatives(port, NbTentatives, lien.GetHorloge().Tic() - DebutTentatives >= DelaiConseilMs);
+    return false;
+}
+
+void MachineAppareil::MontreTentatives(const std::string& port, int tentatives, bool conseil)
+{
+    if (tentatives == 0) {
+        Ligne(Formate(T(TexteConnexion::PortEssaye), {port}));
+        return;
+    }
+    const std::string compte = Formate(T(TexteConnexion::Tentatives), {tentatives});
+    // The hint goes above the count, which stays the last line.
+    if (conseil && !ConseilMontre) {
+        ConseilMontre = true;
+        if (LigneCompte)
+            Vue.RemplaceDerniereLigne(T(TexteConnexion::Conseil));
+        else
+            Ligne(TexteConnexion::Conseil);
+        Ligne(compte);
+    } else if (LigneCompte) {
+        Vue.RemplaceDerniereLigne(compte);
+    } else {
+        Ligne(compte);
+    }
+    LigneCompte = true;
+}
+
+void MachineAppareil::SignalePontsApparus(const TConfPort& selecteur)
+{
+    const auto& apparus = selecteur.PontsApparus();
+    if (apparus.size() < 2 || selecteur.IndexPortChoisi() < 0)
+        return;
+    std::string liste;
+    for (const std::string& p : apparus)
+        liste += (liste.empty() ? "" : ", ") + p;
+    Ligne(" ");
+    Ligne(Formate(T(TexteConnexion::PontsApparus),
+                  {liste, selecteur.ListePorts()[static_cast<std::size_t>(selecteur.IndexPortChoisi())]}));
+}
+
+void MachineAppareil::SuitPontBranche(Liaison& lien, TConfPort& selecteur)
+{
+    if (lien.PortOuvert() || !selecteur.PortModifie())
+        return;
+    const auto& ports = selecteur.ListePorts();
+    const bool present = std::any_of(ports.begin(), ports.end(), [&](const std::string& l) {
+        return TConfPort::NumeroPortDeTexte(l) == lien.GetNumeroPort();
+    });
+    if (!present && !PartiSignale && NbTentatives > 0) {
+        PartiSignale = true;
+        const std::int32_t numero = lien.GetNumeroPort();
+        Ligne(Formate(T(TexteConnexion::PortParti), {TConfPort::Libelle(numero, RegistrePorts::Global().CheminDe(numero))}));
+        LigneCompte = false; // the count goes on below
+    }
+    if (selecteur.IndexPortChoisi() < 0)
+        return;
+    // Only a bridge that was not there before: another device's bridge,
+    // chosen because this one went away, is not followed.
+    const std::string& choisi = selecteur.ListePorts()[static_cast<std::size_t>(selecteur.IndexPortChoisi())];
+    const auto& apparus = selecteur.PontsApparus();
+    if (std::find(apparus.begin(), apparus.end(), choisi) == apparus.end() ||
+        selecteur.GetNumeroPortChoisi() == lien.GetNumeroPort())
+        return;
+    lien.SetNumeroPort(selecteur.GetNumeroPortChoisi());
+    NbTentatives = 0; // a new series names the new port
+}
+
+MachineAppareil::Relu MachineAppareil::JugeRelecture(bool bonne)
+{
+    if (bonne) {
+        NbEchecs = 0;
+        return Relu::Bonne;
+    }
+    return ++NbEchecs > EchecsTolere ? Relu::Abandon : Relu::Reecrire;
+}
+
+} // namespace Zent

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "device/Liaison.h"
+#include "model/texte/Textes.h"
+#include "ui/core/appareils/IssueAppareil.h"
+#include "ui/core/appareils/VueAppareil.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace Zent {
+
+// What the connection attempts show, in every device dialog.
+namespace TexteConnexion {
+inline constexpr TexteBilingue PortEssaye{"Port essayé : %s", "Port tried: %s"};
+inline constexpr TexteBilingue Tentatives{"Tentatives de connexion : %i", "Connection attempts: %i"};
+inline constexpr TexteBilingue Conseil{
+    "Pas de réponse depuis 10 s : vérifiez le câble, le port et que l'appareil est allumé.",
+    "No answer for 10 s: check the cable, the port and that the device is on."};
+inline constexpr TexteBilingue PortParti{"Le port %s a disparu : rebranchez l'appareil, les essais continuent.",
+                                         "Port %s is gone: plug the device back in, the attempts go on."};
+inline constexpr TexteBilingue PontsApparus{"Appareils branchés en même temps : %s. Le port choisi est %s.",
+                                            "Devices plugged in at once: %s. The chosen port is %s."};
+} // namespace TexteConnexion
+
+// An event a step queues for after its tick.
+struct EvenementAppareil {
+    enum class Genre { Erreur, Reussite, Question, Fin };
+    Genre Type = Genre::Erreur;
+    std::uint32_t Code = 0;
+    std::uint32_t Valeur = 0;
+    int Etape = 0; // the step that queued it
+};
+
+// How a run ended, for scripts: the end event, or a port that would not open.
+struct FinAppareil {
+    bool Reussi = false;
+    std::uint32_t Code = 0;
+    int Etape = 0;
+    // The outcome's name for scripts; Aucune where the dialog has not set it.
+    IssueAppareil Issue = IssueAppareil::Aucune;
+    // What the console slot now holds, for the uploads.
+    std::optional<EtatEmplacement> Emplacement;
+};
+
+// A question a step asks the user. The tick that asks ends with it pending
+// and the timer off; the front end shows it and answers with Repond()
+// before anything else runs on the machine.
+struct QuestionAppareil {
+    GenreMessage Genre = GenreMessage::Avertissement;
+    std::string Texte;
+    Boutons LesBoutons = Boutons::OuiNon;
+};
+
+// The step engine of the device dialogs. A timer tick runs one step of the
+// dialog against its device, then the events that step queued, in order.
+// The engine holds the timer's state and the controls' states and tells the
+// view of every change; the front end (Qt dialog or command line) only
+// calls Tick() while the timer runs, and the handlers.
+//
+// How a run stops, the same for every dialog and front end:
+// - A tick never waits on the user. A step that needs an answer ends its
+//   tick with a pending question (QuestionEnAttente); the front end shows
+//   it and feeds Repond() before the next tick.
+// - Cancel, Quit, Escape and the window's close first ask the front end's
+//   question when QuestionAvantArret() gives one; the ticks go on while it
+//   is open, and the stop is posted only after a yes.
+// - Quitting the application (or a signal in a verb) never asks: Arret()
+//   takes the stop at once, disconnects and says what the device holds.
+// - A stop turns the timer off before anything else, so no step runs after
+//   it: a tick already due finds the timer off and does nothing.
+class MachineAppareil {
+public:
+    explicit MachineAppareil(VueAppareil& vue) : Vue(vue) {}
+    virtual ~MachineAppareil() = default;
+    MachineAppareil(const MachineAppareil&) = delete;
+    MachineAppareil& operator=(const MachineAppareil&) = delete;
+
+    // One timer tick; nothing when the timer is off (a tick already due when
+    // it was stopped does not run).
+    void Tick();
+    bool MinuterieActive() const { return Active; }
+    int Intervalle() const { return IntervalleMs; }
+    int Etape() const { return EtapeCourante; }
+    Langue GetLangue() const { return LangueCourante; }
+    const EtatControle& Etat(IdControle id) const { return Controles[id]; }
+    const std::optional<FinAppareil>& DerniereFin() const { return Fin; }
+    void OublieFin() { Fin.reset(); }
+    // Asked by the front end before it posts Cancel, Quit, Escape or the
+    // window's close while a run could leave the device half written: the
+    // question's text, empty when the run may stop without asking.
+    virtual std::string QuestionAvantArret() const { return {}; }
+
+    // The dialog's closing handler: the timer off, the device let go.
+    virtual void FormClose() = 0;
+
+    // The question the last step left pending, if any.
+    const std::optional<QuestionAppareil>& QuestionEnAttente() const { return Question; }
+    // The user's answer to the pending question: the asking step goes on
+    // from it, then the events it queued run. Nothing when none is pending.
+    void Repond(Reponse reponse);
+    // The stop that never asks (quitting the application, a signal): any
+    // question dropped, the timer off, then the dialog's own stop.
+    void Arret();
+
+protected:
+    // The step of EtapeCourante.
+    virtual void Pas() = 0;
+    virtual void Traite(const EvenementAppareil& evenement) = 0;
+    // Arret()'s part of the dialog: disconnect the device and log what it
+    // now holds; the timer is already off.
+    virtual void ArretSansQuestion() = 0;
+
+    // Ends the tick with a question pending; `suite` runs with the answer.
+    void PoseQuestion(GenreMessage genre, const std::string& texte, Boutons boutons, std::function<void(Reponse)> suite);
+
+    std::string T(const TexteBilingue& texte) const { return texte.Selon(LangueCourante); }
+    void Ligne(const std::string& ligne) { Vue.AjouteLigne(ligne); }
+    void Ligne(const TexteBilingue& texte) { Vue.AjouteLigne(T(texte)); }
+    void Consigne(const std::string& ligne) { Vue.AjouteConsigne(ligne); }
+    void Consigne(const TexteBilingue& texte) { Vue.AjouteConsigne(T(texte)); }
+    void Controle(IdControle id, const std::function<void(EtatControle&)>& modifie);
+    void Montre(IdControle id, bool visible, bool actif);
+    void Autorise(IdControle id, bool actif) { Controle(id, [&](EtatControle& e) { e.Actif = actif; }); }
+    void Minuterie(bool active);
+    void SetIntervalle(int ms);
+
+    // Timer off and the event queued: what a failing step does.
+    void Erreur(std::uint32_t code);
+    void EnFile(EvenementAppareil::Genre genre, std::uint32_t code = 0, std::uint32_t valeur = 0);
+    // Runs the queued events; the handlers that queue call it when they end.
+    void TraiteFile();
+    void Termine(bool succes, std::uint32_t code, int etape, IssueAppareil issue = IssueAppareil::Aucune)
+    {
+        Fin = FinAppareil{};
+        Fin->Reussi = succes;
+        Fin->Code = code;
+        Fin->Etape = etape;
+        Fin->Issue = issue;
+    }
+    // The outcome's name and what the device now holds, once Termine ran.
+    void PrecisFin(IssueAppareil issue, std::optional<EtatEmplacement> emplacement)
+    {
+        if (Fin) {
+            Fin->Issue = issue;
+            Fin->Emplacement = emplacement;
+        }
+    }
+
+    // One connection attempt per tick, the same in every dialog: true once
+    // the device accepted (the lines are logged), false to try again on the
+    // next tick. The port tried is named once, the count of attempts goes
+    // up on one line, and after 10 s without an answer a hint is given.
+    bool EssaieConnexion(Liaison& lien, const TexteBilingue& connecte);
+    // The same without the lines of the accepted connection.
+    bool TenteConnexion(Liaison& lien);
+    // How a dialog shows its attempts: `tentatives` 0 when a series starts
+    // on `port`, then the count after each failed one, `conseil` once the
+    // device has been silent for 10 s. In the log by default.
+    virtual void MontreTentatives(const std::string& port, int tentatives, bool conseil);
+    static constexpr std::int64_t DelaiConseilMs = 10000;
+    // After a search: the bridges plugged in at once, which do not take the
+    // user's choice, are named in the log with the port that stays chosen.
+    void SignalePontsApparus(const TConfPort& selecteur);
+    // Between attempts while the port is closed (its bridge pulled out): the
+    // port gone is said once, and a bridge plugged in since, chosen by the
+    // selector, is where the next attempts go (the same bridge often comes
+    // back under another path).
+    void SuitPontBranche(Liaison& lien, TConfPort& selecteur);
+    // A read-back's verdict, shared by every write checked by reading it
+    // back: Bonne resets the count of failures; a failure counts, and the
+    // fifth in a row gives up (the caller raises its error).
+    enum class Relu { Bonne, Reecrire, Abandon };
+    Relu JugeRelecture(bool bonne);
+    int NbEchecs = 0;
+    static constexpr int EchecsTolere = 4;
+
+    VueAppareil& Vue;
+    Langue LangueCourante = Francais;
+    int EtapeCourante = 0;
+
+private:
+    mutable std::map<IdControle, EtatControle> Controles;
+    std::deque<EvenementAppareil> File;
+    std::optional<FinAppareil> Fin;
+    std::optional<QuestionAppareil> Question;
+    std::function<void(Reponse)> Suite;
+    int EtapeDuPas = 0;
+    // Connection attempts: a series runs over consecutive ticks.
+    std::uint64_t NumeroTick = 0, TickTentative = 0;
+    int NbTentatives = 0;
+    std::int64_t DebutTentatives = 0;
+    bool LigneCompte = false, ConseilMontre = false, PartiSignale = false;
+    bool Active = false;
+    int IntervalleMs = 0;
+};
+
+} // namespace Zent

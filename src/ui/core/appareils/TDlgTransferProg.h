@@ -1,0 +1,142 @@
+#pragma once
+
+#include "device/ConsoleZent.h"
+#include "device/SourcePorts.h"
+#include "ui/core/appareils/MachineAppareil.h"
+#include "ui/core/appareils/TConfPort.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zent {
+
+inline constexpr int ModeEnvoiProgramme = 0;
+inline constexpr int ModeEcritureListe = 1;
+inline constexpr int ModeLectureListe = 2;
+inline constexpr int ModeAucun = 3;
+
+inline constexpr int ErreurMauvaisType = 7;
+inline constexpr int ErreurTransmission = 8;
+inline constexpr int ErreurNumeroSerie = 9;
+inline constexpr int ErreurEeprom = 10;
+
+// The upload's steps that make a slot safe to cut, numbered after the
+// dialog's others: the marker is cleared (and read back) before the name,
+// the name and the final marker are read back after they are written.
+inline constexpr int EtapeVidage = 23;
+inline constexpr int EtapeRelectureVidage = 24;
+inline constexpr int EtapeRelectureNom = 25;
+inline constexpr int EtapeRelectureMarque = 26;
+
+// Where a device dialog gets its ports: the machine's list, a new port
+// object for each device object, and the clock of the link.
+struct AccesPorts {
+    SourcePorts& Source;
+    Horloge& LHorloge;
+    std::function<std::unique_ptr<PortSerie>()> NouveauPort;
+};
+
+// The console transfer dialog: uploads a program into one of the console's
+// four slots (mode 0), writes (1) or reads (2) the satellite search list.
+class TDlgTransferProg : public MachineAppareil {
+public:
+    TDlgTransferProg(VueAppareil& vue, AccesPorts acces);
+    ~TDlgTransferProg() override;
+
+    void SetLangue(Langue langue);
+    void SetModeTransfert(int mode) { ModeTransfert = mode > ModeAucun || mode < 0 ? ModeAucun : mode; }
+    void SetConsole(CQ52* console);
+    void SetNomProgramme(const std::string& nom);
+    void SetNumSerieEnregistre(std::uint32_t numero) { NumSerieEnregistre = numero; }
+    // The document's serial number field: its decimal value, 0 when empty or not a number.
+    static std::uint32_t NumSerieDeTexte(const std::string& texte);
+    // The status line of an error code (7 to 10), empty for any other.
+    static std::string TexteErreur(std::uint32_t code, Langue langue);
+
+    void ButtonConnectionClick();
+    void BoutonAnulationClick();
+    void ButtonQuitterClick();
+    void FormActivate();
+    void FormClose() override;
+    // The slot the user picks in the list; -1 none.
+    void ChoisitEmplacement(int index) { EmplacementCoche = index; }
+
+    int EtatTransfert() const { return EtapeCourante; }
+    bool ChoixEmplacementEnCours() const { return ChoixEnCours; }
+    const std::string& NomProgramme() const { return Nom; }
+    int GetModeTransfert() const { return ModeTransfert; }
+    const std::vector<std::string>& ElementsEmplacements() const { return Emplacements; }
+    int PositionProgression() const { return Position; }
+    TConfPort& SelecteurPort() { return Selecteur; }
+    ConsoleZent* Console() { return LaConsole.get(); }
+    // Non-empty from the slot's validation until its final marker is
+    // confirmed: stopping then leaves the slot empty. Safe from any thread.
+    std::string QuestionAvantArret() const override;
+
+protected:
+    void Pas() override;
+    void Traite(const EvenementAppareil& evenement) override;
+    void ArretSansQuestion() override;
+
+private:
+    void Reinitialise();
+    void AppliqueTextes();
+    void Connexion();
+    void ValideEmplacement();
+    void EvenementErreur(std::uint32_t code, const std::string& emplacement);
+    void EvenementSucces();
+    void Avance(int pas);
+    void EtapeNumeroSerie();
+    void EtapeNomEmplacement();
+    void EtapeLectureListe(bool debut);
+    void EtapeEcritureListe(bool debut);
+    // A list run's end on an error, with what the console's list now is.
+    void FinListe(std::uint32_t etat);
+    void TraiteListe(const EvenementAppareil& evenement);
+    void ErreurListe(const EvenementAppareil& evenement);
+    // A stop during a list run ends it as cancelled; in the middle of a
+    // write it says that the console's list is left empty.
+    void ArretListe();
+    enum EtatListe : std::uint32_t { ListeNonLue, ListeTropLongue, ListeVide, ListePeutEtreVide };
+    void Progresse(int pas);
+    std::string NomAppareil() const { return CQ52::GetNomAppareil(); }
+    void EtapeEcritureMarque(std::uint8_t valeur);
+    // A read-back's result: true when good; else the step goes back to its
+    // write, or the upload stops with error 10 at the fifth failure in a row.
+    bool RelectureBonne(CodeRetour lu, int reecriture);
+    // Cancel, Quit or the window's close while a run goes on: the run ends
+    // here, and the user is told what the slot now holds.
+    void Arrete(bool boite);
+    // What the chosen slot holds now; reads the marker again where a write
+    // into it was not confirmed.
+    EtatEmplacement ConstateEmplacement(bool apresErreur);
+    // The line that tells it, empty when there is nothing to tell.
+    std::string TexteEmplacement(EtatEmplacement etat) const;
+
+    AccesPorts Acces;
+    TConfPort Selecteur;
+    CQ52* Programme = nullptr;
+    std::unique_ptr<ConsoleZent> LaConsole;
+    int ModeTransfert = ModeAucun;
+    std::string Nom = std::string(24, ' ');
+    std::uint32_t NumSerieEnregistre = 0;
+    bool ChoixEnCours = false;
+    int EmplacementCoche = -1;
+    int EmplacementChoisi = 0;
+    std::int32_t IndexCourant = 0;
+    std::int32_t FinPage = 0;
+    int Position = 0;
+    std::vector<std::string> Emplacements;
+    // How far the writes into the chosen slot went: nothing yet, the
+    // clearing sent, the slot confirmed empty, the final marker sent, the
+    // marker confirmed.
+    enum class Ecriture { Aucune, Vidage, Vide, Marquage, Programme };
+    Ecriture EtatEcriture = Ecriture::Aucune;
+    std::atomic<bool> ArretVide{false};
+    std::atomic<int> EmplacementEnCours{0};
+};
+
+} // namespace Zent

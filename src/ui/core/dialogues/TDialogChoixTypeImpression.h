@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/texte/Textes.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace Zent {
+
+// The choice of a satellite tab's report: outputs with descriptions (0),
+// with channels too (1), or the output board (2). Only OK prints: Escape or
+// the title bar's close gives the print or export up.
+class TDialogChoixTypeImpression {
+public:
+    TDialogChoixTypeImpression() { AppliqueTextes(); }
+    void SetLangue(Langue langue);
+    int GetTypeImpression() const { return Choix; }
+    void SetTypeImpression(int type) { Choix = type >= 0 && type < 3 ? type : 0; }
+    // How the dialog was closed; the type to print, none when not by OK.
+    void Ferme(bool parOk) { ParOk = parOk; }
+    std::optional<int> TypeRetenu() const { return ParOk ? std::optional<int>(Choix) : std::nullopt; }
+
+    const std::string& Titre() const { return LeTitre; }
+    const std::string& TitreGroupe() const { return LeGroupe; }
+    const std::array<std::string, 3>& Items() const { return LesItems; }
+
+private:
+    void AppliqueTextes();
+    Langue LangueCourante = Francais;
+    int Choix = 0;
+    bool ParOk = false;
+    std::string LeTitre, LeGroupe;
+    std::array<std::string, 3> LesItems;
+};
+
+} // namespace Zent

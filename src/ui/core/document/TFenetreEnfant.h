@@ -1,0 +1,237 @@
+#pragma once
+
+#include "model/CQ52.h"
+#include "model/Dialogue.h"
+#include "model/FeuArtifice.h"
+#include "model/texte/Textes.h"
+#include "model/TypeListeSatelites.h"
+#include "files/Csv.h"
+#include "files/Verification.h"
+#include "print/Canvas.h"
+#include "ui/core/document/HistoriqueAnnulation.h"
+#include "ui/core/dialogues/TGestionRafale.h"
+#include "ui/core/grilles/TTabGestTempsTirZent.h"
+#include "ui/core/grilles/TTabGestTirVoieSat.h"
+#include "ui/core/grilles/TTableauLigneSatelite.h"
+
+#include <array>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zent {
+
+namespace Fichier {
+struct CompteRenduChargement;
+} // namespace Fichier
+
+class TFenetreEnfant;
+
+// Main-window commands whose state a document decides.
+enum class CommandeDocument { Annuler, Refaire, SupprimerTir, InsererTir, SupprimerSatelite, ProgrammerSatelite, Enregistrer };
+// Answer of a closing document (first parameter of window message 1026).
+enum class ReponseFermeture { Fermer = 0, Enregistrer = 1, Annuler = 2 };
+enum class SensFleche { Haut, Bas, Aucun };
+enum class VueOnglet { TableTemps, Affectation, Satelite };
+
+// What a document needs of the main window around it.
+class HoteDocument {
+public:
+    virtual ~HoteDocument() = default;
+    virtual void ActiveCommande(CommandeDocument, bool) {}
+    // Must reach the main window queued, after the close handling returns.
+    virtual void NotifieFermeture(TFenetreEnfant&, ReponseFermeture) {}
+    // Shows the verification lists of the document, modally.
+    virtual void AfficheListeVerification(TFenetreEnfant&) {}
+    // The document became modified, or saved: its title shows it.
+    virtual void ModificationChange(TFenetreEnfant&) {}
+};
+
+inline constexpr std::size_t LongueurVoieSecoursMax = 3;
+
+// Texts of the document window's controls in one language.
+struct TextesFenetreEnfant {
+    std::string LabelTitre, HintTitre, LabelVersion, HintVersion, LabelNumSerie, HintNumSerie, TitreSecours;
+    std::array<std::string, 4> LabelsSecours, HintsSecours;
+    std::string CaptionModeCreation;
+    std::array<std::string, 2> ItemsModeCreation;
+    std::string CaptionPriorite, HintPriorite;
+    std::array<std::string, 2> ItemsPriorite;
+    std::string OngletTemps, OngletSorties;
+};
+
+// The logic of one open firing program: it owns the show (header texts,
+// program, satellites), its undo history, the time table and the satellite
+// grids, the backup fields, the tabs, the file name and the modified flag.
+class TFenetreEnfant {
+public:
+    TFenetreEnfant(Messages& messages, Sons& sons, char separateurDecimal, HoteDocument* hote = nullptr);
+
+    Langue GetLangue() const { return LangueCourante; }
+    void AppliqueLangue(Langue langue);
+    static TextesFenetreEnfant Textes(Langue langue);
+
+    Spectacle& GetSpectacle() { return Show; }
+    CQ52& Modele() { return Programme; }
+    Sate::TypeListeSatelites& Satelites() { return ListeSatelites; }
+    TTabGestTempsTirZent& TableTemps() { return Table; }
+    // Created with the first satellite and kept for the life of the window.
+    TTabGestTirVoieSat* GrilleAffectation() { return Affectation.get(); }
+    TTableauLigneSatelite& TableSortiesSatelite() { return TableSatelite; }
+
+    // Header fields
+    const std::string& Titre() const { return ChampTitre; }
+    const std::string& Version() const { return ChampVersion; }
+    const std::string& NumeroSerie() const { return ChampNumSerie; }
+    void StringTitreChange(const std::string& texte);
+    void VersionChange(const std::string& texte);
+    void NumeroSerieChange(const std::string& texte);
+    void NumeroSerieKeyPress(char& touche);
+
+    // Backup fields F5 to F8 (index 0 to 3)
+    const std::string& TexteSecours(int k) const { return ChampsSecours[static_cast<std::size_t>(k)].Texte; }
+    int PositionFleches(int k) const { return ChampsSecours[static_cast<std::size_t>(k)].Position; }
+    void SecoursChange(int k, const std::string& texte);
+    void LabelEditVoieSecourKeyPress(char& touche);
+    void LabelEditVoieSecourChange();
+    // Arrow step proposing position p; false when refused. On success the
+    // arrows stand at PositionFleches(k).
+    bool UpDownVoieSecourChangingEx(int k, int p, SensFleche sens);
+
+    // Choices
+    int ModeCreation() const { return ItemModeCreation; }
+    int Priorite() const { return ItemPriorite; }
+    void RadioGroupModeCreationClick(int item);
+    void RadioGroupPrioriteClick(int item);
+
+    // Tabs
+    const std::vector<std::string>& Onglets() const { return ListeOnglets; }
+    int OngletCourant() const { return IndexOnglet; }
+    void TabControlTableauChange(int index);
+    void AfficheOnglet();
+    VueOnglet Vue() const { return VueCourante; }
+    Sate::CQ31* SateliteAffiche() const { return SateliteVue; }
+    int TypeOngletCourant() const;
+
+    // File, caption, modified flag
+    const std::string& NomFichier() const { return CheminFichier; }
+    void SetNomFichier(const std::string& nom) { CheminFichier = nom; }
+    const std::string& Caption() const { return Titrefenetre; }
+    void SetCaption(const std::string& caption) { Titrefenetre = caption; }
+    bool FichierModifie() const { return Modifie; }
+    void TableauOnChange();
+    bool EcritureFichier();
+    bool LectureFichier(const std::string& chemin);
+    // The same from any byte stream (the fuzzer feeds it directly).
+    bool LectureFlux(std::istream& flux);
+
+    // Verification
+    void VerificationProgramme();
+    void AfficheVerification();
+    const std::vector<std::string>& ListeErreurs() const { return Erreurs; }
+    const std::vector<std::string>& ListeAvertissements() const { return Avertissements; }
+
+    // Satellites
+    CodeRetour ControleNouveauSatelite(const std::string& nom, std::uint32_t numSerie, int soixantaine) const;
+    CodeRetour AjoutSatelite(const std::string& nom, std::uint32_t numSerie, int soixantaine);
+    bool SuppressionSatelite(const std::string& nom);
+    bool SuppressionSatPossible() const;
+    std::string NomSateliteOngletCourant() const;
+    Sate::CQ31* RechSatelite(const std::string& nom) const { return ListeSatelites.RechSatelite(nom); }
+
+    // Undo and redo
+    int EtatAnnulation() const { return Etat; }
+    void PrendEtatAnnulation(bool copie);
+    // Insert and Remove shot of the menu: on the time tab only.
+    void InsereTir();
+    void SupprimeTir();
+    void Annuler();
+    void Refaire();
+
+    // Window events
+    void ValidationSaisies();
+    void Rafraichit();
+    // The salvo command: an undo point first, the generator over the
+    // program from the selected row's shot (the entry row is the append
+    // position) with the document's priority, `montre` runs the dialog (true
+    // on OK), then the redisplay whatever the user chose.
+    void Rafale(TGestionRafale& rafale, const std::function<bool()>& montre);
+    // Prints the selected tab's report (a satellite tab's by `typeImpression`,
+    // 0 to 2); a failure aborts the job and says "Erreur d'impression".
+    bool Imprimer(Impression::Canvas& canvas, int copies, int typeImpression);
+    // False, with a message, when `chemin` is the show's own file: an export
+    // never replaces the show.
+    bool ExportPossibleVers(const std::string& chemin);
+    // The selected tab's report as a PDF on a canvas writing `chemin`; a
+    // file that cannot be written, or stays empty, is told.
+    bool ExporterPdf(Impression::Canvas& canvas, const std::string& chemin, int typeImpression);
+    // The shot table for a spreadsheet, with that decimal mark.
+    std::string TexteCsv(char decimal);
+    // A new document takes an imported show; the refused rows, the remarks
+    // and the replaced characters are listed in one box.
+    void PrendImportCsv(const Spectacle& show, const Fichier::ImportCsv& rapport);
+    int IndexTirSelectionne() const { return Table.Row() - 1; }
+    void FormActivate();
+    void FormDeactivate() { ValidationSaisies(); }
+    void FormHide() { ValidationSaisies(); }
+    // Takes pending input over, but leaves an open output picker: it waits
+    // for a click, Escape or a focus change, not for the pointer passing by.
+    void FormMouseMove();
+    ReponseFermeture FormClose();
+
+private:
+    struct ChampSecours {
+        std::string Texte;
+        bool Modifie = false;
+        int Position = 0;
+    };
+    void Commande(CommandeDocument commande, bool active);
+    void MiseAJourCommandesAnnulation();
+    // Undo and redo: the choices given back, the fields rewritten, the new state.
+    void RemetEtat(bool creation0, bool priorite0, int etat);
+    void EcritChampSecours(int k);
+    void PriseEnCompteSecours();
+    void AjouteOngletSorties();
+    void Erreur(const std::string& texte);
+    void SetModifie(bool modifie);
+    bool AppliqueLecture(const Fichier::CompteRenduChargement& compteRendu);
+    // What the time table shows, for verification.
+    Fichier::TexteAffiche TexteAfficheTable() const;
+
+    Messages& Msg;
+    Sons& Sonore;
+    char Separateur;
+    HoteDocument* Hote;
+    Langue LangueCourante = Francais;
+
+    Spectacle Show;
+    HistoriqueAnnulation Historique{Show};
+    CQ52& Programme = Show.Programme;
+    Sate::TypeListeSatelites& ListeSatelites = Show.Satelites;
+    std::string& ChampTitre = Show.Titre;
+    std::string& ChampVersion = Show.Version;
+    std::string& ChampNumSerie = Show.NumeroSerie;
+    std::array<ChampSecours, 4> ChampsSecours;
+    std::vector<std::string> ListeOnglets;
+    int IndexOnglet = 0;
+    VueOnglet VueCourante = VueOnglet::TableTemps;
+    Sate::CQ31* SateliteVue = nullptr;
+    TTabGestTempsTirZent Table;
+    TTableauLigneSatelite TableSatelite;
+    std::unique_ptr<TTabGestTirVoieSat> Affectation;
+    int ItemModeCreation = 0;
+    int ItemPriorite = 0;
+
+    std::string CheminFichier;
+    std::string Titrefenetre;
+    bool Modifie = false;
+    int Etat = 0;
+    // Item 0 selected in the creation-mode and priority groups, kept for
+    // undo and for redo.
+    bool AnnulCreation0 = false, AnnulPriorite0 = false, RetabCreation0 = false, RetabPriorite0 = false;
+    std::vector<std::string> Erreurs, Avertissements;
+};
+
+} // namespace Zent

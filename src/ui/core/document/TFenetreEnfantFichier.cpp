@@ -1,0 +1,82 @@
+// The document's program file and verification operations.
+#include "files/CaptionDocument.h"
+#include "files/ChargementFeu.h"
+#include "files/EcrivainProgramme.h"
+#include "files/Verification.h"
+#include "ui/core/document/TFenetreEnfant.h"
+
+namespace Zent {
+
+bool TFenetreEnfant::EcritureFichier()
+{
+    if (CheminFichier.empty())
+        return false;
+    if (!Fichier::EcritFichierProgramme(CheminFichier, Show, Separateur)) {
+        Erreur(Fichier::TexteErreurEnregistrement(LangueCourante));
+        CheminFichier.clear();
+        return false;
+    }
+    Titrefenetre = Fichier::CaptionDocument(CheminFichier);
+    SetModifie(false);
+    return true;
+}
+
+bool TFenetreEnfant::LectureFichier(const std::string& chemin)
+{
+    return AppliqueLecture(Fichier::ChargeSpectacle(chemin, Show, LangueCourante, Separateur));
+}
+
+bool TFenetreEnfant::LectureFlux(std::istream& flux)
+{
+    return AppliqueLecture(Fichier::ChargeSpectacle(flux, Show, LangueCourante, Separateur));
+}
+
+bool TFenetreEnfant::AppliqueLecture(const Fichier::CompteRenduChargement& compteRendu)
+{
+    Fichier::AfficheCompteRendu(Msg, compteRendu);
+    if (!compteRendu.Charge) {
+        SetModifie(false); // closing the refused window asks nothing
+        return false;
+    }
+    // The views fill once, from the show.
+    for (int k = 0; k < NbVoieSecours; ++k)
+        EcritChampSecours(k);
+    Table.ActulaiserAffichage();
+    // A channel the program refused shows as the file named it, so that
+    // verification reports it.
+    for (std::size_t n = 0; n < compteRendu.VoiesLues.size(); ++n) {
+        const auto j = static_cast<std::int32_t>(n);
+        if (compteRendu.VoiesLues[n] != Programme.Tir(j).Voie)
+            Table.SetCellule(Rang(ColonneTemps::Voie), j + 1, std::to_string(compteRendu.VoiesLues[n]));
+    }
+    if (!ListeSatelites.EstVide()) {
+        AjouteOngletSorties();
+        for (std::size_t n = 0; n < ListeSatelites.Nombre(); ++n)
+            ListeOnglets.push_back(ListeSatelites[n].GetNomSatelite());
+        Affectation->GestionAffichageSatelite();
+    }
+    SetModifie(true); // a loaded window counts as changed
+    return true;
+}
+
+Fichier::TexteAffiche TFenetreEnfant::TexteAfficheTable() const
+{
+    return [this](ColonneTemps colonne, std::int32_t tir) { return Table.Cellule(Rang(colonne), tir + 1); };
+}
+
+void TFenetreEnfant::VerificationProgramme()
+{
+    ValidationSaisies();
+    Fichier::VerificationProgramme(Show, LangueCourante, Erreurs, Avertissements, TexteAfficheTable());
+}
+
+void TFenetreEnfant::AfficheVerification()
+{
+    VerificationProgramme();
+    if (Erreurs.empty() && Avertissements.empty())
+        return;
+    if (Hote)
+        Hote->AfficheListeVerification(*this);
+}
+
+} // namespace Zent

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "model/Dialogue.h"
+#include "model/texte/Textes.h"
+#include "ui/core/document/TFenetreEnfant.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Zent {
+
+// Every command of the main window, as actions of its menus and tool bar.
+enum class Action {
+    Nouveau, Ouvrir, Enregistrer, EnregistrerSous, Fermer, ConfigImprimante, Imprimer, Apercu, ExportPdf, ExportCsv, ImportCsv, Quitter,
+    Annuler, Refaire, Couper, Copier, Coller, SupprimerTir, InsererTir, Rafale, AjoutSatelite, SuppressionSatelite,
+    ConfigurationPort, CodeSecret, Transfert, Verification, ListesSatelites, ProgrammerSatelite,
+    Mosaique, Cascade, Reorganiser, APropos, NbActions
+};
+inline constexpr std::size_t NbActions = static_cast<std::size_t>(Action::NbActions);
+
+// Texts of one action in one language: its caption, the short hint shown
+// over it and the long one shown in the status line.
+struct TexteAction {
+    std::string Caption, Bulle, Statut;
+};
+
+// A menu of the menu bar: its name, caption and items; SeparateurMenu
+// stands for a separator line. The language menu lists the languages itself.
+struct MenuPrincipal {
+    const char* Nom;
+    TexteBilingue Caption;
+    std::vector<Action> Items;
+};
+inline constexpr Action SeparateurMenu = Action::NbActions;
+
+// What the main window's logic needs of the frame that shows it.
+class CadrePrincipal {
+public:
+    virtual ~CadrePrincipal() = default;
+    virtual void ActiveAction(Action action, bool active) = 0;
+    virtual void ActiveMenuEdition(bool active) = 0;
+    // Every text of the frame again, for the logic's language.
+    virtual void AppliqueTextes() = 0;
+    virtual void CocheLangue(Langue langue) = 0;
+
+    // A new document window with that caption, shown maximised; the logic
+    // is its host.
+    virtual TFenetreEnfant& CreeDocument(const std::string& caption) = 0;
+    // Open documents in creation order, without those already closed.
+    virtual std::vector<TFenetreEnfant*> DocumentsOuverts() const = 0;
+    virtual TFenetreEnfant* DocumentCourant() const = 0;
+    // Asks the document to close (its close protocol runs).
+    virtual void FermeDocument(TFenetreEnfant& document) = 0;
+    // Removes a document that failed to load; nothing is asked.
+    virtual void RetireDocument(TFenetreEnfant& document) = 0;
+    // Caption and every view of the document again.
+    virtual void ActualiseDocument(TFenetreEnfant& document) = 0;
+    virtual void AfficheListeVerification(TFenetreEnfant& document) = 0;
+    // The document's modified mark (in its title) follows FichierModifie().
+    virtual void MarqueModification(TFenetreEnfant& document) = 0;
+
+    // File dialogs: paths are the file system's bytes; empty when cancelled.
+    virtual std::string ChoisitOuverture(const std::string& filtres) = 0;
+    virtual std::string ChoisitEnregistrement(const std::string& proposition, const std::string& filtres) = 0;
+
+    // Runs after the current event has been handled (a posted message).
+    virtual void Differe(std::function<void()> travail) = 0;
+    // Asks the frame to close again (the next step of an exit).
+    virtual void FermeCadre() = 0;
+};
+
+// The main window's rules (TMainForm): command states, New, Open, Save,
+// Save as, Close, the exit protocol, NONAME naming, the language and its
+// configuration file, and the texts of every menu, action and hint.
+class TMainForm : public HoteDocument {
+public:
+    TMainForm(CadrePrincipal& cadre, Messages& messages);
+
+    static TexteAction Texte(Action action, Langue langue);
+    static const std::vector<MenuPrincipal>& Menus();
+    static const std::vector<Action>& BarreOutils();
+    static std::string TitreFenetre(Langue langue);
+    static std::string FiltreOuverture(Langue langue);
+    static std::string FiltreEnregistrement(Langue langue);
+    static const std::array<const char*, 2>& NomsLangues();
+
+    Langue GetLangue() const { return LangueCourante; }
+    void SetLangue(Langue langue);
+    void SetFichierConfiguration(const std::string& nom) { FichierConfiguration = nom; }
+    bool FermetureEnCours() const { return EnFermeture; }
+
+    // States at construction and after the last document closed.
+    void EtatSansDocument();
+
+    TFenetreEnfant& FileNew();
+    void FileOpen();
+    // Opens a file as Open does once the name is chosen; null when no
+    // document came of it.
+    TFenetreEnfant* OuvreFichier(const std::string& nom);
+    void FileSave();
+    void FileSaveAs();
+    void Enregistre(TFenetreEnfant* document, bool sous);
+    void FileFermerItemClick();
+    // The frame's close button and Exit: true when the frame may close now.
+    bool FermetureDemandee();
+    // The frame lost its last document window.
+    void DernierDocumentFerme();
+
+    // HoteDocument
+    void ActiveCommande(CommandeDocument commande, bool active) override;
+    void NotifieFermeture(TFenetreEnfant& document, ReponseFermeture reponse) override;
+    void AfficheListeVerification(TFenetreEnfant& document) override;
+    void ModificationChange(TFenetreEnfant& document) override { Cadre.MarqueModification(document); }
+
+private:
+    void EtatAvecDocument();
+    TFenetreEnfant& NouvelleFenetre(const std::string& caption);
+    void TraiteFermeture(TFenetreEnfant* document, ReponseFermeture reponse);
+    bool EstOuvert(const TFenetreEnfant* document) const;
+
+    CadrePrincipal& Cadre;
+    Messages& Msg;
+    Langue LangueCourante = Francais;
+    std::string FichierConfiguration;
+    bool EnFermeture = false;
+};
+
+} // namespace Zent

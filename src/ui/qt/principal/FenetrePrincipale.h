@@ -1,0 +1,123 @@
+#pragma once
+
+#include "ui/core/appareils/TConfPort.h"
+#include "ui/core/principal/TMainForm.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMdiArea;
+class QPrinter;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace Zent {
+
+class DialoguesFichier;
+class FenetreDocument;
+class SousFenetreDocument;
+
+// The multi-document frame over the TMainForm logic: it builds the menus,
+// actions and tool bar from the logic's tables, holds the document windows
+// and forwards every command.
+class FenetrePrincipale : public QMainWindow, public CadrePrincipal {
+    Q_OBJECT
+public:
+    FenetrePrincipale(Messages& messages, Sons& sons, DialoguesFichier& dialogues, char separateurDecimal);
+    ~FenetrePrincipale() override;
+
+    TMainForm& Logique() { return Regles; }
+    void SetFichierConfiguration(const std::string& nom) { Regles.SetFichierConfiguration(nom); }
+    void SetVersion(const QString& version) { TexteVersion = version; }
+    Langue GetLangue() const { return Regles.GetLangue(); }
+    void SetLangue(Langue langue) { Regles.SetLangue(langue); }
+
+    // The application-wide port selector, created at start-up.
+    TConfPort& SelecteurPort() { return *Selecteur; }
+
+    QAction* Commande(Action action) const { return Actions[static_cast<std::size_t>(action)]; }
+    QAction* ItemLangue(Langue langue) const { return ItemsLangue[static_cast<std::size_t>(langue)]; }
+    QMdiArea* Zone() const { return Mdi; }
+    FenetreDocument* DocumentActif() const;
+    std::vector<FenetreDocument*> Documents() const;
+
+    // The commands, also run by the actions.
+    FenetreDocument* FileNew();
+    // Opens a file as the open command does once the name is chosen.
+    FenetreDocument* OuvreFichier(const QString& nom);
+
+    // CadrePrincipal
+    void ActiveAction(Action action, bool active) override;
+    void ActiveMenuEdition(bool active) override;
+    void AppliqueTextes() override;
+    void CocheLangue(Langue langue) override;
+    TFenetreEnfant& CreeDocument(const std::string& caption) override;
+    std::vector<TFenetreEnfant*> DocumentsOuverts() const override;
+    TFenetreEnfant* DocumentCourant() const override;
+    void FermeDocument(TFenetreEnfant& document) override;
+    void RetireDocument(TFenetreEnfant& document) override;
+    void ActualiseDocument(TFenetreEnfant& document) override;
+    void MarqueModification(TFenetreEnfant& document) override;
+    void AfficheListeVerification(TFenetreEnfant& document) override;
+    std::string ChoisitOuverture(const std::string& filtres) override;
+    std::string ChoisitEnregistrement(const std::string& proposition, const std::string& filtres) override;
+    void Differe(std::function<void()> travail) override;
+    void FermeCadre() override;
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void CreeActions();
+    FenetreDocument* FenetreDe(const TFenetreEnfant& document) const;
+    SousFenetreDocument* SousFenetreDe(const TFenetreEnfant& document) const;
+    SousFenetreDocument* SousFenetreActive() const;
+    std::vector<SousFenetreDocument*> SousFenetres() const;
+    void TransfertProgramme(TFenetreEnfant& document);
+    void MotPasseTir();
+    // The report type of the active document's tab: a satellite tab asks;
+    // none when the user gave the question up.
+    std::optional<int> TypeImpression(FenetreDocument& d);
+    void Imprime();
+    void Apercu();
+    void ExportePdf();
+    void ExporteCsv();
+    void ImporteCsv();
+    // The document's file name with another extension (its caption when unsaved).
+    QString NomVoisin(FenetreDocument& d, const QString& extension) const;
+    void TableSatelite(TFenetreEnfant& document);
+    void SurDocument(const std::function<void(FenetreDocument&)>& commande);
+    void AjoutSatelite();
+    void SuppressionSatelite();
+    void Reorganise();
+    void APropos();
+
+    Messages& Msg;
+    Sons& Sonore;
+    DialoguesFichier& Dialogues;
+    char Separateur;
+    QString TexteVersion;
+    TMainForm Regles;
+
+    QMdiArea* Mdi;
+    // Held as a plain object: a window being destroyed is never cast.
+    QPointer<QObject> Precedente;
+    std::array<QAction*, NbActions> Actions{};
+    std::array<QAction*, 2> ItemsLangue{};
+    std::map<QString, QMenu*> Menus;
+    QToolBar* Barre;
+    SourcePortsSysteme Source;
+    std::unique_ptr<TConfPort> Selecteur;
+    // The printer the next print uses, with the page set-up chosen for it.
+    std::unique_ptr<QPrinter> Imprimante;
+};
+
+} // namespace Zent
