@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Dialogue.h"
+#include "ui/core/Dialogue.h"
 
 #include <string>
 

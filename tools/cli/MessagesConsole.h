@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/texte/Cp1252.h"
-#include "model/Dialogue.h"
+#include "ui/core/Dialogue.h"
 
 #include <iostream>
 

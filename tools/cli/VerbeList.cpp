@@ -15,7 +15,7 @@
 #include "device/PortSysteme.h"
 #include "files/ListeFichier.h"
 #include "model/texte/Cp1252.h"
-#include "model/Dialogue.h"
+#include "ui/core/Dialogue.h"
 #include "ui/core/appareils/TGestionListeSatelites.h"
 
 #include <iostream>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/texte/Textes.h"
-#include "model/Dialogue.h"
+#include "ui/core/Dialogue.h"
 
 namespace Zent {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/CQ52.h"
-#include "model/Dialogue.h"
+#include "ui/core/Dialogue.h"
 #include "model/texte/Textes.h"
 #include "ui/core/appareils/MachineAppareil.h"
 #include "ui/core/appareils/VueAppareil.h"

@@ -3,7 +3,7 @@
 #include "model/CQ52.h"
 #include "ui/core/document/HistoriqueAnnulation.h"
 #include "model/ColonneTemps.h"
-#include "model/Dialogue.h"
+#include "ui/core/Dialogue.h"
 #include "model/texte/Textes.h"
 #include "ui/core/grilles/GrilleTexte.h"
 

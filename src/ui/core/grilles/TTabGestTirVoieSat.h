@@ -2,7 +2,7 @@
 
 #include "model/CQ52.h"
 #include "model/TypeListeSatelites.h"
-#include "model/Dialogue.h"
+#include "ui/core/Dialogue.h"
 #include "ui/core/grilles/GrilleTexte.h"
 #include "ui/core/grilles/TTabSelectLigneSateite.h"
 

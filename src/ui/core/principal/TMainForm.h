@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Dialogue.h"
+#include "ui/core/Dialogue.h"
 #include "model/texte/Textes.h"
 #include "ui/core/document/TFenetreEnfant.h"
 

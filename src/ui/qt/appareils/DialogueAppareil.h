@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/Horloge.h"
-#include "model/Dialogue.h"
+#include "ui/core/Dialogue.h"
 #include "ui/core/appareils/MachineAppareil.h"
 #include "ui/qt/appareils/ExecuteurAppareil.h"
 

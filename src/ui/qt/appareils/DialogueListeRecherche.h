@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/SourcePorts.h"
-#include "model/Dialogue.h"
+#include "ui/core/Dialogue.h"
 #include "ui/core/appareils/TGestionListeSatelites.h"
 
 #include <QDialog>

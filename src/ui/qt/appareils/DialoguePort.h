@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/core/appareils/TConfPort.h"
-#include "model/Dialogue.h"
+#include "ui/core/Dialogue.h"
 
 #include <QDialog>
 
