@@ -96,12 +96,4 @@ CompteRenduChargement ChargeSpectacle(std::istream& flux, Spectacle& spectacle, 
     return Applique(erreur, lu, spectacle, langue, separateurDecimal);
 }
 
-void AfficheCompteRendu(Messages& messages, const CompteRenduChargement& compteRendu)
-{
-    for (const Remarque& remarque : compteRendu.Remarques)
-        Affiche(messages, remarque);
-    if (!compteRendu.Refus.empty())
-        messages.Affiche(GenreMessage::Erreur, compteRendu.Refus, Boutons::Ok);
-}
-
 } // namespace Zent::Fichier

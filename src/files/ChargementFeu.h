@@ -33,7 +33,4 @@ CompteRenduChargement ChargeSpectacle(const std::string& chemin, Spectacle& spec
 CompteRenduChargement ChargeSpectacle(std::istream& flux, Spectacle& spectacle, Langue langue,
                                       char separateurDecimal);
 
-// Shows the remarks of a load, then its refusal, each in a box.
-void AfficheCompteRendu(Messages& messages, const CompteRenduChargement& compteRendu);
-
 } // namespace Zent::Fichier

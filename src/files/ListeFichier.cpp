@@ -49,6 +49,18 @@ std::vector<std::uint32_t> NombresListe(std::string_view texte)
     return nombres;
 }
 
+ListeChargee ChargeListe(std::string_view texte)
+{
+    ListeChargee chargee;
+    for (const std::uint32_t numero : NombresListe(texte)) {
+        if (chargee.Liste.AjouteNumSerie(numero) == Succes && chargee.Liste.ListeRecherchePleine()) {
+            chargee.Complete = true;
+            break;
+        }
+    }
+    return chargee;
+}
+
 std::string TexteListe(const TypeTableauNumSerie& liste)
 {
     std::string texte;

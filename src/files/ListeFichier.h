@@ -18,6 +18,15 @@ inline constexpr std::string_view SeparateursListe = ",;\t\r\n ";
 // its leading digits after an optional "+" (0 without a digit, or after a
 // "-"; a value beyond 32 bits saturates, which no accepted range holds).
 std::vector<std::uint32_t> NombresListe(std::string_view texte);
+
+// A list file as the console can hold it: numbers out of the accepted ranges
+// and repeats are left out; reading stops at the hundredth number.
+struct ListeChargee {
+    TypeTableauNumSerie Liste;
+    // The list filled up: what followed in the file was not read.
+    bool Complete = false;
+};
+ListeChargee ChargeListe(std::string_view texte);
 std::string TexteListe(const TypeTableauNumSerie& liste);
 // A name without extension gets ".txt".
 std::string NomFichierListe(const std::string& chemin);

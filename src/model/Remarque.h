@@ -1,10 +1,13 @@
 #pragma once
 
-#include "ui/core/Dialogue.h"
-
 #include <string>
 
 namespace Zent {
+
+// How grave a message is: an error, a warning, a piece of information or a
+// question. Operations below the windows report in these terms; the boxes
+// that show them are the windows' business.
+enum class GenreMessage { Erreur, Avertissement, Information, Confirmation };
 
 // A message an operation leaves for whoever runs it to show, in a box with
 // an Ok button or wherever else it reports.
@@ -12,10 +15,5 @@ struct Remarque {
     GenreMessage Genre = GenreMessage::Erreur;
     std::string Texte; // Windows-1252
 };
-
-inline void Affiche(Messages& messages, const Remarque& remarque)
-{
-    messages.Affiche(remarque.Genre, remarque.Texte, Boutons::Ok);
-}
 
 } // namespace Zent

@@ -15,16 +15,6 @@ using namespace ZentTest;
 
 namespace {
 
-class Boites : public Messages {
-public:
-    std::vector<std::string> textes;
-    Reponse Affiche(GenreMessage, const std::string& texte, Boutons) override
-    {
-        textes.push_back(Cp1252VersUtf8(texte));
-        return Reponse::Ok;
-    }
-};
-
 struct Charge {
     Spectacle spectacle;
     CompteRenduChargement compteRendu;
@@ -142,15 +132,3 @@ TEST(ChargementSpectacle, ARefusedFileShowsOneMessage)
     EXPECT_EQ(Cp1252VersUtf8(c.compteRendu.Refus), c.textes[0]) << "the text is the refusal";
 }
 
-TEST(ChargementSpectacle, TheRemarksShowBeforeTheRefusalEachInABox)
-{
-    CompteRenduChargement compteRendu;
-    compteRendu.Remarques = {{GenreMessage::Avertissement, "un"}, {GenreMessage::Erreur, "deux"}};
-    compteRendu.Refus = "refus";
-    Boites boites;
-    AfficheCompteRendu(boites, compteRendu);
-    EXPECT_EQ(boites.textes, (std::vector<std::string>{"un", "deux", "refus"}));
-    Boites aucune;
-    AfficheCompteRendu(aucune, CompteRenduChargement{});
-    EXPECT_TRUE(aucune.textes.empty());
-}

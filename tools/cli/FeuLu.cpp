@@ -2,6 +2,7 @@
 
 #include "MessagesConsole.h"
 #include "Options.h"
+#include "ui/core/document/AfficheChargement.h"
 
 namespace ZentCli {
 
@@ -18,7 +19,7 @@ std::optional<int> ChargeFeu(const std::string& chemin, FeuLu& lu)
 {
     Zent::MessagesConsole messages;
     lu.Charge = Zent::Fichier::ChargeSpectacle(chemin, lu.Spectacle, lu.Langue, SeparateurCli);
-    Zent::Fichier::AfficheCompteRendu(messages, lu.Charge);
+    Zent::AfficheCompteRendu(messages, lu.Charge);
     if (!lu.Charge.Charge)
         return SortieFichier;
     return std::nullopt;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "model/Remarque.h"
+
 #include <string>
 
 namespace Zent {
 
-enum class GenreMessage { Erreur, Avertissement, Information, Confirmation };
 enum class Boutons { Ok, Oui, Abandon, OuiNon, OkAnnuler, OuiNonAnnuler, AbandonReessayer };
 enum class Reponse { Ok, Oui, Non, Annuler, Abandon, Reessayer };
 
@@ -14,6 +15,11 @@ public:
     virtual ~Messages() = default;
     virtual Reponse Affiche(GenreMessage genre, const std::string& texte, Boutons boutons) = 0;
 };
+
+inline void Affiche(Messages& messages, const Remarque& remarque)
+{
+    messages.Affiche(remarque.Genre, remarque.Texte, Boutons::Ok);
+}
 
 enum class Son { Defaut, Erreur, Avertissement };
 

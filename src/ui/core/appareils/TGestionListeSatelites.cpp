@@ -258,19 +258,24 @@ bool TGestionListeSatelites::ChargeFichier(const std::string& chemin)
 void TGestionListeSatelites::ChargeTexte(std::string_view texte)
 {
     VideListe();
-    for (const std::uint32_t numero : Fichier::NombresListe(texte)) {
-        const int r = AjouteNumSerieGrille(std::to_string(numero));
-        if (r == DejaPleine || r == AjouteEtPleine) {
-            const auto& liste = LaConsole.ListeRecherche;
-            Vue.Message(GenreMessage::Information, Formate(T(Complete), {liste.GetNumSerie(liste.Nombre() - 1)}),
-                        Boutons::Ok);
-            SaisiePossible(false);
-            Controle(IdControle::ButtonSuprNumSerie, true);
-            return;
-        }
+    const Fichier::ListeChargee chargee = Fichier::ChargeListe(texte);
+    auto& liste = LaConsole.ListeRecherche;
+    liste = chargee.Liste;
+    if (liste.Nombre() > 0) {
+        Rangees = {T(TitreGrille)};
+        for (std::size_t i = 0; i < liste.Nombre(); ++i)
+            Rangees.push_back(DixChiffres(liste.GetNumSerie(i)));
+        MontreGrille();
     }
-    Controle(IdControle::ButtonSuprNumSerie, LaConsole.ListeRecherche.Nombre() > 0);
-    SaisiePossible(!LaConsole.ListeRecherche.ListeRecherchePleine());
+    if (chargee.Complete) {
+        Vue.Message(GenreMessage::Information, Formate(T(Complete), {liste.GetNumSerie(liste.Nombre() - 1)}),
+                    Boutons::Ok);
+        SaisiePossible(false);
+        Controle(IdControle::ButtonSuprNumSerie, true);
+        return;
+    }
+    Controle(IdControle::ButtonSuprNumSerie, liste.Nombre() > 0);
+    SaisiePossible(!liste.ListeRecherchePleine());
 }
 
 void TGestionListeSatelites::ButtonSauvegardeFichierClick()

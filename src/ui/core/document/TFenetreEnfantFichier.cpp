@@ -3,6 +3,7 @@
 #include "files/ChargementFeu.h"
 #include "files/EcrivainProgramme.h"
 #include "files/Verification.h"
+#include "ui/core/document/AfficheChargement.h"
 #include "ui/core/document/TFenetreEnfant.h"
 
 namespace Zent {
@@ -33,7 +34,7 @@ bool TFenetreEnfant::LectureFlux(std::istream& flux)
 
 bool TFenetreEnfant::AppliqueLecture(const Fichier::CompteRenduChargement& compteRendu)
 {
-    Fichier::AfficheCompteRendu(Msg, compteRendu);
+    AfficheCompteRendu(Msg, compteRendu);
     if (!compteRendu.Charge) {
         SetModifie(false); // closing the refused window asks nothing
         return false;
