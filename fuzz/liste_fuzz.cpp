@@ -13,7 +13,7 @@ namespace {
 class VueNulle : public Zent::VueListeSatelites {
 public:
     std::vector<std::string> grille;
-    void Controle(Zent::IdControle, const Zent::EtatControle&) override {}
+    void Controle(std::string_view, const Zent::EtatControle&) override {}
     void Grille(const std::vector<std::string>& lignes) override { grille = lignes; }
     Zent::Reponse Message(Zent::GenreMessage, const std::string&, Zent::Boutons) override { return Zent::Reponse::Ok; }
     void Joue(Zent::Son) override {}
