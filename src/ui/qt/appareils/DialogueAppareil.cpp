@@ -69,7 +69,7 @@ void DialogueAppareil::MetEnRoute()
 {
     Absents = Zent::ControlesAbsents(*this, Machine->NomsControles());
     if (!Absents.isEmpty())
-        qCritical().noquote() << objectName() << "has no widget for" << Absents.join(QStringLiteral(", "));
+        qCritical().noquote() << metaObject()->className() << "has no widget for" << Absents.join(QStringLiteral(", "));
     Machine->MiseEnRoute();
 }
 

@@ -71,7 +71,7 @@ DialogueListeRecherche::DialogueListeRecherche(Messages& messages, Sons& sons, D
 
     Absents = Zent::ControlesAbsents(*this, TGestionListeSatelites::NomsControles());
     if (!Absents.isEmpty())
-        qCritical().noquote() << objectName() << "has no widget for" << Absents.join(QStringLiteral(", "));
+        qCritical().noquote() << metaObject()->className() << "has no widget for" << Absents.join(QStringLiteral(", "));
     Liste = std::make_unique<TGestionListeSatelites>(*this);
     using L = TGestionListeSatelites;
     const std::pair<IdControle, void (L::*)()> actions[] = {
