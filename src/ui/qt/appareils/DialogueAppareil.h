@@ -70,7 +70,6 @@ protected:
         MetEnRoute();
         return m;
     }
-
     // The clock of the dialog's device links; it lives as long as the machine.
     Horloge& HorlogeReelle() { return LHorloge; }
     // A handler of the machine, run on the worker after the running step.
