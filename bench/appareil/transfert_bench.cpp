@@ -23,8 +23,8 @@ public:
     void AjouteLigne(const std::string&) override {}
     void RemplaceDerniereLigne(const std::string&) override {}
     void VideJournal() override {}
-    void Controle(IdControle, const EtatControle&) override {}
-    void Elements(IdControle, const std::vector<std::string>&) override {}
+    void Controle(std::string_view, const EtatControle&) override {}
+    void Elements(std::string_view, const std::vector<std::string>&) override {}
     void Progression(int, int, int) override {}
     void Minuterie(bool, int) override {}
     Reponse Message(GenreMessage, const std::string&, Boutons b) override { return b == Boutons::Ok ? Reponse::Ok : Reponse::Oui; }
@@ -52,6 +52,7 @@ void BM_EnvoiCadence(benchmark::State& state)
                                                port = p.get();
                                                return p;
                                            }});
+        d.MiseEnRoute();
         d.SetModeTransfert(ModeEnvoiProgramme);
         d.SetConsole(&programme);
         d.SetNomProgramme("Banc");

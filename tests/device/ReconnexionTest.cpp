@@ -19,6 +19,7 @@
 
 using namespace Zent;
 using namespace ZentTest;
+using IdControle = TDlgTransferProg::IdControle;
 
 namespace {
 
@@ -89,6 +90,7 @@ TEST(Pont, PulledDuringTheAttemptsTheyResumeAndTheSameDialogUploadsOncePluggedBa
     ASSERT_EQ(b.sim.CheminEsclave(), b.lien);
     CQ52 programme;
     TDlgTransferProg d(b.vue, b.Acces());
+    d.MiseEnRoute();
     d.SetModeTransfert(ModeEnvoiProgramme);
     d.SetConsole(&programme);
     d.SetNomProgramme("Retour");
@@ -126,6 +128,7 @@ TEST(Pont, AWaitingTransferDialogFollowsABridgeGivenByTheEnvironment)
     SourcePortsSysteme source(b.dossier + "/sys", "ZENTORA_PORTS_PONT");
     CQ52 programme;
     TDlgTransferProg d(b.vue, {source, b.horloge, [] { return std::make_unique<PortPosix>(); }});
+    d.MiseEnRoute();
     d.SetConsole(&programme);
     EXPECT_TRUE(b.vue.controles[IdControle::ButtonConnection].Actif);
     b.Debranche();
@@ -144,6 +147,7 @@ TEST(Pont, AHangUpInTheMiddleOfAnUploadIsStartedAgainByTheUserInTheSameDialog)
     BancPont b({"console", "--serial", "400000001", "--hangup-after", "1500", "--replug-after", "200"});
     CQ52 programme;
     TDlgTransferProg d(b.vue, b.Acces());
+    d.MiseEnRoute();
     d.SetModeTransfert(ModeEnvoiProgramme);
     d.SetConsole(&programme);
     d.SetNomProgramme("Reprise");
@@ -173,6 +177,7 @@ TEST(Pont, ASatelliteCutMidTableIsWrittenAgainOnceItsBridgeIsBack)
     Sate::TypeListeSatelites liste;
     const Sate::CQ31& nord = liste.Ajoute(std::make_unique<Sate::CQ31>("Nord", 400000123u, 1));
     TDlgProgrammeVoieSatelite d(b.vue, b.Acces());
+    d.MiseEnRoute();
     d.SetListeSatelites(&liste);
     d.ComboBoxListeSateliteChange(0);
     for (int essai = 0; essai < 2; ++essai) {

@@ -34,6 +34,7 @@ struct Banc {
                                                                          console = p.get();
                                                                          return p;
                                                                      }});
+        dialogue->MiseEnRoute();
         dialogue->SetLangue(langue);
         dialogue->SetModeTransfert(mode);
         dialogue->SetConsole(&programme);

@@ -7,17 +7,32 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ZentTest {
+
+// What a view was told of each control, by name, read back by any
+// dialog's own control ids.
+template <typename Valeur>
+class ParControle {
+public:
+    template <Zent::IdDeControle Id>
+    Valeur& operator[](Id id)
+    {
+        return ParNom[std::string(NomControle(id))];
+    }
+    Valeur& operator[](std::string_view nom) { return ParNom[std::string(nom)]; }
+    std::map<std::string, Valeur, std::less<>> ParNom;
+};
 
 // A device dialog's view that records what the dialog shows (log lines in
 // UTF-8) and answers its boxes from a script.
 class VueEnregistree : public Zent::VueAppareil {
 public:
     std::vector<std::string> lignes;
-    std::map<Zent::IdControle, Zent::EtatControle> controles;
-    std::map<Zent::IdControle, std::vector<std::string>> elements;
+    ParControle<Zent::EtatControle> controles;
+    ParControle<std::vector<std::string>> elements;
     std::vector<int> positions;
     int maximum = 0;
     bool active = false;
@@ -36,15 +51,17 @@ public:
         lignes.back() = Zent::Cp1252VersUtf8(ligne);
     }
     void VideJournal() override { lignes.clear(); }
-    void Controle(Zent::IdControle id, const Zent::EtatControle& etat) override
+    void Controle(std::string_view nom, const Zent::EtatControle& etat) override
     {
-        controles[id] = etat;
-        controles[id].Texte = Zent::Cp1252VersUtf8(etat.Texte);
-        controles[id].Aide = Zent::Cp1252VersUtf8(etat.Aide);
+        Zent::EtatControle& e = controles[nom];
+        e = etat;
+        e.Texte = Zent::Cp1252VersUtf8(etat.Texte);
+        e.Saisie = Zent::Cp1252VersUtf8(etat.Saisie);
+        e.Aide = Zent::Cp1252VersUtf8(etat.Aide);
     }
-    void Elements(Zent::IdControle id, const std::vector<std::string>& e) override
+    void Elements(std::string_view nom, const std::vector<std::string>& e) override
     {
-        auto& liste = elements[id];
+        auto& liste = elements[nom];
         liste.clear();
         for (const auto& x : e)
             liste.push_back(Zent::Cp1252VersUtf8(x));

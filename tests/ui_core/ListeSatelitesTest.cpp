@@ -14,13 +14,14 @@ namespace {
 
 using namespace Zent;
 using namespace ZentTest;
+using IdControle = TGestionListeSatelites::IdControle;
 
 // The list dialog's view; its transfers run the transfer dialog's logic
 // against an in-process console.
 class VueListe : public VueListeSatelites {
 public:
     std::vector<std::string> grille;
-    std::map<IdControle, EtatControle> controles;
+    ParControle<EtatControle> controles;
     MessagesScriptes boites;
     std::vector<Son> sons;
     std::deque<std::string> fichiers;
@@ -29,7 +30,7 @@ public:
     ConsoleFactice console{horloge};
     std::vector<int> transferts;
 
-    void Controle(IdControle id, const EtatControle& e) override { controles[id] = e; }
+    void Controle(std::string_view nom, const EtatControle& e) override { controles[nom] = e; }
     void Grille(const std::vector<std::string>& lignes) override { grille = lignes; }
     Reponse Message(GenreMessage g, const std::string& t, Boutons b) override { return boites.Affiche(g, t, b); }
     void Joue(Son s) override { sons.push_back(s); }
@@ -40,6 +41,7 @@ public:
         transferts.push_back(mode);
         VueEnregistree vue;
         TDlgTransferProg d(vue, AccesPorts{source, horloge, [this] { return std::make_unique<PortRelais>(console); }});
+        d.MiseEnRoute();
         d.SetLangue(langue);
         d.SetModeTransfert(mode);
         d.SetConsole(&programme);
@@ -86,7 +88,7 @@ TEST(ListeSatelites, TypingAddingAndRemoving)
     EXPECT_EQ(vue.grille.size(), 2u) << "neither changed the grid";
     EXPECT_FALSE(l.ListeNumeroSerieSelectCell(0));
     EXPECT_TRUE(l.ListeNumeroSerieSelectCell(1));
-    EXPECT_EQ(vue.controles[IdControle::LabeledEditSaisieNumSerie].Texte, "0412345678");
+    EXPECT_EQ(vue.controles[IdControle::LabeledEditSaisieNumSerie].Saisie, "0412345678");
     // Removing the only number leaves row 1 empty and the remove button off.
     l.ButtonSuprNumSerieClick();
     EXPECT_EQ(vue.grille, (std::vector<std::string>{"Num\xE9ro de s\xE9rie :", ""}));

@@ -10,6 +10,7 @@ namespace {
 
 using namespace Zent;
 using namespace ZentTest;
+using IdControle = TGestionMotPasseTir::IdControle;
 
 struct BancMotPasse {
     HorlogeFactice horloge;
@@ -22,7 +23,11 @@ struct BancMotPasse {
                                                      prepare(consoles.back());
                                                      return std::make_unique<PortRelais>(consoles.back());
                                                  }}};
-    BancMotPasse() { dialogue.SetNumeroPort(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF0")); }
+    BancMotPasse()
+    {
+        dialogue.MiseEnRoute();
+        dialogue.SetNumeroPort(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF0"));
+    }
     void Tourne(int limite = 50)
     {
         for (int n = 0; n < limite && dialogue.MinuterieActive(); ++n)
@@ -69,7 +74,7 @@ TEST(MotPasse, EntriesAreCheckedBeforeAnyPortIsTouched)
     EXPECT_EQ(b.vue.boites.Dernier(), "The password must contain digits only.");
     // The trimmed entries go back into the edits.
     b.dialogue.ButtonProgrammerClick(" 12 ", "12");
-    EXPECT_EQ(b.vue.controles[IdControle::LabelEditMotPasse1].Texte, "12");
+    EXPECT_EQ(b.vue.controles[IdControle::LabelEditMotPasse1].Saisie, "12");
 }
 
 TEST(MotPasse, OnlyDigitsBackspaceAndEnterAreTyped)

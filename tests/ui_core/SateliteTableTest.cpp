@@ -14,6 +14,7 @@ namespace {
 
 using namespace Zent;
 using namespace ZentTest;
+using IdControle = TDlgProgrammeVoieSatelite::IdControle;
 
 // The channel-table dialog over an in-process satellite, on a show with two
 // satellites: "Nord" (400000123, outputs on channels 60..119 but output 3
@@ -31,6 +32,7 @@ struct BancSatelite {
 
     explicit BancSatelite(Langue langue = Francais)
     {
+        dialogue.MiseEnRoute();
         auto& nord = liste.Ajoute(std::make_unique<Sate::CQ31>("Nord", 400000123u, 1));
         nord.SetVoieSortie(3, -1);
         nord.AffecteVoieSortie(599, 59);

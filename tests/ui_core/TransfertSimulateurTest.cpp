@@ -100,6 +100,7 @@ TEST_P(TransfertCoupeSimulateur, TheSlotHoldsWhatTheEndSays)
     HorlogeSysteme horloge;
     VueEnregistree vue;
     TDlgTransferProg d(vue, AccesPorts{source, horloge, [] { return std::make_unique<PortPosix>(); }});
+    d.MiseEnRoute();
     d.SetModeTransfert(ModeEnvoiProgramme);
     d.SetConsole(&nouveau);
     d.SetNomProgramme("Court");

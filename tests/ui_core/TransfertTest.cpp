@@ -11,6 +11,7 @@ namespace {
 
 using namespace Zent;
 using namespace ZentTest;
+using IdControle = TDlgTransferProg::IdControle;
 
 TEST(Transfert, UploadWritesTheWholeSlotMarkerLastAndASecondUploadFollows)
 {

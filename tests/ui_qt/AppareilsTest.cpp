@@ -19,6 +19,7 @@ namespace {
 
 using namespace Zent;
 using namespace ZentTest;
+using IdControle = TGestionListeSatelites::IdControle;
 
 using Pont = SourcePortUnique;
 

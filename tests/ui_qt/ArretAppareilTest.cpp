@@ -64,6 +64,7 @@ struct Traces {
 class MachineEssai : public MachineAppareil {
 public:
     MachineEssai(VueAppareil& vue, Traces& traces) : MachineAppareil(vue), T_(traces) {}
+    std::vector<std::string_view> NomsControles() const override { return {}; }
     void Demarre()
     {
         EtapeCourante = 1;

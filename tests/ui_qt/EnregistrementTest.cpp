@@ -13,6 +13,7 @@ namespace {
 
 using namespace Zent;
 using namespace ZentTest;
+using IdControle = TGestionListeSatelites::IdControle;
 
 const QString Exemple = QStringLiteral(ZENTORA_SOURCE_DIR "/examples/feu-du-port.tir");
 

@@ -34,7 +34,7 @@ public:
     std::optional<FinAppareil> Fin;
     int Boites = 0;
 
-    void Controle(IdControle, const EtatControle&) override {}
+    void Controle(std::string_view, const EtatControle&) override {}
     void Grille(const std::vector<std::string>&) override {}
     Reponse Message(GenreMessage genre, const std::string& texte, Boutons boutons) override
     {
@@ -49,6 +49,7 @@ public:
         PortDonne source(Chemin);
         HorlogeSysteme horloge;
         TDlgTransferProg dialogue(Terminal, AccesPorts{source, horloge, NouveauPortSysteme});
+        dialogue.MiseEnRoute();
         dialogue.SetLangue(langue);
         dialogue.SetModeTransfert(mode);
         dialogue.SetConsole(&console);

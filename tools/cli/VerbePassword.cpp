@@ -29,6 +29,7 @@ int VerbePassword(const std::vector<std::string>& arguments)
     HorlogeSysteme horloge;
     VueTerminal vue(false);
     TGestionMotPasseTir dialogue(vue, AccesPorts{source, horloge, NouveauPortSysteme});
+    dialogue.MiseEnRoute();
     dialogue.SetLangue(langue);
     dialogue.SetNumeroPort(RegistrePorts::Global().NumeroDe(*chemin));
     const std::string code = o.Positionnels[0];

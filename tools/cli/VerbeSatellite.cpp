@@ -53,6 +53,7 @@ int VerbeSatellite(const std::vector<std::string>& arguments)
     HorlogeSysteme horloge;
     VueTerminal vue(o.A("--yes"));
     TDlgProgrammeVoieSatelite dialogue(vue, AccesPorts{source, horloge, NouveauPortSysteme});
+    dialogue.MiseEnRoute();
     dialogue.SetLangue(lu.Langue);
     dialogue.SetListeSatelites(&satelites);
     dialogue.ComboBoxListeSateliteChange(index);

@@ -67,6 +67,7 @@ int Envoie(FeuLu& lu, const Reglages& r)
     HorlogeSysteme horloge;
     VueTerminal vue(r.Oui);
     TDlgTransferProg dialogue(vue, AccesPorts{source, horloge, NouveauPortSysteme});
+    dialogue.MiseEnRoute();
     dialogue.SetLangue(lu.Langue);
     dialogue.SetModeTransfert(ModeEnvoiProgramme);
     dialogue.SetConsole(&lu.Spectacle.Programme);

@@ -1,6 +1,7 @@
 #include "VueTerminal.h"
 
 #include "model/texte/Cp1252.h"
+#include "ui/core/appareils/TGestionMotPasseTir.h"
 
 #include <algorithm>
 #include <iostream>
@@ -47,13 +48,13 @@ void VueTerminal::RemplaceDerniereLigne(const std::string& ligne)
     std::cerr << (Terminal ? "\x1b[1A\r\x1b[2K" : "") << Lisible(ligne) << '\n';
 }
 
-void VueTerminal::Controle(Zent::IdControle id, const Zent::EtatControle& etat)
+void VueTerminal::Controle(std::string_view nom, const Zent::EtatControle& etat)
 {
-    if (id == Zent::IdControle::StaticTextStatus && !etat.Texte.empty())
+    if (nom == NomControle(Zent::TGestionMotPasseTir::IdControle::StaticTextStatus) && !etat.Texte.empty())
         AjouteLigne(etat.Texte);
 }
 
-void VueTerminal::Elements(Zent::IdControle, const std::vector<std::string>& elements)
+void VueTerminal::Elements(std::string_view, const std::vector<std::string>& elements)
 {
     if (elements.empty())
         return;

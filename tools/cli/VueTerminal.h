@@ -3,6 +3,7 @@
 #include "ui/core/appareils/VueAppareil.h"
 
 #include <string>
+#include <string_view>
 
 namespace ZentCli {
 
@@ -22,8 +23,8 @@ public:
     void RemplaceDerniereLigne(const std::string& ligne) override;
     void VideJournal() override {}
     // A status line is the dialog's log: printed when it changes.
-    void Controle(Zent::IdControle id, const Zent::EtatControle& etat) override;
-    void Elements(Zent::IdControle id, const std::vector<std::string>& elements) override;
+    void Controle(std::string_view nom, const Zent::EtatControle& etat) override;
+    void Elements(std::string_view nom, const std::vector<std::string>& elements) override;
     void Progression(int minimum, int maximum, int position) override;
     void Minuterie(bool, int) override {}
     Zent::Reponse Message(Zent::GenreMessage genre, const std::string& texte, Zent::Boutons boutons) override;

@@ -44,21 +44,22 @@ void MachineAppareil::Arret()
     TraiteFile();
 }
 
-void MachineAppareil::Controle(IdControle id, const std::function<void(EtatControle&)>& modifie)
+const EtatControle& MachineAppareil::EtatNomme(std::string_view nom) const
 {
-    EtatControle& etat = Controles[id];
+    const auto i = Controles.find(nom);
+    return i != Controles.end() ? i->second : Controles.emplace(std::string(nom), EtatControle{}).first->second;
+}
+
+void MachineAppareil::ControleNomme(std::string_view nom, const std::function<void(EtatControle&)>& modifie)
+{
+    auto i = Controles.find(nom);
+    if (i == Controles.end())
+        i = Controles.emplace(std::string(nom), EtatControle{}).first;
+    EtatControle& etat = i->second;
     const EtatControle avant = etat;
     modifie(etat);
     if (!(etat == avant))
-        Vue.Controle(id, etat);
-}
-
-void MachineAppareil::Montre(IdControle id, bool visible, bool actif)
-{
-    Controle(id, [&](EtatControle& e) {
-        e.Visible = visible;
-        e.Actif = actif;
-    });
+        Vue.Controle(nom, etat);
 }
 
 void MachineAppareil::Minuterie(bool active)

@@ -3,13 +3,15 @@
 #include "device/Liaison.h"
 #include "model/texte/Textes.h"
 #include "ui/core/appareils/IssueAppareil.h"
-#include "ui/core/appareils/VueAppareil.h"
+#include "ui/core/appareils/VueDifferee.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace Zent {
 
@@ -61,6 +63,10 @@ struct QuestionAppareil {
 // view of every change; the front end (Qt dialog or command line) only
 // calls Tick() while the timer runs, and the handlers.
 //
+// It starts in two phases: built, it shows nothing yet (its first texts,
+// states and lines are kept); MiseEnRoute(), once the front end has every
+// control the machine names (NomsControles), shows them in order.
+//
 // How a run stops, the same for every dialog and front end:
 // - A tick never waits on the user. A step that needs an answer ends its
 //   tick with a pending question (QuestionEnAttente); the front end shows
@@ -74,10 +80,16 @@ struct QuestionAppareil {
 //   it: a tick already due finds the timer off and does nothing.
 class MachineAppareil {
 public:
-    explicit MachineAppareil(VueAppareil& vue) : Vue(vue) {}
+    explicit MachineAppareil(VueAppareil& vue) : Porte(vue), Vue(Porte) {}
     virtual ~MachineAppareil() = default;
     MachineAppareil(const MachineAppareil&) = delete;
     MachineAppareil& operator=(const MachineAppareil&) = delete;
+
+    // The second phase: the view is ready for what the machine shows.
+    void MiseEnRoute() { Porte.Ouvre(); }
+    // The names of the controls the dialog drives, for its front end to
+    // check it has each.
+    virtual std::vector<std::string_view> NomsControles() const = 0;
 
     // One timer tick; nothing when the timer is off (a tick already due when
     // it was stopped does not run).
@@ -86,7 +98,11 @@ public:
     int Intervalle() const { return IntervalleMs; }
     int Etape() const { return EtapeCourante; }
     Langue GetLangue() const { return LangueCourante; }
-    const EtatControle& Etat(IdControle id) const { return Controles[id]; }
+    template <IdDeControle Id>
+    const EtatControle& Etat(Id id) const
+    {
+        return EtatNomme(NomControle(id));
+    }
     const std::optional<FinAppareil>& DerniereFin() const { return Fin; }
     void OublieFin() { Fin.reset(); }
     // Asked by the front end before it posts Cancel, Quit, Escape or the
@@ -122,9 +138,24 @@ protected:
     void Ligne(const TexteBilingue& texte) { Vue.AjouteLigne(T(texte)); }
     void Consigne(const std::string& ligne) { Vue.AjouteConsigne(ligne); }
     void Consigne(const TexteBilingue& texte) { Vue.AjouteConsigne(T(texte)); }
-    void Controle(IdControle id, const std::function<void(EtatControle&)>& modifie);
-    void Montre(IdControle id, bool visible, bool actif);
-    void Autorise(IdControle id, bool actif) { Controle(id, [&](EtatControle& e) { e.Actif = actif; }); }
+    template <IdDeControle Id>
+    void Controle(Id id, const std::function<void(EtatControle&)>& modifie)
+    {
+        ControleNomme(NomControle(id), modifie);
+    }
+    template <IdDeControle Id>
+    void Montre(Id id, bool visible, bool actif)
+    {
+        Controle(id, [&](EtatControle& e) {
+            e.Visible = visible;
+            e.Actif = actif;
+        });
+    }
+    template <IdDeControle Id>
+    void Autorise(Id id, bool actif)
+    {
+        Controle(id, [&](EtatControle& e) { e.Actif = actif; });
+    }
     void Minuterie(bool active);
     void SetIntervalle(int ms);
 
@@ -178,12 +209,19 @@ protected:
     int NbEchecs = 0;
     static constexpr int EchecsTolere = 4;
 
+private:
+    VueDifferee Porte;
+
+protected:
     VueAppareil& Vue;
     Langue LangueCourante = Francais;
     int EtapeCourante = 0;
 
 private:
-    mutable std::map<IdControle, EtatControle> Controles;
+    const EtatControle& EtatNomme(std::string_view nom) const;
+    void ControleNomme(std::string_view nom, const std::function<void(EtatControle&)>& modifie);
+
+    mutable std::map<std::string, EtatControle, std::less<>> Controles;
     std::deque<EvenementAppareil> File;
     std::optional<FinAppareil> Fin;
     std::optional<QuestionAppareil> Question;

@@ -21,6 +21,25 @@ inline constexpr int QuestionVersionSat = 2;
 // them back (steps 9 and 10 write, 11 reads back, 100 ends).
 class TDlgProgrammeVoieSatelite : public MachineAppareil {
 public:
+    // The dialog's controls, by their names in the front end.
+    enum class IdControle {
+        Fenetre, LabelChoixSateliteProg, ComboBoxListeSatelite, MemoInformation,
+        ButtonProgrammerSatelite, ButtonConfigPort, ButtonQuitter,
+        Nombre
+    };
+    static constexpr std::array<NomDeControle<IdControle>, 7> NomsDesControles{{
+        {IdControle::Fenetre, "TDlgProgrammeVoieSatelite"},
+        {IdControle::LabelChoixSateliteProg, "LabelChoixSateliteProg"},
+        {IdControle::ComboBoxListeSatelite, "ComboBoxListeSatelite"},
+        {IdControle::MemoInformation, "MemoInformation"},
+        {IdControle::ButtonProgrammerSatelite, "ButtonProgrammerSatelite"},
+        {IdControle::ButtonConfigPort, "ButtonConfigPort"},
+        {IdControle::ButtonQuitter, "ButtonQuitter"},
+    }};
+    static_assert(TableControlesValide(NomsDesControles));
+    friend constexpr std::string_view NomControle(IdControle id) { return NomDansTable(NomsDesControles, id); }
+    std::vector<std::string_view> NomsControles() const override { return NomsDeTable(NomsDesControles); }
+
     TDlgProgrammeVoieSatelite(VueAppareil& vue, AccesPorts acces);
     ~TDlgProgrammeVoieSatelite() override;
 

@@ -43,6 +43,28 @@ struct AccesPorts {
 // four slots (mode 0), writes (1) or reads (2) the satellite search list.
 class TDlgTransferProg : public MachineAppareil {
 public:
+    // The dialog's controls, by their names in the front end.
+    enum class IdControle {
+        Fenetre, LabelStatus, EditStatus, ButtonConnection,
+        BoutonAnulation, ButtonQuitter, RadioGroupChoixMemProg, LabelProgression,
+        ProgressionBar,
+        Nombre
+    };
+    static constexpr std::array<NomDeControle<IdControle>, 9> NomsDesControles{{
+        {IdControle::Fenetre, "TDlgTransferProg"},
+        {IdControle::LabelStatus, "LabelStatus"},
+        {IdControle::EditStatus, "EditStatus"},
+        {IdControle::ButtonConnection, "ButtonConnection"},
+        {IdControle::BoutonAnulation, "BoutonAnulation"},
+        {IdControle::ButtonQuitter, "ButtonQuitter"},
+        {IdControle::RadioGroupChoixMemProg, "RadioGroupChoixMemProg"},
+        {IdControle::LabelProgression, "LabelProgression"},
+        {IdControle::ProgressionBar, "ProgressionBar"},
+    }};
+    static_assert(TableControlesValide(NomsDesControles));
+    friend constexpr std::string_view NomControle(IdControle id) { return NomDansTable(NomsDesControles, id); }
+    std::vector<std::string_view> NomsControles() const override { return NomsDeTable(NomsDesControles); }
+
     TDlgTransferProg(VueAppareil& vue, AccesPorts acces);
     ~TDlgTransferProg() override;
 

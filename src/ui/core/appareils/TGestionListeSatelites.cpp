@@ -9,6 +9,8 @@ namespace Zent {
 
 namespace {
 
+using IdControle = TGestionListeSatelites::IdControle;
+
 constexpr TexteBilingue Titre{"Gestion de la liste des satellites", "Management of the satellite list"};
 constexpr TexteBilingue LabelSaisie{"Zone de Saisie :", "Text box"};
 constexpr TexteBilingue AideSaisie{"Zone de saisie du numéro de série que vous voulez ajouter.",
@@ -108,11 +110,10 @@ void TGestionListeSatelites::AppliqueTextes()
         EtatControle& e = Controles[id];
         e.Texte = t;
         e.Aide = aide;
-        Vue.Controle(id, e);
+        Vue.Controle(NomControle(id), e);
     };
     texte(IdControle::Fenetre, T(Titre), "");
-    texte(IdControle::LabeledEditSaisieNumSerie, Controles[IdControle::LabeledEditSaisieNumSerie].Texte, T(AideSaisie));
-    texte(IdControle::LabelStatus, T(LabelSaisie), "");
+    texte(IdControle::LabeledEditSaisieNumSerie, T(LabelSaisie), T(AideSaisie));
     for (const TexteBouton& b : Boutons_)
         texte(b.id, T(b.texte), T(b.aide));
     Rangees[0] = T(TitreGrille);
@@ -125,7 +126,7 @@ void TGestionListeSatelites::Controle(IdControle id, bool actif)
     if (e.Actif == actif)
         return;
     e.Actif = actif;
-    Vue.Controle(id, e);
+    Vue.Controle(NomControle(id), e);
 }
 
 void TGestionListeSatelites::MontreGrille() { Vue.Grille(Rangees); }
@@ -155,8 +156,8 @@ bool TGestionListeSatelites::ListeNumeroSerieSelectCell(int ligne)
         return false;
     Courante = ligne;
     EtatControle& e = Controles[IdControle::LabeledEditSaisieNumSerie];
-    e.Texte = Rangees[static_cast<std::size_t>(ligne)];
-    Vue.Controle(IdControle::LabeledEditSaisieNumSerie, e);
+    e.Saisie = Rangees[static_cast<std::size_t>(ligne)];
+    Vue.Controle(NomControle(IdControle::LabeledEditSaisieNumSerie), e);
     return true;
 }
 

@@ -19,7 +19,8 @@ namespace Zent {
 class VueListeSatelites {
 public:
     virtual ~VueListeSatelites() = default;
-    virtual void Controle(IdControle id, const EtatControle& etat) = 0;
+    // A control, by its name (NomControle), took a new state.
+    virtual void Controle(std::string_view nom, const EtatControle& etat) = 0;
     // Every row of the grid, the title row first.
     virtual void Grille(const std::vector<std::string>& lignes) = 0;
     virtual Reponse Message(GenreMessage genre, const std::string& texte, Boutons boutons) = 0;
@@ -39,6 +40,29 @@ inline constexpr std::uint32_t MarqueListeVide = 400000000;
 // from files or from the console, saved to files or written to the console.
 class TGestionListeSatelites {
 public:
+    // The dialog's controls, by their names in the front end.
+    enum class IdControle {
+        Fenetre, LabeledEditSaisieNumSerie, ButtonAjoutNumSerie, ButtonSuprNumSerie,
+        ButtonVideTableau, ButtonOuvrFichierNumSerie, ButtonSauvegardeFichier, ButtonLectNumSerieVexaZentora,
+        ButtonSauvNumSerieVexaZentora, ButtonQuitterListeNumSerie,
+        Nombre
+    };
+    static constexpr std::array<NomDeControle<IdControle>, 10> NomsDesControles{{
+        {IdControle::Fenetre, "TGestionListeSatelites"},
+        {IdControle::LabeledEditSaisieNumSerie, "LabeledEditSaisieNumSerie"},
+        {IdControle::ButtonAjoutNumSerie, "ButtonAjoutNumSerie"},
+        {IdControle::ButtonSuprNumSerie, "ButtonSuprNumSerie"},
+        {IdControle::ButtonVideTableau, "ButtonVideTableau"},
+        {IdControle::ButtonOuvrFichierNumSerie, "ButtonOuvrFichierNumSerie"},
+        {IdControle::ButtonSauvegardeFichier, "ButtonSauvegardeFichier"},
+        {IdControle::ButtonLectNumSerieVexaZentora, "ButtonLectNumSerieVexaZentora"},
+        {IdControle::ButtonSauvNumSerieVexaZentora, "ButtonSauvNumSerieVexaZentora"},
+        {IdControle::ButtonQuitterListeNumSerie, "ButtonQuitterListeNumSerie"},
+    }};
+    static_assert(TableControlesValide(NomsDesControles));
+    friend constexpr std::string_view NomControle(IdControle id) { return NomDansTable(NomsDesControles, id); }
+    static std::vector<std::string_view> NomsControles() { return NomsDeTable(NomsDesControles); }
+
     // What AjouteNumSerieGrille says.
     enum Ajout { Ajoute = 0, Invalide = 1, DejaLa = 2, DejaPleine = 3, AjouteEtPleine = 4 };
 

@@ -77,9 +77,8 @@ void TGestionMotPasseTir::SetLangue(Langue langue)
 
 void TGestionMotPasseTir::AppliqueTextes()
 {
-    const auto texte = [this](IdControle id, const std::string& t) { Controle(id, [&](EtatControle& e) { e.Aide = t; }); };
+    const auto texte = [this](IdControle id, const std::string& t) { Controle(id, [&](EtatControle& e) { e.Texte = t; }); };
     Controle(IdControle::Fenetre, [&](EtatControle& e) { e.Texte = T(Titre); });
-    // The entries' labels travel as hints: their texts are what is typed.
     texte(IdControle::LabelEditMotPasse1, T(Saisie1));
     texte(IdControle::LabelEditMotPasse2, T(Saisie2));
     Controle(IdControle::ButtonAnnulerQuitter, [&](EtatControle& e) { e.Texte = T(Repos ? Quitter : Annuler); });
@@ -104,8 +103,8 @@ void TGestionMotPasseTir::ButtonProgrammerClick(const std::string& saisie1, cons
     if (!Etat(IdControle::ButtonProgrammer).Actif)
         return;
     const std::string a(Elague(saisie1, " ")), b(Elague(saisie2, " "));
-    Controle(IdControle::LabelEditMotPasse1, [&](EtatControle& e) { e.Texte = a; });
-    Controle(IdControle::LabelEditMotPasse2, [&](EtatControle& e) { e.Texte = b; });
+    Controle(IdControle::LabelEditMotPasse1, [&](EtatControle& e) { e.Saisie = a; });
+    Controle(IdControle::LabelEditMotPasse2, [&](EtatControle& e) { e.Saisie = b; });
     if (a != b) {
         Vue.Joue(Son::Erreur);
         Vue.Message(GenreMessage::Erreur, T(Differents), Boutons::Ok);

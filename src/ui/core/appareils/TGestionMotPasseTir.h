@@ -17,6 +17,24 @@ inline constexpr int LongueurMotPasse = 4;
 // end (step 4).
 class TGestionMotPasseTir : public MachineAppareil {
 public:
+    // The dialog's controls, by their names in the front end.
+    enum class IdControle {
+        Fenetre, LabelEditMotPasse1, LabelEditMotPasse2, ButtonAnnulerQuitter,
+        ButtonProgrammer, StaticTextStatus,
+        Nombre
+    };
+    static constexpr std::array<NomDeControle<IdControle>, 6> NomsDesControles{{
+        {IdControle::Fenetre, "TGestionMotPasseTir"},
+        {IdControle::LabelEditMotPasse1, "LabelEditMotPasse1"},
+        {IdControle::LabelEditMotPasse2, "LabelEditMotPasse2"},
+        {IdControle::ButtonAnnulerQuitter, "ButtonAnnulerQuitter"},
+        {IdControle::ButtonProgrammer, "ButtonProgrammer"},
+        {IdControle::StaticTextStatus, "StaticTextStatus"},
+    }};
+    static_assert(TableControlesValide(NomsDesControles));
+    friend constexpr std::string_view NomControle(IdControle id) { return NomDansTable(NomsDesControles, id); }
+    std::vector<std::string_view> NomsControles() const override { return NomsDeTable(NomsDesControles); }
+
     TGestionMotPasseTir(VueAppareil& vue, AccesPorts acces);
     ~TGestionMotPasseTir() override;
 

@@ -1,55 +1,14 @@
 #pragma once
 
 #include "ui/core/Dialogue.h"
+#include "ui/core/appareils/ControleAppareil.h"
 #include "ui/core/appareils/TConfPort.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zent {
-
-// The controls of the device dialogs, by the names the dialogs give them.
-enum class IdControle {
-    Fenetre,
-    LabelStatus,
-    EditStatus,
-    ButtonConnection,
-    BoutonAnulation,
-    ButtonQuitter,
-    RadioGroupChoixMemProg,
-    LabelProgression,
-    ProgressionBar,
-    // firing password
-    LabelEditMotPasse1,
-    LabelEditMotPasse2,
-    ButtonAnnulerQuitter,
-    ButtonProgrammer,
-    StaticTextStatus,
-    // satellite channel table
-    LabelChoixSateliteProg,
-    ComboBoxListeSatelite,
-    MemoInformation,
-    ButtonProgrammerSatelite,
-    ButtonConfigPort,
-    // satellite search list
-    LabeledEditSaisieNumSerie,
-    ListeNumeroSerie,
-    ButtonAjoutNumSerie,
-    ButtonSuprNumSerie,
-    ButtonVideTableau,
-    ButtonOuvrFichierNumSerie,
-    ButtonSauvegardeFichier,
-    ButtonLectNumSerieVexaZentora,
-    ButtonSauvNumSerieVexaZentora,
-    ButtonQuitterListeNumSerie,
-};
-
-struct EtatControle {
-    std::string Texte, Aide;
-    bool Visible = true;
-    bool Actif = true;
-    bool operator==(const EtatControle&) const = default;
-};
 
 // Everything a device dialog shows or asks, in the order the steps do it.
 // The Qt dialog carries each call to its widgets on the window's thread;
@@ -63,9 +22,16 @@ public:
     virtual void AjouteConsigne(const std::string& ligne) { AjouteLigne(ligne); }
     virtual void RemplaceDerniereLigne(const std::string& ligne) = 0;
     virtual void VideJournal() = 0;
-    virtual void Controle(IdControle id, const EtatControle& etat) = 0;
+    // A control, by the name its dialog gives it, took a new state.
+    virtual void Controle(std::string_view nom, const EtatControle& etat) = 0;
     // The items of a list control (slot list, drop-down list); none chosen.
-    virtual void Elements(IdControle id, const std::vector<std::string>& elements) = 0;
+    virtual void Elements(std::string_view nom, const std::vector<std::string>& elements) = 0;
+    // The same by the dialog's own id.
+    template <IdDeControle Id>
+    void Elements(Id id, const std::vector<std::string>& elements)
+    {
+        Elements(NomControle(id), elements);
+    }
     virtual void Progression(int minimum, int maximum, int position) = 0;
     virtual void Minuterie(bool active, int intervalleMs) = 0;
     // A box that only tells (OK): the front end may show it without making

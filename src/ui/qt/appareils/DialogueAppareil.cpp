@@ -3,12 +3,9 @@
 #include "ui/qt/appareils/DialoguePort.h"
 #include "ui/qt/Qt1252.h"
 
-#include <QAbstractButton>
+#include <QComboBox>
 #include <QDebug>
 #include <QEventLoop>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -25,7 +22,6 @@ DialogueAppareil::DialogueAppareil(Messages& messages, Sons& sons, QWidget* pare
 {
     LeJournal->setReadOnly(true);
     LeJournal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    LeJournal->setObjectName(QStringLiteral("EditStatus"));
     // No close box: the dialog's own buttons end it. Not "stay on top": a
     // modal dialog stays above its window anyway, and the boxes its steps
     // show, parented to the main window, must never hide behind it.
@@ -67,6 +63,14 @@ void DialogueAppareil::ArreteTravaux()
     if (enCours && Machine)
         Executeur->Poste([this] { Machine->Arret(); });
     Executeur.reset(); // runs what is posted, then joins the worker
+}
+
+void DialogueAppareil::MetEnRoute()
+{
+    Absents = Zent::ControlesAbsents(*this, Machine->NomsControles());
+    if (!Absents.isEmpty())
+        qCritical().noquote() << metaObject()->className() << "has no widget for" << Absents.join(QStringLiteral(", "));
+    Machine->MiseEnRoute();
 }
 
 template <typename F>
@@ -162,43 +166,38 @@ void DialogueAppareil::VideJournal()
     SurFenetre([this] { LeJournal->clear(); });
 }
 
-void DialogueAppareil::Controle(IdControle id, const EtatControle& etat)
+void DialogueAppareil::Controle(std::string_view nom, const EtatControle& etat)
 {
-    SurFenetre([this, id, etat] {
-        if (id == IdControle::Fenetre) {
-            setWindowTitle(VersQt(etat.Texte));
-            return;
-        }
-        QWidget* w = id == IdControle::EditStatus ? LeJournal : Widgets.count(id) ? Widgets[id] : nullptr;
-        if (!w)
-            return;
-        w->setVisible(etat.Visible);
-        w->setEnabled(etat.Actif);
-        w->setToolTip(VersQt(etat.Aide));
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(VersQt(etat.Texte));
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(VersQt(etat.Texte));
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            g->setTitle(VersQt(etat.Texte));
-        else if (auto* e = qobject_cast<QLineEdit*>(w); e && e->text() != VersQt(etat.Texte))
-            e->setText(VersQt(etat.Texte));
-        ApresControle(id, etat);
+    SurFenetre([this, nom = std::string(nom), etat] {
+        if (QWidget* w = WidgetControle(*this, nom))
+            AppliqueEtat(*this, *w, etat);
     });
 }
 
-void DialogueAppareil::Elements(IdControle id, const std::vector<std::string>& elements)
+void DialogueAppareil::Elements(std::string_view nom, const std::vector<std::string>& elements)
 {
     QStringList textes;
     for (const auto& e : elements)
         textes << VersQt(e);
-    SurFenetre([this, id, textes] { RemplitElements(id, textes); });
+    SurFenetre([this, nom = std::string(nom), textes] {
+        if (QWidget* w = WidgetControle(*this, nom))
+            RemplitElements(*w, textes);
+    });
+}
+
+void DialogueAppareil::RemplitElements(QWidget& controle, const QStringList& elements)
+{
+    if (auto* liste = qobject_cast<QComboBox*>(&controle)) {
+        liste->clear();
+        liste->addItems(elements);
+        liste->setCurrentIndex(-1);
+    }
 }
 
 void DialogueAppareil::Progression(int minimum, int maximum, int position)
 {
     SurFenetre([this, minimum, maximum, position] {
-        if (auto* barre = qobject_cast<QProgressBar*>(Widgets.count(IdControle::ProgressionBar) ? Widgets[IdControle::ProgressionBar] : nullptr)) {
+        if (auto* barre = findChild<QProgressBar*>()) {
             barre->setRange(minimum, maximum);
             barre->setValue(position);
         }

@@ -3,14 +3,15 @@
 #include "device/Horloge.h"
 #include "ui/core/Dialogue.h"
 #include "ui/core/appareils/MachineAppareil.h"
+#include "ui/qt/appareils/ControlesQt.h"
 #include "ui/qt/appareils/ExecuteurAppareil.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QTimer>
 
 #include <atomic>
 #include <condition_variable>
-#include <map>
 #include <memory>
 #include <mutex>
 
@@ -24,7 +25,8 @@ namespace Zent {
 // window for an answer: a step's question is pending in the machine, shown
 // here and answered by a job posted before the next tick; a box that only
 // tells is shown while the worker goes on. The worker is joined before the
-// machine goes.
+// machine goes. The widgets are found by the names the machine gives its
+// controls (their object names), the window by its own.
 class DialogueAppareil : public QDialog, public VueAppareil {
     Q_OBJECT
 public:
@@ -34,8 +36,8 @@ public:
     void AjouteLigne(const std::string& ligne) override;
     void RemplaceDerniereLigne(const std::string& ligne) override;
     void VideJournal() override;
-    void Controle(IdControle id, const EtatControle& etat) override;
-    void Elements(IdControle id, const std::vector<std::string>& elements) override;
+    void Controle(std::string_view nom, const EtatControle& etat) override;
+    void Elements(std::string_view nom, const std::vector<std::string>& elements) override;
     void Progression(int minimum, int maximum, int position) override;
     void Minuterie(bool active, int intervalleMs) override;
     Reponse Message(GenreMessage genre, const std::string& texte, Boutons boutons) override;
@@ -47,18 +49,25 @@ public:
     QTimer* Minuteur() { return &LeMinuteur; }
     // No step running or waiting.
     bool AuRepos() const { return Executeur && Executeur->Inactif(); }
+    // The controls the machine names that the dialog has no widget for,
+    // found when the machine was installed: none in a sound dialog.
+    const QStringList& ControlesAbsents() const { return Absents; }
     // Rehearsals over simulated devices on a fake clock: the timer runs
     // `facteur` times faster than the steps ask.
     void AccelereMinuterie(int facteur) { Acceleration = facteur > 1 ? facteur : 1; }
 
 protected:
     // The machine the worker drives, built by the dialog that shows it and
-    // owned here from then on.
+    // owned here from then on; installed once the dialog's widgets carry
+    // their names, it is started: every control it names is looked for
+    // (those missing are said), then what it has shown since it was built
+    // reaches the widgets.
     template <typename M>
     M& Installe(std::unique_ptr<M> machine)
     {
         M& m = *machine;
         Machine = std::move(machine);
+        MetEnRoute();
         return m;
     }
     // The clock of the dialog's device links; it lives as long as the machine.
@@ -69,11 +78,9 @@ protected:
     // before a stop first (the steps keep running while it is open), then
     // `arret` on the worker, unless the user said no.
     void DemandeArret(std::function<void()> arret);
-    void Enregistre(IdControle id, QWidget* widget) { Widgets[id] = widget; }
-    // The items of a list control, on the window's thread.
-    virtual void RemplitElements(IdControle, const QStringList&) {}
-    // After a control took its new state, on the window's thread.
-    virtual void ApresControle(IdControle, const EtatControle&) {}
+    // The items of a list control, on the window's thread: a drop-down
+    // list is filled, none chosen; other widgets are the dialog's.
+    virtual void RemplitElements(QWidget& controle, const QStringList& elements);
     // What the dialog runs when it is shown.
     virtual void Active() = 0;
     // Escape and the window's close: the dialog's cancel button.
@@ -88,6 +95,7 @@ private:
     // After each job on the worker: a question the machine left pending is
     // shown once on the window's thread.
     void MontreQuestion();
+    void MetEnRoute();
     void Termine();
     // Quitting the application, or the dialog destroyed while it runs: the
     // stop that asks nothing, then the worker joined.
@@ -99,7 +107,7 @@ private:
     std::unique_ptr<MachineAppareil> Machine;
     QPlainTextEdit* LeJournal;
     QTimer LeMinuteur;
-    std::map<IdControle, QWidget*> Widgets;
+    QStringList Absents;
     std::unique_ptr<ExecuteurAppareil> Executeur;
     std::atomic<bool> TickEnFile{false};
     std::atomic<bool> Fermeture{false};

@@ -1,9 +1,11 @@
 #include "ui/qt/appareils/DialogueListeRecherche.h"
 
+#include "ui/qt/appareils/ControlesQt.h"
 #include "ui/qt/appareils/DialogueTransfert.h"
 #include "ui/qt/document/DialoguesFichier.h"
 #include "ui/qt/Qt1252.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -21,7 +23,8 @@ DialogueListeRecherche::DialogueListeRecherche(Messages& messages, Sons& sons, D
     : QDialog(parent), Msg(messages), Sonore(sons), Fichiers(fichiers), Source(source), Label(new QLabel(this)),
       Edit(new QLineEdit(this)), Table(new QTableWidget(this))
 {
-    setObjectName(QStringLiteral("TGestionListeSatelites"));
+    Nomme(this, IdControle::Fenetre);
+    Nomme(Edit, IdControle::LabeledEditSaisieNumSerie);
     const int largeur = QFontMetrics(font()).horizontalAdvance(QString(17, QLatin1Char('0')));
     Edit->setMaxLength(10);
     Edit->setFixedWidth(largeur);
@@ -40,6 +43,7 @@ DialogueListeRecherche::DialogueListeRecherche(Messages& messages, Sons& sons, D
                               IdControle::ButtonSauvNumSerieVexaZentora, IdControle::ButtonQuitterListeNumSerie};
     for (IdControle id : ids) {
         auto* b = new QPushButton(this);
+        Nomme(b, id);
         b->setAutoDefault(false);
         LesBoutons[id] = b;
     }
@@ -65,6 +69,9 @@ DialogueListeRecherche::DialogueListeRecherche(Messages& messages, Sons& sons, D
     colonne->addWidget(LesBoutons[IdControle::ButtonQuitterListeNumSerie]);
     grille->addLayout(colonne, 2, 1);
 
+    Absents = Zent::ControlesAbsents(*this, TGestionListeSatelites::NomsControles());
+    if (!Absents.isEmpty())
+        qCritical().noquote() << metaObject()->className() << "has no widget for" << Absents.join(QStringLiteral(", "));
     Liste = std::make_unique<TGestionListeSatelites>(*this);
     using L = TGestionListeSatelites;
     const std::pair<IdControle, void (L::*)()> actions[] = {
@@ -87,28 +94,10 @@ DialogueListeRecherche::DialogueListeRecherche(Messages& messages, Sons& sons, D
 
 DialogueListeRecherche::~DialogueListeRecherche() = default;
 
-void DialogueListeRecherche::Controle(IdControle id, const EtatControle& etat)
+void DialogueListeRecherche::Controle(std::string_view nom, const EtatControle& etat)
 {
-    if (id == IdControle::Fenetre) {
-        setWindowTitle(VersQt(etat.Texte));
-        return;
-    }
-    if (id == IdControle::LabelStatus) {
-        Label->setText(VersQt(etat.Texte));
-        return;
-    }
-    if (id == IdControle::LabeledEditSaisieNumSerie) {
-        Edit->setEnabled(etat.Actif);
-        Edit->setToolTip(VersQt(etat.Aide));
-        if (Edit->text() != VersQt(etat.Texte) && !etat.Texte.empty())
-            Edit->setText(VersQt(etat.Texte));
-        return;
-    }
-    if (const auto b = LesBoutons.find(id); b != LesBoutons.end()) {
-        b->second->setText(VersQt(etat.Texte));
-        b->second->setToolTip(VersQt(etat.Aide));
-        b->second->setEnabled(etat.Actif);
-    }
+    if (QWidget* w = WidgetControle(*this, nom))
+        AppliqueEtat(*this, *w, etat);
 }
 
 void DialogueListeRecherche::Grille(const std::vector<std::string>& lignes)

@@ -5,9 +5,11 @@
 #include "ui/core/appareils/TGestionListeSatelites.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <map>
 #include <memory>
+#include <string_view>
 
 class QLabel;
 class QLineEdit;
@@ -27,12 +29,16 @@ public:
                            QWidget* parent = nullptr);
     ~DialogueListeRecherche() override;
 
+    using IdControle = TGestionListeSatelites::IdControle;
+
     TGestionListeSatelites& Logique() { return *Liste; }
+    // The controls the list names that the dialog has no widget for.
+    const QStringList& ControlesAbsents() const { return Absents; }
     QLineEdit* Saisie() const { return Edit; }
     QTableWidget* Grille_() const { return Table; }
     QPushButton* Bouton(IdControle id) const { return LesBoutons.at(id); }
 
-    void Controle(IdControle id, const EtatControle& etat) override;
+    void Controle(std::string_view nom, const EtatControle& etat) override;
     void Grille(const std::vector<std::string>& lignes) override;
     Reponse Message(GenreMessage genre, const std::string& texte, Zent::Boutons boutons) override;
     void Joue(Son son) override { Sonore.Joue(son); }
@@ -54,6 +60,7 @@ private:
     QTableWidget* Table;
     std::map<IdControle, QPushButton*> LesBoutons;
     std::unique_ptr<TGestionListeSatelites> Liste;
+    QStringList Absents;
 };
 
 } // namespace Zent

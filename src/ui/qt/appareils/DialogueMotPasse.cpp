@@ -20,7 +20,13 @@ DialogueMotPasse::DialogueMotPasse(Messages& messages, Sons& sons, SourcePorts& 
       Edit1(new QLineEdit(this)), Edit2(new QLineEdit(this)), AnnulerQuitter(new QPushButton(this)),
       Programmer(new QPushButton(this)), LeStatut(new QLabel(this))
 {
-    setObjectName(QStringLiteral("TGestionMotPasseTir"));
+    using Id = TGestionMotPasseTir::IdControle;
+    Nomme(this, Id::Fenetre);
+    Nomme(Edit1, Id::LabelEditMotPasse1);
+    Nomme(Edit2, Id::LabelEditMotPasse2);
+    Nomme(AnnulerQuitter, Id::ButtonAnnulerQuitter);
+    Nomme(Programmer, Id::ButtonProgrammer);
+    Nomme(LeStatut, Id::StaticTextStatus);
     Journal()->hide(); // this dialog has a status line, no log
     const int largeur = QFontMetrics(Edit1->font()).horizontalAdvance(QStringLiteral("000000")) + 12;
     for (QLineEdit* e : {Edit1, Edit2}) {
@@ -45,12 +51,6 @@ DialogueMotPasse::DialogueMotPasse(Messages& messages, Sons& sons, SourcePorts& 
     colonne->addWidget(LeStatut);
     colonne->setSizeConstraint(QLayout::SetFixedSize);
 
-    Enregistre(IdControle::LabelEditMotPasse1, Edit1);
-    Enregistre(IdControle::LabelEditMotPasse2, Edit2);
-    Enregistre(IdControle::ButtonAnnulerQuitter, AnnulerQuitter);
-    Enregistre(IdControle::ButtonProgrammer, Programmer);
-    Enregistre(IdControle::StaticTextStatus, LeStatut);
-
     MotPasse = &Installe(std::make_unique<TGestionMotPasseTir>(
         *this, acces ? *acces : AccesPorts{source, HorlogeReelle(), NouveauPortSysteme}));
 
@@ -59,15 +59,6 @@ DialogueMotPasse::DialogueMotPasse(Messages& messages, Sons& sons, SourcePorts& 
     });
     connect(AnnulerQuitter, &QPushButton::clicked, this,
             [this] { DemandeArret([this] { MotPasse->ButtonAnnulerQuitterClick(); }); });
-}
-
-void DialogueMotPasse::ApresControle(IdControle id, const EtatControle& etat)
-{
-    // The entries' labels come as the entries' hints.
-    if (id == IdControle::LabelEditMotPasse1)
-        Label1->setText(VersQt(etat.Aide));
-    else if (id == IdControle::LabelEditMotPasse2)
-        Label2->setText(VersQt(etat.Aide));
 }
 
 bool DialogueMotPasse::eventFilter(QObject* objet, QEvent* evenement)

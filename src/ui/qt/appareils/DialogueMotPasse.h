@@ -26,7 +26,6 @@ public:
     QLabel* Statut() const { return LeStatut; }
 
 protected:
-    void ApresControle(IdControle id, const EtatControle& etat) override;
     void Active() override {}
     void Annule() override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;

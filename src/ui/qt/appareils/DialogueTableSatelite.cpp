@@ -16,7 +16,14 @@ DialogueTableSatelite::DialogueTableSatelite(Messages& messages, Sons& sons, Sou
     : DialogueAppareil(messages, sons, parent), Label(new QLabel(this)), Combo(new QComboBox(this)),
       Ecriture(new QPushButton(this)), ConfigPort(new QPushButton(this)), Quitter(new QPushButton(this))
 {
-    setObjectName(QStringLiteral("TDlgProgrammeVoieSatelite"));
+    using Id = TDlgProgrammeVoieSatelite::IdControle;
+    Nomme(this, Id::Fenetre);
+    Nomme(Label, Id::LabelChoixSateliteProg);
+    Nomme(Combo, Id::ComboBoxListeSatelite);
+    Nomme(Journal(), Id::MemoInformation);
+    Nomme(Ecriture, Id::ButtonProgrammerSatelite);
+    Nomme(ConfigPort, Id::ButtonConfigPort);
+    Nomme(Quitter, Id::ButtonQuitter);
     Label->setBuddy(Combo);
     Combo->setEditable(false);
     Journal()->setFixedHeight(200);
@@ -34,13 +41,6 @@ DialogueTableSatelite::DialogueTableSatelite(Messages& messages, Sons& sons, Sou
     colonne->addWidget(Journal());
     colonne->addLayout(bas);
 
-    Enregistre(IdControle::LabelChoixSateliteProg, Label);
-    Enregistre(IdControle::ComboBoxListeSatelite, Combo);
-    Enregistre(IdControle::MemoInformation, Journal());
-    Enregistre(IdControle::ButtonProgrammerSatelite, Ecriture);
-    Enregistre(IdControle::ButtonConfigPort, ConfigPort);
-    Enregistre(IdControle::ButtonQuitter, Quitter);
-
     Table = &Installe(std::make_unique<TDlgProgrammeVoieSatelite>(
         *this, acces ? *acces : AccesPorts{source, HorlogeReelle(), NouveauPortSysteme}));
 
@@ -48,15 +48,6 @@ DialogueTableSatelite::DialogueTableSatelite(Messages& messages, Sons& sons, Sou
     connect(Ecriture, &QPushButton::clicked, this, [this] { Poste([this] { Table->ButtonProgrammerSateliteClick(); }); });
     connect(ConfigPort, &QPushButton::clicked, this, [this] { Poste([this] { Table->ButtonConfigPortClick(); }); });
     connect(Quitter, &QPushButton::clicked, this, [this] { DemandeArret([this] { Table->ButtonQuitterClick(); }); });
-}
-
-void DialogueTableSatelite::RemplitElements(IdControle id, const QStringList& elements)
-{
-    if (id != IdControle::ComboBoxListeSatelite)
-        return;
-    Combo->clear();
-    Combo->addItems(elements);
-    Combo->setCurrentIndex(-1);
 }
 
 void DialogueTableSatelite::Active()

@@ -25,7 +25,6 @@ public:
     QPushButton* BoutonQuitter() const { return Quitter; }
 
 protected:
-    void RemplitElements(IdControle id, const QStringList& elements) override;
     void Active() override;
     void Annule() override;
 

@@ -22,12 +22,16 @@ DialogueTransfert::DialogueTransfert(Messages& messages, Sons& sons, SourcePorts
       LaBarre(new QProgressBar(this)), Connexion(new QPushButton(this)), Annulation(new QPushButton(this)),
       Quitter(new QPushButton(this))
 {
-    setObjectName(QStringLiteral("TDlgTransferProg"));
-    Connexion->setObjectName(QStringLiteral("ButtonConnection"));
-    Annulation->setObjectName(QStringLiteral("BoutonAnulation"));
-    Quitter->setObjectName(QStringLiteral("ButtonQuitter"));
-    Groupe->setObjectName(QStringLiteral("RadioGroupChoixMemProg"));
-    LaBarre->setObjectName(QStringLiteral("ProgressionBar"));
+    using Id = TDlgTransferProg::IdControle;
+    Nomme(this, Id::Fenetre);
+    Nomme(LabelStatus, Id::LabelStatus);
+    Nomme(Journal(), Id::EditStatus);
+    Nomme(Connexion, Id::ButtonConnection);
+    Nomme(Annulation, Id::BoutonAnulation);
+    Nomme(Quitter, Id::ButtonQuitter);
+    Nomme(Groupe, Id::RadioGroupChoixMemProg);
+    Nomme(LabelProgression, Id::LabelProgression);
+    Nomme(LaBarre, Id::ProgressionBar);
     Connexion->setDefault(true);
     Connexion->setAutoDefault(true);
     Annulation->setAutoDefault(false);
@@ -52,14 +56,6 @@ DialogueTransfert::DialogueTransfert(Messages& messages, Sons& sons, SourcePorts
     colonne->addLayout(boutons);
     colonne->setSizeConstraint(QLayout::SetMinimumSize);
 
-    Enregistre(IdControle::LabelStatus, LabelStatus);
-    Enregistre(IdControle::RadioGroupChoixMemProg, Groupe);
-    Enregistre(IdControle::LabelProgression, LabelProgression);
-    Enregistre(IdControle::ProgressionBar, LaBarre);
-    Enregistre(IdControle::ButtonConnection, Connexion);
-    Enregistre(IdControle::BoutonAnulation, Annulation);
-    Enregistre(IdControle::ButtonQuitter, Quitter);
-
     // Built on this thread before the worker has anything to run; from now
     // on the worker alone calls it.
     Transfert = &Installe(std::make_unique<TDlgTransferProg>(
@@ -71,9 +67,9 @@ DialogueTransfert::DialogueTransfert(Messages& messages, Sons& sons, SourcePorts
     connect(Choix, &QButtonGroup::idClicked, this, [this](int id) { Poste([this, id] { Transfert->ChoisitEmplacement(id); }); });
 }
 
-void DialogueTransfert::RemplitElements(IdControle id, const QStringList& elements)
+void DialogueTransfert::RemplitElements(QWidget& controle, const QStringList& elements)
 {
-    if (id != IdControle::RadioGroupChoixMemProg)
+    if (&controle != Groupe)
         return;
     for (QAbstractButton* b : Choix->buttons()) {
         Choix->removeButton(b);

@@ -34,7 +34,7 @@ public:
     QProgressBar* Barre() const { return LaBarre; }
 
 protected:
-    void RemplitElements(IdControle id, const QStringList& elements) override;
+    void RemplitElements(QWidget& controle, const QStringList& elements) override;
     void Active() override;
     void Annule() override;
 
