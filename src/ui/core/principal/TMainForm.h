@@ -96,8 +96,9 @@ public:
     virtual void CommandeCadre(Action action) = 0;
 };
 
-// The main window's rules (TMainForm): command states, New, Open, Save,
-// Save as, Close, the exit protocol, NONAME naming, the language and its
+// The main window's rules (TMainForm): command states, every command run
+// (New, Open, Save, Save as, Close, the exit protocol, the device dialogs'
+// set-up, CSV, salvos, satellites), NONAME naming, the language and its
 // configuration file, and the texts of every menu, action and hint.
 class TMainForm : public HoteDocument {
 public:
