@@ -1,12 +1,17 @@
 // Zentora Suite: start-up.
 #include "app/Version.h"
+#include "device/Horloge.h"
+#include "device/PortSysteme.h"
+#include "device/SourcePorts.h"
 #include "files/Configuration.h"
+#include "ui/core/principal/RacineApplication.h"
 #include "ui/qt/document/DialoguesFichier.h"
 #include "ui/qt/principal/FenetrePrincipale.h"
 #include "ui/qt/QtDialogue.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 
 int main(int argc, char** argv)
@@ -17,10 +22,15 @@ int main(int argc, char** argv)
     // After any modal box the caret goes back where it was, in the same show.
     Zent::SuitLesBoites();
 
+    // Everything the windows use of the machine, made here once.
     Zent::QtMessages messages;
     Zent::QtSons sons;
+    Zent::SourcePortsSysteme ports;
+    Zent::HorlogeSysteme horloge;
+    Zent::RacineApplication racine{ports, horloge, Zent::NouveauPortSysteme, messages, sons,
+                                   Zent::SeparateurDecimalSysteme(), QLocale::system().name().toStdString()};
     Zent::DialoguesFichierQt dialogues;
-    Zent::FenetrePrincipale fenetre(messages, sons, dialogues, Zent::SeparateurDecimalSysteme());
+    Zent::FenetrePrincipale fenetre(racine, dialogues);
     messages.SetParent(&fenetre);
 
     const std::string configuration = Zent::CheminConfiguration();

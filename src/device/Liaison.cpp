@@ -1,7 +1,5 @@
 #include "device/Liaison.h"
 
-#include "device/RegistrePorts.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -52,11 +50,13 @@ void Liaison::SetNumeroPort(std::int32_t numero)
     (NumeroLie ? *NumeroLie : NumeroPort) = numero > 0 ? numero : Profil.PortParDefaut;
 }
 
+std::string Liaison::CheminPort() const { return Registre ? Registre->CheminDe(GetNumeroPort()) : std::string(); }
+
 CodeRetour Liaison::OuvrePort()
 {
     if (const std::uint32_t code = FermePort(); code != 0)
         return code;
-    const std::string chemin = RegistrePorts::Global().CheminDe(GetNumeroPort());
+    const std::string chemin = CheminPort();
     if (chemin.empty())
         return SetErreur(ENOENT);
     if (const int e = Port->Ouvre(chemin); e != 0)

@@ -3,11 +3,13 @@
 #include "device/Horloge.h"
 #include "device/PortSerie.h"
 #include "device/ProfilLiaison.h"
+#include "device/RegistrePorts.h"
 #include "model/CodesErreur.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Zent {
 
@@ -40,6 +42,10 @@ public:
     // The port number then lives in `numero` (the console's program holds
     // it): the dialogs and the link can never disagree on it.
     void LieNumeroPort(std::int32_t& numero) { NumeroLie = &numero; }
+    // Where the port numbers are resolved: the port source's registry.
+    void SetRegistre(const RegistrePorts& registre) { Registre = &registre; }
+    // The path of the port number; empty when the number names none.
+    std::string CheminPort() const;
     CodeRetour OuvrePort();
     CodeRetour FermePort();
     CodeRetour SetVitesseLocale(int baud);
@@ -97,6 +103,7 @@ private:
     Horloge& LHorloge;
     std::int32_t NumeroPort;
     std::int32_t* NumeroLie = nullptr;
+    const RegistrePorts* Registre = nullptr;
     int VitesseLigne = 9600;
     CodeRetour DerniereErreur = 0;
 };

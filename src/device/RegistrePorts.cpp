@@ -2,12 +2,6 @@
 
 namespace Zent {
 
-RegistrePorts& RegistrePorts::Global()
-{
-    static RegistrePorts registre;
-    return registre;
-}
-
 int RegistrePorts::NumeroDe(const std::string& chemin)
 {
     const std::lock_guard verrou(Verrou);

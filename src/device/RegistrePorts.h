@@ -6,11 +6,11 @@
 
 namespace Zent {
 
-// Stable port numbers for device paths, for the life of the process: the
-// link and the dialogs keep working with numbers, as with COM ports.
+// Stable port numbers for device paths, for the life of the registry (one
+// per port source): the link and the dialogs keep working with numbers, as
+// with COM ports.
 class RegistrePorts {
 public:
-    static RegistrePorts& Global();
     // The number of a path, given on first sight.
     int NumeroDe(const std::string& chemin);
     // The path of a number; empty when unknown.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/RegistrePorts.h"
+
 #include <mutex>
 #include <optional>
 #include <string>
@@ -24,9 +26,9 @@ struct ChoixPort {
 // dropped; the bridge by its cp210x driver) and ZENTORA_PORTS
 // ("path:path=bridge:..."; a path whose file is gone is not listed). None
 // when the port list cannot be read at all.
-// The source also keeps the user's pick: the main window and the dialogs
-// it opens search the same source, so a port picked in one stays chosen in
-// all of them.
+// The source also keeps the user's pick and numbers the ports it finds:
+// the main window and the dialogs it opens search the same source, so a
+// port picked in one stays chosen in all of them, under the same number.
 class SourcePorts {
 public:
     virtual ~SourcePorts() = default;
@@ -43,11 +45,13 @@ public:
         const std::lock_guard verrou(VerrouChoix);
         return Choix;
     }
+    RegistrePorts& Registre() { return Numeros; }
 
 private:
     // The dialogs search on their worker thread.
     mutable std::mutex VerrouChoix;
     ChoixPort Choix;
+    RegistrePorts Numeros;
 };
 
 // One port given by its path (a command line's --port, a simulator's

@@ -17,8 +17,9 @@ protected:
     {
         auto p = std::make_unique<PortScripte>(horloge);
         port = p.get();
-        programme.SetNumeroPort(RegistrePorts::Global().NumeroDe("/dev/ttyTEST1"));
+        programme.SetNumeroPort(registre.NumeroDe("/dev/ttyTEST1"));
         console = std::make_unique<ConsoleZent>(programme, std::move(p), horloge);
+        console->Lien().SetRegistre(registre);
     }
     void Connecte()
     {
@@ -27,6 +28,7 @@ protected:
         port->ecrits.clear();
     }
     HorlogeFactice horloge;
+    RegistrePorts registre;
     PortScripte* port = nullptr;
     CQ52 programme;
     std::unique_ptr<ConsoleZent> console;
@@ -38,7 +40,7 @@ TEST_F(Console, OnePortNumberForTheProgramAndTheLink)
 {
     // A dialog sets the number on the link: the next connection opens it,
     // and the program says the same.
-    const std::int32_t autre = RegistrePorts::Global().NumeroDe("/dev/ttyTEST2");
+    const std::int32_t autre = registre.NumeroDe("/dev/ttyTEST2");
     console->Lien().SetNumeroPort(autre);
     EXPECT_EQ(programme.GetNumeroPort(), autre);
     Connecte();

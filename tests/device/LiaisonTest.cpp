@@ -19,7 +19,8 @@ protected:
         auto p = std::make_unique<PortScripte>(horloge);
         port = p.get();
         liaison = std::make_unique<Liaison>(GetParam(), std::move(p), horloge);
-        liaison->SetNumeroPort(RegistrePorts::Global().NumeroDe("/dev/ttyTEST0"));
+        liaison->SetRegistre(registre);
+        liaison->SetNumeroPort(registre.NumeroDe("/dev/ttyTEST0"));
     }
     void Connecte()
     {
@@ -28,6 +29,7 @@ protected:
         port->ecrits.clear();
     }
     HorlogeFactice horloge;
+    RegistrePorts registre;
     PortScripte* port = nullptr;
     std::unique_ptr<Liaison> liaison;
 };
@@ -194,7 +196,9 @@ TEST(LienSatellite, ClosingTheProgrammingModeFirst)
     auto p = std::make_unique<PortScripte>(horloge);
     PortScripte* port = p.get();
     Liaison liaison(Variante::Satellite, std::move(p), horloge);
-    liaison.SetNumeroPort(RegistrePorts::Global().NumeroDe("/dev/ttyTEST2"));
+    RegistrePorts registre;
+    liaison.SetRegistre(registre);
+    liaison.SetNumeroPort(registre.NumeroDe("/dev/ttyTEST2"));
     port->reponses = {OctetAccepte};
     ASSERT_EQ(liaison.Connecte(1), 0u);
     port->ecrits.clear();
@@ -233,7 +237,9 @@ TEST(LienProfil, EachFieldGovernsItsOwnDifference)
         EXPECT_EQ(liaison.GetNumeroPort(), c.portParDefaut);
         int v = 0;
         EXPECT_EQ(liaison.LitHexa(v, true), c.portFerme);
-        liaison.SetNumeroPort(RegistrePorts::Global().NumeroDe("/dev/ttyTEST3"));
+        RegistrePorts registre;
+        liaison.SetRegistre(registre);
+        liaison.SetNumeroPort(registre.NumeroDe("/dev/ttyTEST3"));
         port->reponses = {OctetAccepte};
         ASSERT_EQ(liaison.Connecte(1), 0u);
         port->ecrits.clear();

@@ -105,7 +105,9 @@ TEST(PortTrace, AConnectionOverATracedPort)
         Liaison liaison(Variante::Console,
                         std::make_unique<PortTrace>(std::move(p), trace.fichier, [&] { return Epoque + horloge.maintenant; }),
                         horloge);
-        liaison.SetNumeroPort(RegistrePorts::Global().NumeroDe("/dev/ttyTEST8"));
+        RegistrePorts registre;
+        liaison.SetRegistre(registre);
+        liaison.SetNumeroPort(registre.NumeroDe("/dev/ttyTEST8"));
         scripte->reponses = {0x33, OctetAccepte}; // other answers are ignored
         ASSERT_EQ(liaison.Connecte(0), 0u);
         scripte->ecrits.clear();

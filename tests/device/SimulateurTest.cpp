@@ -22,10 +22,12 @@ namespace {
 struct Console {
     explicit Console(Simulateur& sim)
     {
-        programme.SetNumeroPort(RegistrePorts::Global().NumeroDe(sim.CheminEsclave()));
+        programme.SetNumeroPort(registre.NumeroDe(sim.CheminEsclave()));
         appareil = std::make_unique<ConsoleZent>(programme, std::make_unique<PortPosix>(), horloge);
+        appareil->Lien().SetRegistre(registre);
     }
     HorlogeSysteme horloge;
+    RegistrePorts registre;
     CQ52 programme;
     std::unique_ptr<ConsoleZent> appareil;
 };
@@ -159,7 +161,9 @@ TEST(Simulateur, SatelliteChannelTable)
     donnees.SetVoieSortie(5, -1);
     HorlogeSysteme horloge;
     SateliteHalvex s(donnees, std::make_unique<PortPosix>(), horloge);
-    s.Lien().SetNumeroPort(RegistrePorts::Global().NumeroDe(sim.CheminEsclave()));
+    RegistrePorts registre;
+    s.Lien().SetRegistre(registre);
+    s.Lien().SetNumeroPort(registre.NumeroDe(sim.CheminEsclave()));
     ASSERT_EQ(s.Lien().Connecte(1), 0u);
     EXPECT_EQ(s.VerifieTypeAppareil(), 0u);
     std::uint32_t numero = 0;

@@ -1,7 +1,6 @@
 #include "support/ConsoleFactice.h"
 #include "support/VueEnregistree.h"
 
-#include "device/RegistrePorts.h"
 #include "ui/core/appareils/TGestionMotPasseTir.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +25,7 @@ struct BancMotPasse {
     BancMotPasse()
     {
         dialogue.MiseEnRoute();
-        dialogue.SetNumeroPort(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF0"));
+        dialogue.SetNumeroPort(source.Registre().NumeroDe("/dev/ttyFICTIF0"));
     }
     void Tourne(int limite = 50)
     {
@@ -121,7 +120,7 @@ TEST(MotPasse, ASilentConsoleShowsTheAttemptsInTheStatusLine)
     b.prepare = [](ConsoleFactice& c) { c.Silencieuse = true; };
     b.dialogue.ButtonProgrammerClick("1234", "1234");
     const std::string debut = "Connexion à l'appareil Zentora - Port essayé : COM" +
-                              std::to_string(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF0")) +
+                              std::to_string(b.source.Registre().NumeroDe("/dev/ttyFICTIF0")) +
                               " (/dev/ttyFICTIF0)\nTentatives de connexion : ";
     b.dialogue.Tick();
     EXPECT_EQ(b.vue.controles[IdControle::StaticTextStatus].Texte, debut + "1");

@@ -2,7 +2,6 @@
 #include "support/SateliteFactice.h"
 #include "support/VueEnregistree.h"
 
-#include "device/RegistrePorts.h"
 #include "ui/core/appareils/TDlgProgrammeVoieSatelite.h"
 
 #include <gtest/gtest.h>
@@ -307,8 +306,8 @@ TEST(TableSatelite, ThePortPickedInTheSettingsIsTheOneProgrammed)
 {
     BancSatelite b;
     ConsoleFactice console(b.horloge);
-    const auto libelle = [](const std::string& c) {
-        return TConfPort::Libelle(RegistrePorts::Global().NumeroDe(c), c) + " : TOVAREX";
+    const auto libelle = [&b](const std::string& c) {
+        return TConfPort::Libelle(b.source.Registre().NumeroDe(c), c) + " : TOVAREX";
     };
     // The satellite on the bridge listed second, which a search alone never chooses.
     std::string cheminConsole = "/dev/ttyATELIER0", cheminSatelite = "/dev/ttyATELIER1";

@@ -1,6 +1,9 @@
 #include "support/Scripts.h"
+#include "support/VueEnregistree.h"
 
+#include "device/PortSysteme.h"
 #include "files/Configuration.h"
+#include "ui/core/appareils/TDlgTransferProg.h"
 #include "ui/core/principal/TMainForm.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +85,29 @@ public:
         Differe([this] { CadreFerme = Logique->FermetureDemandee(); });
     }
 
+    // What the logic asked the frame to show.
+    std::vector<std::string> Exports; // proposition | filter | suffix
+    std::vector<TFenetreEnfant*> Rafraichis;
+    std::vector<PreparationTransfert> Appareils;
+    int Selecteurs = 0;
+    std::vector<Action> CommandesCadre;
+    std::function<bool(TGestionRafale&)> Rafale = [](TGestionRafale&) { return false; };
+    std::function<bool(TDialogAjoutSatelite&)> Ajout = [](TDialogAjoutSatelite&) { return false; };
+    std::function<bool(TDialogSupressionSat&)> Suppression = [](TDialogSupressionSat&) { return false; };
+
+    std::string ChoisitExport(const std::string& proposition, const std::string& filtre, const std::string& suffixe) override
+    {
+        Exports.push_back(proposition + "|" + filtre + "|" + suffixe);
+        return Dialogue();
+    }
+    void RafraichitDocument(TFenetreEnfant& d) override { Rafraichis.push_back(&d); }
+    void MontreAppareil(const PreparationTransfert& p) override { Appareils.push_back(p); }
+    void MontreSelecteurPort(TConfPort&) override { ++Selecteurs; }
+    bool MontreRafale(TGestionRafale& r) override { return Rafale(r); }
+    bool MontreAjoutSatelite(TDialogAjoutSatelite& d) override { return Ajout(d); }
+    bool MontreSuppressionSatelite(TDialogSupressionSat& d) override { return Suppression(d); }
+    void CommandeCadre(Action a) override { CommandesCadre.push_back(a); }
+
 private:
     std::string Dialogue()
     {
@@ -99,6 +125,13 @@ private:
     }
     Messages& Msg;
     SonsScriptes Sonore;
+};
+
+// The ports a test plugs in: none at first.
+class PortsBranches : public SourcePorts {
+public:
+    std::vector<PortTrouve> ports;
+    std::optional<std::vector<PortTrouve>> Ports() override { return ports; }
 };
 
 class MainForm : public ::testing::Test {
@@ -122,8 +155,12 @@ protected:
 
     fs::path dossier;
     MessagesScriptes messages;
+    SonsScriptes sons;
+    PortsBranches ports;
+    HorlogeSysteme horloge;
+    RacineApplication racine{ports, horloge, NouveauPortSysteme, messages, sons, '.', "fr_FR.UTF-8"};
     CadreScripte cadre{messages};
-    TMainForm logique{cadre, messages};
+    TMainForm logique{cadre, racine};
 };
 
 const char* const Spectacle1 = "VersionFichier ; 3\nTypeAppareil ; Zentora\nTitreListeTir ; Finale\nNumeroSerie ; 1\n"
@@ -294,6 +331,192 @@ TEST_F(MainForm, TextsOfTheActionsSplitTheirHints)
         for (Action a : m.Items)
             items += a != SeparateurMenu;
     EXPECT_EQ(items, NbActions) << "every action is in exactly one menu";
+}
+
+// The firing password needs a serial port: without one the user is told
+// to plug the console in and no dialog opens; with ports, the dialog opens
+// on the one the user picked, in the window's language.
+TEST_F(MainForm, ThePasswordIsRefusedWithoutASerialPortAndOpensOnThePickedOne)
+{
+    const struct {
+        Langue langue;
+        const char* refus;
+    } cas[] = {
+        {Francais, " Il n'y a pas de port série sur votre ordinateur.\nVous devez connecter votre Zentora et l'allumer "
+                   "pour que le port série apparaisse."},
+        {Anglais, " No serial port on your system.\n you must plug your Zentora and power it on to identify the serial "
+                  "port"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.langue);
+        logique.SetLangue(c.langue);
+        messages.affiches.clear();
+        logique.Execute(Action::CodeSecret);
+        ASSERT_EQ(messages.affiches.size(), 1u);
+        EXPECT_EQ(messages.affiches[0].genre, GenreMessage::Erreur);
+        EXPECT_EQ(messages.Dernier(), c.refus);
+        EXPECT_TRUE(cadre.Appareils.empty());
+    }
+
+    ports.ports = {{"/dev/ttyFICTIF1", true}, {"/dev/ttyFICTIF2", true}};
+    ports.Choisit("/dev/ttyFICTIF2"); // in the port settings
+    logique.Execute(Action::CodeSecret);
+    ASSERT_EQ(cadre.Appareils.size(), 1u);
+    EXPECT_EQ(cadre.Appareils[0].Fenetre, FenetreAppareil::MotPasse);
+    EXPECT_EQ(cadre.Appareils[0].NumeroPort, ports.Registre().NumeroDe("/dev/ttyFICTIF2"));
+    EXPECT_EQ(cadre.Appareils[0].LaLangue, Anglais);
+    EXPECT_EQ(messages.affiches.size(), 1u);
+}
+
+// The upload opens only on a show without errors, set up with the show's
+// program, title and serial number; the dialog's logic takes them as the
+// command line's does.
+TEST_F(MainForm, TheTransferOpensOnACheckedShowWithItsProgramTitleAndSerialNumber)
+{
+    Ecrit(Chemin("finale.tir"), Spectacle1);
+    TFenetreEnfant* d = logique.OuvreFichier(Chemin("finale.tir"));
+    ASSERT_NE(d, nullptr);
+    d->NumeroSerieChange("400000001");
+    logique.Execute(Action::Transfert);
+    ASSERT_EQ(cadre.Appareils.size(), 1u) << messages.Dernier();
+    const PreparationTransfert& p = cadre.Appareils[0];
+    EXPECT_EQ(p.Fenetre, FenetreAppareil::Transfert);
+    EXPECT_EQ(p.Programme, &d->GetSpectacle().Programme);
+    EXPECT_EQ(p.NomProgramme, "Finale");
+    EXPECT_EQ(p.NumSerie, 400000001u);
+
+    VueEnregistree vue;
+    TDlgTransferProg dialogue(vue, racine.Acces());
+    p.Prepare(dialogue);
+    EXPECT_EQ(dialogue.GetModeTransfert(), ModeEnvoiProgramme);
+    EXPECT_EQ(dialogue.NomProgramme(), "Finale" + std::string(18, ' '));
+    ASSERT_NE(dialogue.Console(), nullptr);
+
+    // No show, nothing to upload.
+    cadre.FermeDocument(*d);
+    cadre.Pompe();
+    messages.affiches.clear();
+    logique.Execute(Action::Transfert);
+    EXPECT_EQ(cadre.Appareils.size(), 1u);
+    EXPECT_EQ(messages.Dernier(), "Il n'y a pas de programme de tir ouvert.\nLa programmation ne pourra pas être effectuée\n");
+}
+
+// Exports propose the show's file name with their own extension (the
+// caption while the show has none); a file that cannot be written is said.
+TEST_F(MainForm, ExportsProposeTheNeighbourFileAndSayWhatCouldNotBeWritten)
+{
+    TFenetreEnfant& nouveau = logique.FileNew();
+    EXPECT_EQ(TMainForm::NomVoisin(nouveau, ".pdf"), "NONAME1.pdf");
+    Ecrit(Chemin("feu.du.port.tir"), Spectacle1);
+    TFenetreEnfant* d = logique.OuvreFichier(Chemin("feu.du.port.tir"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(TMainForm::NomVoisin(*d, ".pdf"), Chemin("feu.du.port.pdf"));
+
+    cadre.ReponsesDialogue = {Chemin("sortie.csv")};
+    logique.Execute(Action::ExportCsv);
+    ASSERT_EQ(cadre.Exports.size(), 1u);
+    EXPECT_EQ(cadre.Exports[0], Chemin("feu.du.port.csv") + "|CSV (*.csv)|csv");
+    // The user's decimal mark is a point: the columns are split by commas.
+    EXPECT_EQ(Lit(Chemin("sortie.csv")).rfind("\xEF\xBB\xBFTir n\xC2\xB0,Voie N\xC2\xB0,", 0), 0u) << Lit(Chemin("sortie.csv"));
+    EXPECT_TRUE(messages.affiches.empty()) << messages.Dernier();
+
+    const std::string ailleurs = Chemin("absent/sortie.csv");
+    cadre.ReponsesDialogue = {ailleurs};
+    logique.Execute(Action::ExportCsv);
+    EXPECT_EQ(messages.Dernier(), "Le fichier \"" + ailleurs + "\" n'a pas pu être écrit.");
+    cadre.ReponsesDialogue = {};
+    logique.Execute(Action::ExportCsv);
+    EXPECT_EQ(messages.affiches.size(), 1u) << "a cancelled dialog writes nothing";
+}
+
+// A CSV table becomes a new document; a file that cannot be read, or read
+// as a table, opens nothing and says why.
+TEST_F(MainForm, ImportingACsvTableOpensANewDocumentOrSaysWhyNot)
+{
+    logique.SetLangue(Anglais);
+    cadre.ReponsesDialogue = {Chemin("absent.csv")};
+    logique.Execute(Action::ImportCsv);
+    EXPECT_EQ(messages.Dernier(), "The file \"" + Chemin("absent.csv") + "\" is not accessible.");
+    Ecrit(Chemin("sans.csv"), "Retard;Description\n1;a\n");
+    cadre.ReponsesDialogue = {Chemin("sans.csv")};
+    logique.Execute(Action::ImportCsv);
+    EXPECT_EQ(messages.affiches.size(), 2u);
+    EXPECT_TRUE(cadre.Ouverts.empty());
+
+    Ecrit(Chemin("table.csv"), "Channel;Type;Delay;Description\n0;Manual;0;Start\n5;Automatic;1.5;Shell\n");
+    cadre.ReponsesDialogue = {Chemin("table.csv")};
+    logique.Execute(Action::ImportCsv);
+    ASSERT_EQ(cadre.Ouverts.size(), 1u) << messages.Dernier();
+    EXPECT_EQ(cadre.Ouverts[0]->GetSpectacle().Programme.GetNbTirs(), 2u);
+    EXPECT_TRUE(cadre.Ouverts[0]->FichierModifie());
+    EXPECT_EQ(cadre.Rafraichis, (std::vector<TFenetreEnfant*>{cadre.Ouverts[0]}));
+}
+
+// The salvo dialog gets the window's language and the user's decimal mark;
+// what it confirms lands in the show, which the frame then shows.
+TEST_F(MainForm, TheSalvoIsShownWithTheUsersDecimalMarkAndLandsInTheShow)
+{
+    logique.Execute(Action::Rafale);
+    EXPECT_TRUE(cadre.Rafraichis.empty()) << "no document, nothing";
+    TFenetreEnfant& d = logique.FileNew();
+    std::string intervalle;
+    cadre.Rafale = [&](TGestionRafale& r) {
+        intervalle = r.Etat(TGestionRafale::Champ::TempsEntre2Tirs).Texte;
+        r.SetNbTirs(3);
+        return r.Valide(messages);
+    };
+    logique.Execute(Action::Rafale);
+    EXPECT_NE(intervalle.find('.'), std::string::npos) << intervalle;
+    EXPECT_EQ(intervalle.find(','), std::string::npos) << intervalle;
+    EXPECT_EQ(d.GetSpectacle().Programme.GetNbTirs(), 3u);
+    EXPECT_TRUE(d.FichierModifie());
+    EXPECT_EQ(cadre.Rafraichis, (std::vector<TFenetreEnfant*>{&d}));
+
+    cadre.Rafale = [](TGestionRafale& r) {
+        r.SetNbTirs(5);
+        return false;
+    };
+    logique.Execute(Action::Rafale);
+    EXPECT_EQ(d.GetSpectacle().Programme.GetNbTirs(), 3u) << "a cancelled salvo writes nothing";
+}
+
+// The satellites' table opens only for a show that has satellites, on
+// them; the search lists and the port settings need no show.
+TEST_F(MainForm, SatelliteAndPortDialogsOpenOnWhatTheyWorkOn)
+{
+    logique.Execute(Action::ListesSatelites);
+    logique.Execute(Action::ConfigurationPort);
+    ASSERT_EQ(cadre.Appareils.size(), 1u);
+    EXPECT_EQ(cadre.Appareils[0].Fenetre, FenetreAppareil::ListesRecherche);
+    EXPECT_EQ(cadre.Selecteurs, 1);
+
+    TFenetreEnfant& d = logique.FileNew();
+    logique.Execute(Action::ProgrammerSatelite);
+    EXPECT_EQ(cadre.Appareils.size(), 1u) << "no satellite, no table";
+    cadre.Ajout = [](TDialogAjoutSatelite& a) {
+        a.Nom = "Nord";
+        a.NumSerie = "400000123";
+        return true;
+    };
+    logique.Execute(Action::AjoutSatelite);
+    ASSERT_EQ(d.GetSpectacle().Satelites.Nombre(), 1u) << messages.Dernier();
+    logique.Execute(Action::ProgrammerSatelite);
+    ASSERT_EQ(cadre.Appareils.size(), 2u);
+    EXPECT_EQ(cadre.Appareils[1].Fenetre, FenetreAppareil::TableSatelite);
+    EXPECT_EQ(cadre.Appareils[1].Satelites, &d.GetSpectacle().Satelites);
+}
+
+// The frame's own commands go to it as they are.
+TEST_F(MainForm, WindowPrintingAndExitCommandsAreTheFrames)
+{
+    const std::vector<Action> cadreSeul{Action::ConfigImprimante, Action::Imprimer, Action::Apercu, Action::ExportPdf,
+                                        Action::Quitter, Action::Mosaique, Action::Cascade, Action::Reorganiser,
+                                        Action::APropos};
+    for (Action a : cadreSeul)
+        logique.Execute(a);
+    EXPECT_EQ(cadre.CommandesCadre, cadreSeul);
+    EXPECT_TRUE(cadre.Ouverts.empty());
+    EXPECT_TRUE(messages.affiches.empty());
 }
 
 TEST(MenusPrincipaux, SatelliteCommandsHaveAnAcceleratorOfTheirOwnInTheirMenu)

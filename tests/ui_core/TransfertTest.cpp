@@ -1,7 +1,6 @@
 #include "support/BancTransfert.h"
 #include "support/Programmes.h"
 
-#include "device/RegistrePorts.h"
 
 #include <algorithm>
 
@@ -358,20 +357,20 @@ TEST(Transfert, ASilentConsoleIsRetriedAndAnUnopenablePortSaysSo)
 // purge and one read time-out).
 TEST(Transfert, ASilentConsoleShowsTheAttemptsAndAfterTenSecondsTheHint)
 {
-    const std::string port = "COM" + std::to_string(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF0")) +
-                             " (/dev/ttyFICTIF0)";
     const struct {
         Langue langue;
         std::string port, compte, conseil;
     } cas[] = {
-        {Francais, "Port essayé : " + port, "Tentatives de connexion : ",
+        {Francais, "Port essayé : ", "Tentatives de connexion : ",
          "Pas de réponse depuis 10 s : vérifiez le câble, le port et que l'appareil est allumé."},
-        {Anglais, "Port tried: " + port, "Connection attempts: ",
+        {Anglais, "Port tried: ", "Connection attempts: ",
          "No answer for 10 s: check the cable, the port and that the device is on."},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.langue);
         Banc b(c.langue);
+        const std::string port = "COM" + std::to_string(b.source.Registre().NumeroDe("/dev/ttyFICTIF0")) +
+                                 " (/dev/ttyFICTIF0)";
         b.console->Silencieuse = true;
         b.dialogue->ButtonConnectionClick();
         const std::size_t avant = b.vue.lignes.size();
@@ -380,7 +379,7 @@ TEST(Transfert, ASilentConsoleShowsTheAttemptsAndAfterTenSecondsTheHint)
             EXPECT_EQ(b.vue.lignes.back(), c.compte + std::to_string(i));
             EXPECT_EQ(b.vue.lignes.size(), avant + (i < 5 ? 2 : 3)) << "attempt " << i;
         }
-        EXPECT_EQ(b.vue.lignes[avant], c.port);
+        EXPECT_EQ(b.vue.lignes[avant], c.port + port);
         EXPECT_EQ(std::count(b.vue.lignes.begin(), b.vue.lignes.end(), c.conseil), 1);
         EXPECT_EQ(b.vue.lignes[avant + 1], c.conseil);
         b.console->Silencieuse = false;
@@ -403,12 +402,11 @@ TEST(Transfert, ASilentConsoleShowsTheAttemptsAndAfterTenSecondsTheHint)
 TEST(Transfert, WithTwoBridgesThePortPickedIsTheOneUsed)
 {
     // The pick is the bridge listed second, which a search alone never chooses.
-    std::string autre = "/dev/ttyFICTIF0", choisi = "/dev/ttyFICTIF2";
-    if (TConfPort::Libelle(RegistrePorts::Global().NumeroDe(choisi), choisi) <
-        TConfPort::Libelle(RegistrePorts::Global().NumeroDe(autre), autre))
-        std::swap(autre, choisi);
+    const std::string autre = "/dev/ttyFICTIF0", choisi = "/dev/ttyFICTIF2";
     Banc b(Francais, ModeEnvoiProgramme, {{autre, true}, {choisi, true}});
-    const int numero = RegistrePorts::Global().NumeroDe(choisi);
+    const auto numeroDe = [&b](const std::string& c) { return b.source.Registre().NumeroDe(c); };
+    ASSERT_LT(TConfPort::Libelle(numeroDe(autre), autre), TConfPort::Libelle(numeroDe(choisi), choisi));
+    const int numero = numeroDe(choisi);
     b.source.Choisit(choisi); // the main window's port settings
     b.dialogue->Tick();
     EXPECT_EQ(b.dialogue->SelecteurPort().GetNumeroPortChoisi(), numero);
@@ -422,11 +420,11 @@ TEST(Transfert, WithTwoBridgesThePortPickedIsTheOneUsed)
     EXPECT_TRUE(apparus.empty()) << "named once, at the search that found them";
     EXPECT_TRUE(b.vue.ContientDansLOrdre(
         {"Appareils branchés en même temps : " +
-         std::min(TConfPort::Libelle(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF3"), "/dev/ttyFICTIF3"),
-                  TConfPort::Libelle(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF4"), "/dev/ttyFICTIF4")) +
+         std::min(TConfPort::Libelle(numeroDe("/dev/ttyFICTIF3"), "/dev/ttyFICTIF3"),
+                  TConfPort::Libelle(numeroDe("/dev/ttyFICTIF4"), "/dev/ttyFICTIF4")) +
          " : TOVAREX, " +
-         std::max(TConfPort::Libelle(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF3"), "/dev/ttyFICTIF3"),
-                  TConfPort::Libelle(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF4"), "/dev/ttyFICTIF4")) +
+         std::max(TConfPort::Libelle(numeroDe("/dev/ttyFICTIF3"), "/dev/ttyFICTIF3"),
+                  TConfPort::Libelle(numeroDe("/dev/ttyFICTIF4"), "/dev/ttyFICTIF4")) +
          " : TOVAREX. Le port choisi est " + libelle + " : TOVAREX."}));
     EXPECT_TRUE(b.vue.controles[IdControle::ButtonConnection].Actif);
     b.JusquAuChoix();
@@ -442,8 +440,8 @@ TEST(Transfert, WithTwoBridgesThePortPickedIsTheOneUsed)
 TEST(Transfert, AttemptsFollowTheBridgePluggedBackUnderAnotherPath)
 {
     const std::string pont = "/dev/ttyFICTIF0", autre = "/dev/ttyAUTRE", retour = "/dev/ttyFICTIF7";
-    const auto numero = [](const std::string& c) { return RegistrePorts::Global().NumeroDe(c); };
     Banc b(Francais, ModeEnvoiProgramme, {{pont, true}, {autre, true}});
+    const auto numero = [&b](const std::string& c) { return b.source.Registre().NumeroDe(c); };
     b.source.Choisit(pont);
     b.dialogue->Tick();
     b.console->Silencieuse = true;

@@ -27,7 +27,7 @@ using Pont = SourcePortUnique;
 TEST_F(Application, FiringPasswordFromTheMainWindow)
 {
     Simulateur sim({"console"});
-    setenv("ZENTORA_PORTS", (sim.CheminEsclave() + "=bridge").c_str(), 1);
+    ports.Branche(sim.CheminEsclave());
     fenetre->SelecteurPort().RecherchePorts();
     bool vu = false;
     QuandModal<DialogueMotPasse>([&](DialogueMotPasse& d) {
@@ -49,7 +49,6 @@ TEST_F(Application, FiringPasswordFromTheMainWindow)
     const auto m = sim.Memoires();
     ASSERT_GT(m.size(), 0x3004u);
     EXPECT_EQ(m[0x3002] | m[0x3003] << 8, 735);
-    unsetenv("ZENTORA_PORTS");
 }
 
 TEST(AppareilsQt, ChannelTableWrittenFromTheDialog)

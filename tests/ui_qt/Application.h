@@ -2,6 +2,10 @@
 
 #include "support/Scripts.h"
 
+#include "device/Horloge.h"
+#include "device/PortSysteme.h"
+#include "device/SourcePorts.h"
+#include "ui/core/principal/RacineApplication.h"
 #include "ui/qt/document/DialoguesFichier.h"
 #include "ui/qt/document/FenetreDocument.h"
 #include "ui/qt/principal/FenetrePrincipale.h"
@@ -12,6 +16,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QDir>
+#include <QLocale>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -77,6 +82,25 @@ private:
     }
 };
 
+// The serial ports a test plugs in: none at first.
+class PortsBranches : public Zent::SourcePorts {
+public:
+    std::vector<Zent::PortTrouve> ports;
+    std::optional<std::vector<Zent::PortTrouve>> Ports() override { return ports; }
+    void Branche(const std::string& chemin, bool pont = true) { ports.push_back({chemin, pont}); }
+};
+
+// What main() hands the windows, for a test: its own ports, scripted boxes
+// and sounds, the real clock and serial ports.
+struct RacineTest {
+    PortsBranches ports;
+    Zent::HorlogeSysteme horloge;
+    MessagesScriptes messages;
+    SonsScriptes sons;
+    Zent::RacineApplication racine{ports, horloge, Zent::NouveauPortSysteme, messages, sons, ',',
+                                   QLocale::system().name().toStdString()};
+};
+
 // The main window with scripted boxes and file dialogs, a configuration file
 // in a temporary folder, and helpers that act as a user does.
 class Application : public ::testing::Test {
@@ -84,7 +108,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dossier.isValid());
-        fenetre = std::make_unique<Zent::FenetrePrincipale>(messages, sons, dialogues, ',');
+        fenetre = std::make_unique<Zent::FenetrePrincipale>(monde.racine, dialogues);
         fenetre->SetFichierConfiguration(Chemin("ZentoraV1.CFG").toStdString());
         fenetre->SetVersion(QStringLiteral("3.6.7.68"));
         fenetre->show();
@@ -150,8 +174,10 @@ protected:
     QString Cellule(int col, int lig) { return Zent::VersQt(Table().Table().Cellule(col, lig)); }
 
     QTemporaryDir dossier;
-    MessagesScriptes messages;
-    SonsScriptes sons;
+    RacineTest monde;
+    PortsBranches& ports = monde.ports;
+    MessagesScriptes& messages = monde.messages;
+    SonsScriptes& sons = monde.sons;
     DialoguesScriptes dialogues;
     std::unique_ptr<Zent::FenetrePrincipale> fenetre;
 };

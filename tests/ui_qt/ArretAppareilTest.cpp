@@ -6,7 +6,6 @@
 #include "support/ConsoleFactice.h"
 #include "support/SateliteFactice.h"
 
-#include "device/RegistrePorts.h"
 #include "ui/qt/appareils/DialogueMotPasse.h"
 #include "ui/qt/appareils/DialogueTableSatelite.h"
 #include "ui/qt/appareils/DialogueTransfert.h"
@@ -396,7 +395,7 @@ TEST(ArretAppareil, QuittingTheApplicationDuringAPasswordWrite)
     BancQt<DialogueMotPasse> b(3, [](DialogueMotPasse&) { QCoreApplication::exit(0); });
     ConsoleFactice console(b.horloge);
     b.appareil = &console;
-    b.dialogue->Logique().SetNumeroPort(RegistrePorts::Global().NumeroDe("/dev/ttyFICTIF0"));
+    b.dialogue->Logique().SetNumeroPort(b.source.Registre().NumeroDe("/dev/ttyFICTIF0"));
     QTimer::singleShot(0, [&] {
         b.dialogue->Saisie1()->setText("0735");
         b.dialogue->Saisie2()->setText("0735");

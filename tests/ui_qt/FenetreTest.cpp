@@ -292,11 +292,11 @@ TEST_F(Application, ScreenshotsAndStartUpTimes)
     QDir().mkpath(Captures());
     QElapsedTimer chrono;
     chrono.start();
-    MessagesScriptes m;
-    SonsScriptes s;
+    RacineTest autreMonde;
+    MessagesScriptes& m = autreMonde.messages;
     DialoguesScriptes d;
     {
-        FenetrePrincipale autre(m, s, d, ',');
+        FenetrePrincipale autre(autreMonde.racine, d);
         autre.show();
         QApplication::processEvents();
         const auto demarrage = chrono.elapsed();

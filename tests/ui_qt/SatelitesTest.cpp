@@ -148,13 +148,10 @@ TEST_F(Application, SatellitesThroughTheWidgets)
 
 TEST_F(Application, PortConfigurationDialog)
 {
-    // Ports given by the environment are listed while their file exists.
+    // A plain serial port and the maker's bridge.
     const QString simple = Chemin("pts97"), pont = Chemin("pts98");
-    for (const QString& c : {simple, pont}) {
-        QFile f(c);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    setenv("ZENTORA_PORTS", (simple + ":" + pont + "=bridge").toLocal8Bit().constData(), 1);
+    ports.Branche(simple.toStdString(), false);
+    ports.Branche(pont.toStdString());
     QString coche, choisi;
     QuandModal<DialoguePort>([&coche, &choisi, &simple](DialoguePort& d) {
         EXPECT_GE(d.width(), LargeurTitre(d)) << d.windowTitle().toStdString();
@@ -169,7 +166,6 @@ TEST_F(Application, PortConfigurationDialog)
         d.BoutonValider()->click();
     });
     fenetre->Commande(Action::ConfigurationPort)->trigger();
-    unsetenv("ZENTORA_PORTS");
     EXPECT_TRUE(coche.endsWith("(" + pont + ") : TOVAREX")) << coche.toStdString();
     ASSERT_FALSE(choisi.isEmpty());
     EXPECT_EQ(fenetre->SelecteurPort().GetNumeroPortChoisi(), TConfPort::NumeroPortDeTexte(choisi.toStdString()));
@@ -182,11 +178,8 @@ TEST_F(Application, PortConfigurationDialog)
 TEST_F(Application, ASecondBridgePickedStaysPicked)
 {
     const QString un = Chemin("pont1"), deux = Chemin("pont2");
-    for (const QString& c : {un, deux}) {
-        QFile f(c);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    setenv("ZENTORA_PORTS", (un + "=bridge:" + deux + "=bridge").toLocal8Bit().constData(), 1);
+    ports.Branche(un.toStdString());
+    ports.Branche(deux.toStdString());
     QString choisi, cocheEnsuite;
     QuandModal<DialoguePort>([&choisi](DialoguePort& d) {
         // The bridge not preselected.
@@ -204,7 +197,6 @@ TEST_F(Application, ASecondBridgePickedStaysPicked)
         d.BoutonValider()->click();
     });
     fenetre->Commande(Action::ConfigurationPort)->trigger();
-    unsetenv("ZENTORA_PORTS");
     ASSERT_TRUE(choisi.endsWith(QStringLiteral(" : TOVAREX"))) << choisi.toStdString();
     EXPECT_EQ(cocheEnsuite, choisi);
     EXPECT_EQ(fenetre->SelecteurPort().GetNumeroPortChoisi(), TConfPort::NumeroPortDeTexte(choisi.toStdString()));

@@ -28,7 +28,7 @@ TEST_F(Application, UploadFromTheEditorThroughTheTransferDialog)
 {
     Simulateur sim({"console", "--serial", "1234", "--slot", "1=Ancien"});
     ASSERT_FALSE(sim.CheminEsclave().empty());
-    setenv("ZENTORA_PORTS", (sim.CheminEsclave() + "=bridge").c_str(), 1);
+    ports.Branche(sim.CheminEsclave());
     ASSERT_NE(fenetre->OuvreFichier(Exemple), nullptr);
     bool vu = false;
     QuandModal<DialogueTransfert>([&](DialogueTransfert& d) {
@@ -60,7 +60,6 @@ TEST_F(Application, UploadFromTheEditorThroughTheTransferDialog)
     EXPECT_TRUE(vu);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Emplacement(sim.Memoires(), 2), ImageAttendue(Exemple.toStdString()));
-    unsetenv("ZENTORA_PORTS");
 }
 
 // A silent console: each attempt blocks the worker for about two seconds,

@@ -31,7 +31,7 @@ int VerbePassword(const std::vector<std::string>& arguments)
     TGestionMotPasseTir dialogue(vue, AccesPorts{source, horloge, NouveauPortSysteme});
     dialogue.MiseEnRoute();
     dialogue.SetLangue(langue);
-    dialogue.SetNumeroPort(RegistrePorts::Global().NumeroDe(*chemin));
+    dialogue.SetNumeroPort(source.Registre().NumeroDe(*chemin));
     const std::string code = o.Positionnels[0];
     vue.Commence();
     const GardeSignaux signaux(langue);

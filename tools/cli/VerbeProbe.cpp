@@ -52,13 +52,14 @@ CodeRetour Connexion(Appareil& appareil)
     return code;
 }
 
-int SondeConsole(int numero, Langue langue)
+int SondeConsole(const RegistrePorts& registre, int numero, Langue langue)
 {
     const auto Echec = [langue](CodeRetour c, Etape e) { return ZentCli::ErreurAppareil(c, e, langue); };
     HorlogeSysteme horloge;
     CQ52 programme;
     programme.SetNumeroPort(numero);
     ConsoleZent console(programme, NouveauPortSysteme(), horloge);
+    console.Lien().SetRegistre(registre);
     console.Lien().SetNumeroPort(numero);
     const auto interrompu = [&](Etape e) { return ZentCli::SignalRecu() != 0 ? Interruption(console.Lien(), e, langue) : 0; };
     if (CodeRetour c = Connexion(console); c != 0) {
@@ -100,12 +101,13 @@ int SondeConsole(int numero, Langue langue)
     return 0;
 }
 
-int SondeSatelite(int numero, Langue langue)
+int SondeSatelite(const RegistrePorts& registre, int numero, Langue langue)
 {
     const auto Echec = [langue](CodeRetour c, Etape e) { return ZentCli::ErreurAppareil(c, e, langue); };
     HorlogeSysteme horloge;
     Sate::CQ31 donnees("sonde", 0, Sate::SoixantaineAucune);
     SateliteHalvex satelite(donnees, NouveauPortSysteme(), horloge);
+    satelite.Lien().SetRegistre(registre);
     satelite.Lien().SetNumeroPort(numero);
     const auto interrompu = [&](Etape e) { return ZentCli::SignalRecu() != 0 ? Interruption(satelite.Lien(), e, langue) : 0; };
     if (CodeRetour c = Connexion(satelite); c != 0) {
@@ -151,7 +153,8 @@ int ZentCli::VerbeProbe(const std::vector<std::string>& arguments)
     const auto chemin = o.Valeur("--port");
     if (!o.Valide || !chemin)
         return Usage();
-    const int numero = RegistrePorts::Global().NumeroDe(*chemin);
+    RegistrePorts registre;
+    const int numero = registre.NumeroDe(*chemin);
     const ZentCli::GardeSignaux signaux(langue);
-    return o.A("--satellite") ? SondeSatelite(numero, langue) : SondeConsole(numero, langue);
+    return o.A("--satellite") ? SondeSatelite(registre, numero, langue) : SondeConsole(registre, numero, langue);
 }

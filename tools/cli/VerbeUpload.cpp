@@ -14,6 +14,7 @@
 #include "device/PortSysteme.h"
 #include "files/Verification.h"
 #include "model/texte/Cp1252.h"
+#include "ui/core/appareils/PreparationTransfert.h"
 #include "ui/core/appareils/TDlgTransferProg.h"
 
 #include <charconv>
@@ -68,11 +69,7 @@ int Envoie(FeuLu& lu, const Reglages& r)
     VueTerminal vue(r.Oui);
     TDlgTransferProg dialogue(vue, AccesPorts{source, horloge, NouveauPortSysteme});
     dialogue.MiseEnRoute();
-    dialogue.SetLangue(lu.Langue);
-    dialogue.SetModeTransfert(ModeEnvoiProgramme);
-    dialogue.SetConsole(&lu.Spectacle.Programme);
-    dialogue.SetNomProgramme(lu.Spectacle.Titre);
-    dialogue.SetNumSerieEnregistre(TDlgTransferProg::NumSerieDeTexte(lu.Spectacle.NumeroSerie));
+    PreparationTransfert::Envoi(lu.Spectacle, lu.Langue).Prepare(dialogue);
     vue.Commence();
     const GardeSignaux signaux(lu.Langue);
     return SortieTransfert(ConduitTransfert(dialogue, vue, r.Delai, r.Emplacement), lu.Langue);

@@ -1,7 +1,5 @@
 #include "ui/core/appareils/MachineAppareil.h"
 
-#include "device/RegistrePorts.h"
-
 #include <algorithm>
 
 namespace Zent {
@@ -110,7 +108,7 @@ bool MachineAppareil::EssaieConnexion(Liaison& lien, const TexteBilingue& connec
 bool MachineAppareil::TenteConnexion(Liaison& lien)
 {
     const std::int32_t numero = lien.GetNumeroPort();
-    const std::string port = TConfPort::Libelle(numero, RegistrePorts::Global().CheminDe(numero));
+    const std::string port = TConfPort::Libelle(numero, lien.CheminPort());
     // A series is the attempts of ticks that follow each other; a silent
     // device otherwise looks like a dialog that stopped trying.
     if (NbTentatives == 0 || TickTentative + 1 != NumeroTick) {
@@ -176,7 +174,7 @@ void MachineAppareil::SuitPontBranche(Liaison& lien, TConfPort& selecteur)
     if (!present && !PartiSignale && NbTentatives > 0) {
         PartiSignale = true;
         const std::int32_t numero = lien.GetNumeroPort();
-        Ligne(Formate(T(TexteConnexion::PortParti), {TConfPort::Libelle(numero, RegistrePorts::Global().CheminDe(numero))}));
+        Ligne(Formate(T(TexteConnexion::PortParti), {TConfPort::Libelle(numero, lien.CheminPort())}));
         LigneCompte = false; // the count goes on below
     }
     if (selecteur.IndexPortChoisi() < 0)

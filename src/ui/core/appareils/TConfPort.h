@@ -20,10 +20,8 @@ inline constexpr const char* MarqueFabricant = "TOVAREX";
 // several appear at once the choice stays and they are listed.
 class TConfPort {
 public:
-    explicit TConfPort(SourcePorts& source, RegistrePorts& registre = RegistrePorts::Global())
-        : Source(source), Registre(registre)
-    {
-    }
+    explicit TConfPort(SourcePorts& source) : TConfPort(source, source.Registre()) {}
+    TConfPort(SourcePorts& source, RegistrePorts& registre) : Source(source), Registre(registre) {}
 
     bool RecherchePorts();
     std::int32_t GetNumeroPortChoisi();

@@ -202,6 +202,7 @@ void TDlgProgrammeVoieSatelite::ButtonProgrammerSateliteClick()
         Appareil.reset();
         Choisi = trouve;
         Appareil = std::make_unique<SateliteHalvex>(*Choisi, Acces.NouveauPort(), Acces.LHorloge);
+        Appareil->Lien().SetRegistre(Acces.Source.Registre());
     }
     Autorise(IdControle::ButtonProgrammerSatelite, false);
     Autorise(IdControle::ComboBoxListeSatelite, false);

@@ -55,8 +55,10 @@ void TDlgTransferProg::SetConsole(CQ52* console)
 {
     LaConsole.reset();
     Programme = console;
-    if (Programme)
+    if (Programme) {
         LaConsole = std::make_unique<ConsoleZent>(*Programme, Acces.NouveauPort(), Acces.LHorloge);
+        LaConsole->Lien().SetRegistre(Acces.Source.Registre());
+    }
 }
 
 void TDlgTransferProg::SetNomProgramme(const std::string& nom)

@@ -132,6 +132,7 @@ void TGestionMotPasseTir::ButtonProgrammerClick(const std::string& saisie1, cons
     NbEchecs = 0;
     Programme = std::make_unique<CQ52>();
     Console = std::make_unique<ConsoleZent>(*Programme, Acces.NouveauPort(), Acces.LHorloge);
+    Console->Lien().SetRegistre(Acces.Source.Registre());
     Console->Lien().SetNumeroPort(NumeroPort);
     Console->Lien().OuvrePort();
     OublieFin();

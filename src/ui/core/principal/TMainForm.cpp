@@ -174,7 +174,10 @@ const std::array<const char*, 2>& TMainForm::NomsLangues()
     return noms;
 }
 
-TMainForm::TMainForm(CadrePrincipal& cadre, Messages& messages) : Cadre(cadre), Msg(messages) {}
+TMainForm::TMainForm(CadrePrincipal& cadre, RacineApplication& racine)
+    : Cadre(cadre), Racine(racine), Msg(racine.Msg), Selecteur(racine.Ports)
+{
+}
 
 void TMainForm::SetLangue(Langue langue)
 {

@@ -2,7 +2,13 @@
 
 #include "ui/core/Dialogue.h"
 #include "model/texte/Textes.h"
+#include "ui/core/appareils/PreparationTransfert.h"
+#include "ui/core/appareils/TConfPort.h"
+#include "ui/core/dialogues/TDialogAjoutSatelite.h"
+#include "ui/core/dialogues/TDialogSupressionSat.h"
+#include "ui/core/dialogues/TGestionRafale.h"
 #include "ui/core/document/TFenetreEnfant.h"
+#include "ui/core/principal/RacineApplication.h"
 
 #include <array>
 #include <cstddef>
@@ -66,18 +72,37 @@ public:
     virtual std::string ChoisitOuverture(const std::string& filtres) = 0;
     virtual std::string ChoisitEnregistrement(const std::string& proposition, const std::string& filtres) = 0;
 
+    // The save dialog of an export (a path's bytes, empty when cancelled):
+    // it asks itself before replacing a file.
+    virtual std::string ChoisitExport(const std::string& proposition, const std::string& filtre,
+                                      const std::string& suffixe) = 0;
+
     // Runs after the current event has been handled (a posted message).
     virtual void Differe(std::function<void()> travail) = 0;
     // Asks the frame to close again (the next step of an exit).
     virtual void FermeCadre() = 0;
+
+    // The document's views again, after a command changed it.
+    virtual void RafraichitDocument(TFenetreEnfant& document) = 0;
+    // Modal dialogs: the frame shows them over the logic it is given; true
+    // when they closed confirmed.
+    virtual void MontreAppareil(const PreparationTransfert& preparation) = 0;
+    virtual void MontreSelecteurPort(TConfPort& selecteur) = 0;
+    virtual bool MontreRafale(TGestionRafale& rafale) = 0;
+    virtual bool MontreAjoutSatelite(TDialogAjoutSatelite& dialogue) = 0;
+    virtual bool MontreSuppressionSatelite(TDialogSupressionSat& dialogue) = 0;
+    // What only the frame does: arranging its windows, the printer and its
+    // reports, the about box, closing.
+    virtual void CommandeCadre(Action action) = 0;
 };
 
-// The main window's rules (TMainForm): command states, New, Open, Save,
-// Save as, Close, the exit protocol, NONAME naming, the language and its
+// The main window's rules (TMainForm): command states, every command run
+// (New, Open, Save, Save as, Close, the exit protocol, the device dialogs'
+// set-up, CSV, salvos, satellites), NONAME naming, the language and its
 // configuration file, and the texts of every menu, action and hint.
 class TMainForm : public HoteDocument {
 public:
-    TMainForm(CadrePrincipal& cadre, Messages& messages);
+    TMainForm(CadrePrincipal& cadre, RacineApplication& racine);
 
     static TexteAction Texte(Action action, Langue langue);
     static const std::vector<MenuPrincipal>& Menus();
@@ -94,6 +119,14 @@ public:
 
     // States at construction and after the last document closed.
     void EtatSansDocument();
+
+    // Runs a command of a menu, a tool bar button or a key.
+    void Execute(Action action);
+    // The application's port selector.
+    TConfPort& SelecteurPort() { return Selecteur; }
+    // The document's file name with another extension (its caption when
+    // unsaved), as file system bytes: what an export proposes.
+    static std::string NomVoisin(const TFenetreEnfant& document, const std::string& extension);
 
     TFenetreEnfant& FileNew();
     void FileOpen();
@@ -120,9 +153,20 @@ private:
     TFenetreEnfant& NouvelleFenetre(const std::string& caption);
     void TraiteFermeture(TFenetreEnfant* document, ReponseFermeture reponse);
     bool EstOuvert(const TFenetreEnfant* document) const;
+    // A command on the current document, whose views follow; nothing
+    // without one.
+    void SurDocument(const std::function<void(TFenetreEnfant&)>& commande);
+    void Rafale(TFenetreEnfant& document);
+    void AjoutSatelite(TFenetreEnfant& document);
+    void SuppressionSatelite(TFenetreEnfant& document);
+    void MotPasseTir();
+    void ExporteCsv();
+    void ImporteCsv();
 
     CadrePrincipal& Cadre;
+    RacineApplication& Racine;
     Messages& Msg;
+    TConfPort Selecteur;
     Langue LangueCourante = Francais;
     std::string FichierConfiguration;
     bool EnFermeture = false;

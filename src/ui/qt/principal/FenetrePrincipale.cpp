@@ -1,16 +1,9 @@
 #include "ui/qt/principal/FenetrePrincipale.h"
 
-#include "files/Configuration.h"
-#include "ui/core/appareils/PorteTransfert.h"
-#include "ui/qt/appareils/DialogueListeRecherche.h"
-#include "files/EcritureSure.h"
-#include "files/ListeFichier.h"
+#include "ui/qt/appareils/OuvertureAppareil.h"
 #include "ui/qt/CanvasQt.h"
 #include "ui/qt/dialogues/DialogueChoixImpression.h"
-#include "ui/qt/appareils/DialogueMotPasse.h"
 #include "ui/qt/dialogues/DialogueRafale.h"
-#include "ui/qt/appareils/DialogueTableSatelite.h"
-#include "ui/qt/appareils/DialogueTransfert.h"
 #include "ui/qt/principal/BoiteAPropos.h"
 #include "ui/qt/dialogues/DialogueListe.h"
 #include "ui/qt/document/DialoguesFichier.h"
@@ -33,7 +26,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -44,10 +36,9 @@
 
 namespace Zent {
 
-FenetrePrincipale::FenetrePrincipale(Messages& messages, Sons& sons, DialoguesFichier& dialogues, char separateur)
-    : Msg(messages), Sonore(sons), Dialogues(dialogues), Separateur(separateur), Regles(*this, messages),
-      Mdi(new QMdiArea(this)), Selecteur(std::make_unique<TConfPort>(Source)),
-      Imprimante(std::make_unique<QPrinter>(QPrinter::HighResolution))
+FenetrePrincipale::FenetrePrincipale(RacineApplication& racine, DialoguesFichier& dialogues)
+    : Racine(racine), Msg(racine.Msg), Sonore(racine.Sonore), Dialogues(dialogues), Regles(*this, racine),
+      Mdi(new QMdiArea(this)), Imprimante(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zentora-suite.svg")));
     setObjectName(QStringLiteral("MainForm"));
@@ -120,67 +111,8 @@ void FenetrePrincipale::CreeActions()
     // Both usual keys on every desktop, whatever the platform theme says.
     a(Action::Fermer)->setShortcuts({QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(QStringLiteral("Ctrl+F4"))});
 
-    connect(a(Action::Nouveau), &QAction::triggered, this, [this] { FileNew(); });
-    connect(a(Action::Ouvrir), &QAction::triggered, this, [this] { Regles.FileOpen(); });
-    connect(a(Action::Enregistrer), &QAction::triggered, this, [this] { Regles.FileSave(); });
-    connect(a(Action::EnregistrerSous), &QAction::triggered, this, [this] { Regles.FileSaveAs(); });
-    connect(a(Action::Fermer), &QAction::triggered, this, [this] { Regles.FileFermerItemClick(); });
-    connect(a(Action::Quitter), &QAction::triggered, this, &QWidget::close);
-    connect(a(Action::Annuler), &QAction::triggered, this, [this] { SurDocument([](FenetreDocument& d) { d.Document().Annuler(); }); });
-    connect(a(Action::Refaire), &QAction::triggered, this, [this] { SurDocument([](FenetreDocument& d) { d.Document().Refaire(); }); });
-    connect(a(Action::SupprimerTir), &QAction::triggered, this,
-            [this] { SurDocument([](FenetreDocument& d) { d.Document().SupprimeTir(); }); });
-    connect(a(Action::InsererTir), &QAction::triggered, this,
-            [this] { SurDocument([](FenetreDocument& d) { d.Document().InsereTir(); }); });
-    connect(a(Action::Verification), &QAction::triggered, this,
-            [this] { SurDocument([](FenetreDocument& d) { d.Document().AfficheVerification(); }); });
-    connect(a(Action::Transfert), &QAction::triggered, this, [this] {
-        FenetreDocument* d = DocumentActif();
-        if (PorteTransfert(d ? &d->Document() : nullptr, Msg, Sonore, GetLangue()))
-            TransfertProgramme(d->Document());
-    });
-    connect(a(Action::AjoutSatelite), &QAction::triggered, this, &FenetrePrincipale::AjoutSatelite);
-    connect(a(Action::SuppressionSatelite), &QAction::triggered, this, &FenetrePrincipale::SuppressionSatelite);
-    connect(a(Action::ConfigurationPort), &QAction::triggered, this, [this] {
-        Selecteur->SetLangue(GetLangue());
-        DialoguePort dialogue(*Selecteur, Msg, this);
-        dialogue.Montre();
-    });
-    connect(a(Action::CodeSecret), &QAction::triggered, this, &FenetrePrincipale::MotPasseTir);
-    connect(a(Action::ProgrammerSatelite), &QAction::triggered, this, [this] {
-        if (FenetreDocument* d = DocumentActif(); d && !d->Document().GetSpectacle().Satelites.EstVide())
-            TableSatelite(d->Document());
-    });
-    connect(a(Action::ListesSatelites), &QAction::triggered, this, [this] {
-        DialogueListeRecherche dialogue(Msg, Sonore, Dialogues, Source, this);
-        dialogue.Logique().SetLangue(GetLangue());
-        dialogue.exec();
-    });
-    connect(a(Action::Rafale), &QAction::triggered, this, [this] {
-        SurDocument([this](FenetreDocument& d) {
-            TGestionRafale rafale;
-            rafale.SetLangue(GetLangue());
-            rafale.SetSeparateur(Separateur);
-            d.Document().Rafale(rafale, [&] {
-                DialogueRafale dialogue(rafale, Msg, Sonore, Separateur, this);
-                return dialogue.exec() == QDialog::Accepted;
-            });
-            d.Rafraichit();
-        });
-    });
-    connect(a(Action::Imprimer), &QAction::triggered, this, &FenetrePrincipale::Imprime);
-    connect(a(Action::Apercu), &QAction::triggered, this, &FenetrePrincipale::Apercu);
-    connect(a(Action::ExportPdf), &QAction::triggered, this, &FenetrePrincipale::ExportePdf);
-    connect(a(Action::ExportCsv), &QAction::triggered, this, &FenetrePrincipale::ExporteCsv);
-    connect(a(Action::ImportCsv), &QAction::triggered, this, &FenetrePrincipale::ImporteCsv);
-    connect(a(Action::ConfigImprimante), &QAction::triggered, this, [this] {
-        QPageSetupDialog dialogue(Imprimante.get(), this);
-        dialogue.exec();
-    });
-    connect(a(Action::Mosaique), &QAction::triggered, Mdi, &QMdiArea::tileSubWindows);
-    connect(a(Action::Cascade), &QAction::triggered, Mdi, &QMdiArea::cascadeSubWindows);
-    connect(a(Action::Reorganiser), &QAction::triggered, this, &FenetrePrincipale::Reorganise);
-    connect(a(Action::APropos), &QAction::triggered, this, &FenetrePrincipale::APropos);
+    for (std::size_t i = 0; i < Actions.size(); ++i)
+        connect(Actions[i], &QAction::triggered, this, [this, i] { Regles.Execute(static_cast<Action>(i)); });
 
     for (const MenuPrincipal& m : TMainForm::Menus()) {
         QMenu* menu = menuBar()->addMenu(QString());
@@ -295,17 +227,9 @@ FenetreDocument* FenetrePrincipale::FenetreDe(const TFenetreEnfant& document) co
     return s ? s->Document() : nullptr;
 }
 
-void FenetrePrincipale::SurDocument(const std::function<void(FenetreDocument&)>& commande)
-{
-    if (FenetreDocument* d = DocumentActif()) {
-        commande(*d);
-        d->Rafraichit();
-    }
-}
-
 TFenetreEnfant& FenetrePrincipale::CreeDocument(const std::string& caption)
 {
-    auto* document = new FenetreDocument(Msg, Sonore, Separateur, &Regles);
+    auto* document = new FenetreDocument(Msg, Sonore, Racine.SeparateurDecimal, &Regles);
     document->setWindowTitle(VersQt(caption));
     auto* sous = new SousFenetreDocument(document);
     Mdi->addSubWindow(sous);
@@ -357,6 +281,14 @@ std::string FenetrePrincipale::ChoisitEnregistrement(const std::string& proposit
     return QFile::encodeName(choisi).toStdString();
 }
 
+std::string FenetrePrincipale::ChoisitExport(const std::string& proposition, const std::string& filtre,
+                                             const std::string& suffixe)
+{
+    const QString choisi = Dialogues.Enregistrer(this, {QFile::decodeName(QByteArray::fromStdString(proposition)),
+                                                        QString::fromStdString(filtre), QString::fromStdString(suffixe)});
+    return QFile::encodeName(choisi).toStdString();
+}
+
 void FenetrePrincipale::Differe(std::function<void()> travail)
 {
     QTimer::singleShot(0, this, std::move(travail));
@@ -396,71 +328,59 @@ void FenetrePrincipale::AfficheListeVerification(TFenetreEnfant& document)
     dialogue->exec();
 }
 
-void FenetrePrincipale::AjoutSatelite()
+void FenetrePrincipale::RafraichitDocument(TFenetreEnfant& document)
 {
-    SurDocument([this](FenetreDocument& fenetre) {
-        fenetre.Document().ValidationSaisies();
-        TDialogAjoutSatelite logique(Msg, Sonore);
-        logique.SetLangue(GetLangue());
-        DialogueAjoutSatelite dialogue(this);
-        FluxAjoutSatelite(fenetre.Document(), logique, dialogue, Msg, Sonore);
-    });
+    if (FenetreDocument* d = FenetreDe(document))
+        d->Rafraichit();
 }
 
-void FenetrePrincipale::SuppressionSatelite()
+void FenetrePrincipale::MontreAppareil(const PreparationTransfert& preparation)
 {
-    SurDocument([this](FenetreDocument& fenetre) {
-        fenetre.Document().ValidationSaisies();
-        TDialogSupressionSat logique;
-        logique.SetLangue(GetLangue());
-        FluxSuppressionSatelite(fenetre.Document(), logique, [this](TDialogSupressionSat& l) {
-            DialogueSuppressionSat dialogue(l, this);
-            return dialogue.exec() == QDialog::Accepted;
-        });
-    });
+    OuvreAppareil(preparation, Racine, Dialogues, this);
 }
 
-void FenetrePrincipale::TransfertProgramme(TFenetreEnfant& document)
+void FenetrePrincipale::MontreSelecteurPort(TConfPort& selecteur)
 {
-    DialogueTransfert dialogue(Msg, Sonore, Source, this);
-    TDlgTransferProg& l = dialogue.Logique();
-    l.SetLangue(GetLangue());
-    l.SetModeTransfert(ModeEnvoiProgramme);
-    l.SetConsole(&document.GetSpectacle().Programme);
-    l.SetNomProgramme(document.Titre());
-    l.SetNumSerieEnregistre(TDlgTransferProg::NumSerieDeTexte(document.NumeroSerie()));
-    dialogue.exec();
+    DialoguePort dialogue(selecteur, Msg, this);
+    dialogue.Montre();
 }
 
-void FenetrePrincipale::MotPasseTir()
+bool FenetrePrincipale::MontreRafale(TGestionRafale& rafale)
 {
-    // A search keeps the user's pick (made here or in a dialog) and follows
-    // a bridge plugged in since.
-    Selecteur->RecherchePorts();
-    const std::int32_t port = Selecteur->GetNumeroPortChoisi();
-    if (port <= 0) {
-        Msg.Affiche(GenreMessage::Erreur,
-                    Formate(TexteBilingue{" Il n'y a pas de port série sur votre ordinateur.\nVous devez connecter "
-                                          "votre %s et l'allumer pour que le port série apparaisse.",
-                                          " No serial port on your system.\n you must plug your %s and power it on "
-                                          "to identify the serial port"}
-                                .Selon(GetLangue()),
-                            {CQ52::GetNomAppareil()}),
-                    Boutons::Ok);
+    DialogueRafale dialogue(rafale, Msg, Sonore, Racine.SeparateurDecimal, this);
+    return dialogue.exec() == QDialog::Accepted;
+}
+
+bool FenetrePrincipale::MontreAjoutSatelite(TDialogAjoutSatelite& logique)
+{
+    DialogueAjoutSatelite dialogue(this);
+    return dialogue.Montre(logique);
+}
+
+bool FenetrePrincipale::MontreSuppressionSatelite(TDialogSupressionSat& logique)
+{
+    DialogueSuppressionSat dialogue(logique, this);
+    return dialogue.exec() == QDialog::Accepted;
+}
+
+void FenetrePrincipale::CommandeCadre(Action action)
+{
+    switch (action) {
+    case Action::ConfigImprimante: {
+        QPageSetupDialog dialogue(Imprimante.get(), this);
+        dialogue.exec();
         return;
     }
-    DialogueMotPasse dialogue(Msg, Sonore, Source, this);
-    dialogue.Logique().SetNumeroPort(port);
-    dialogue.Logique().SetLangue(GetLangue());
-    dialogue.exec();
-}
-
-void FenetrePrincipale::TableSatelite(TFenetreEnfant& document)
-{
-    DialogueTableSatelite dialogue(Msg, Sonore, Source, this);
-    dialogue.Logique().SetLangue(GetLangue());
-    dialogue.Logique().SetListeSatelites(&document.GetSpectacle().Satelites);
-    dialogue.exec();
+    case Action::Imprimer: Imprime(); return;
+    case Action::Apercu: Apercu(); return;
+    case Action::ExportPdf: ExportePdf(); return;
+    case Action::Quitter: close(); return;
+    case Action::Mosaique: Mdi->tileSubWindows(); return;
+    case Action::Cascade: Mdi->cascadeSubWindows(); return;
+    case Action::Reorganiser: Reorganise(); return;
+    case Action::APropos: APropos(); return;
+    default: return;
+    }
 }
 
 std::optional<int> FenetrePrincipale::TypeImpression(FenetreDocument& d)
@@ -506,58 +426,6 @@ void FenetrePrincipale::Apercu()
     dialogue.exec();
 }
 
-QString FenetrePrincipale::NomVoisin(FenetreDocument& d, const QString& extension) const
-{
-    const std::string nom = d.Document().NomFichier();
-    if (nom.empty())
-        return VersQt(d.Document().Caption()) + extension;
-    const QFileInfo info(QFile::decodeName(nom.c_str()));
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + extension;
-}
-
-void FenetrePrincipale::ExporteCsv()
-{
-    FenetreDocument* d = DocumentActif();
-    if (!d)
-        return;
-    const QString chemin =
-        Dialogues.Enregistrer(this, {NomVoisin(*d, QStringLiteral(".csv")), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")});
-    if (chemin.isEmpty())
-        return;
-    if (!d->Document().ExportPossibleVers(QFile::encodeName(chemin).toStdString()))
-        return;
-    const char decimal = Fichier::DecimalCsvPour(QLocale::system().name().toStdString(), SeparateurDecimalSysteme(), GetLangue());
-    if (!Fichier::EcritFichierSur(QFile::encodeName(chemin).toStdString(), d->Document().TexteCsv(decimal)))
-        Msg.Affiche(GenreMessage::Erreur,
-                    Formate(TexteBilingue{"Le fichier \"%s\" n'a pas pu être écrit.", "The file \"%s\" could not be written."}
-                                .Selon(GetLangue()),
-                            {DepuisQt(chemin)}),
-                    Boutons::Ok);
-}
-
-void FenetrePrincipale::ImporteCsv()
-{
-    const QString chemin = Dialogues.Ouvrir(this, QStringLiteral("CSV (*.csv *.CSV *.txt *.TXT)"));
-    if (chemin.isEmpty())
-        return;
-    const auto octets = Fichier::LitFichierListe(QFile::encodeName(chemin).toStdString());
-    Spectacle show;
-    const Fichier::ImportCsv rapport = octets ? Fichier::ImporteCsv(*octets, show, GetLangue()) : Fichier::ImportCsv{};
-    if (!rapport.Lu) {
-        Msg.Affiche(GenreMessage::Erreur,
-                    octets ? rapport.Message
-                           : Formate(TexteBilingue{"Le fichier \"%s\" n'est pas accessible.", "The file \"%s\" is not accessible."}
-                                         .Selon(GetLangue()),
-                                     {DepuisQt(chemin)}),
-                    Boutons::Ok);
-        return;
-    }
-    if (FenetreDocument* d = FileNew()) {
-        d->Document().PrendImportCsv(show, rapport);
-        d->Rafraichit();
-    }
-}
-
 void FenetrePrincipale::ExportePdf()
 {
     FenetreDocument* d = DocumentActif();
@@ -567,7 +435,8 @@ void FenetrePrincipale::ExportePdf()
     if (!type)
         return;
     const QString chemin =
-        Dialogues.Enregistrer(this, {NomVoisin(*d, QStringLiteral(".pdf")), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
+        Dialogues.Enregistrer(this, {QFile::decodeName(QByteArray::fromStdString(TMainForm::NomVoisin(d->Document(), ".pdf"))),
+                                     QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
     if (chemin.isEmpty())
         return;
     QPrinter pdf(QPrinter::HighResolution);

@@ -31,7 +31,7 @@ class SousFenetreDocument;
 class FenetrePrincipale : public QMainWindow, public CadrePrincipal {
     Q_OBJECT
 public:
-    FenetrePrincipale(Messages& messages, Sons& sons, DialoguesFichier& dialogues, char separateurDecimal);
+    FenetrePrincipale(RacineApplication& racine, DialoguesFichier& dialogues);
     ~FenetrePrincipale() override;
 
     TMainForm& Logique() { return Regles; }
@@ -41,7 +41,7 @@ public:
     void SetLangue(Langue langue) { Regles.SetLangue(langue); }
 
     // The application-wide port selector, created at start-up.
-    TConfPort& SelecteurPort() { return *Selecteur; }
+    TConfPort& SelecteurPort() { return Regles.SelecteurPort(); }
 
     QAction* Commande(Action action) const { return Actions[static_cast<std::size_t>(action)]; }
     QAction* ItemLangue(Langue langue) const { return ItemsLangue[static_cast<std::size_t>(langue)]; }
@@ -69,8 +69,16 @@ public:
     void AfficheListeVerification(TFenetreEnfant& document) override;
     std::string ChoisitOuverture(const std::string& filtres) override;
     std::string ChoisitEnregistrement(const std::string& proposition, const std::string& filtres) override;
+    std::string ChoisitExport(const std::string& proposition, const std::string& filtre, const std::string& suffixe) override;
     void Differe(std::function<void()> travail) override;
     void FermeCadre() override;
+    void RafraichitDocument(TFenetreEnfant& document) override;
+    void MontreAppareil(const PreparationTransfert& preparation) override;
+    void MontreSelecteurPort(TConfPort& selecteur) override;
+    bool MontreRafale(TGestionRafale& rafale) override;
+    bool MontreAjoutSatelite(TDialogAjoutSatelite& dialogue) override;
+    bool MontreSuppressionSatelite(TDialogSupressionSat& dialogue) override;
+    void CommandeCadre(Action action) override;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -81,29 +89,19 @@ private:
     SousFenetreDocument* SousFenetreDe(const TFenetreEnfant& document) const;
     SousFenetreDocument* SousFenetreActive() const;
     std::vector<SousFenetreDocument*> SousFenetres() const;
-    void TransfertProgramme(TFenetreEnfant& document);
-    void MotPasseTir();
     // The report type of the active document's tab: a satellite tab asks;
     // none when the user gave the question up.
     std::optional<int> TypeImpression(FenetreDocument& d);
     void Imprime();
     void Apercu();
     void ExportePdf();
-    void ExporteCsv();
-    void ImporteCsv();
-    // The document's file name with another extension (its caption when unsaved).
-    QString NomVoisin(FenetreDocument& d, const QString& extension) const;
-    void TableSatelite(TFenetreEnfant& document);
-    void SurDocument(const std::function<void(FenetreDocument&)>& commande);
-    void AjoutSatelite();
-    void SuppressionSatelite();
     void Reorganise();
     void APropos();
 
+    RacineApplication& Racine;
     Messages& Msg;
     Sons& Sonore;
     DialoguesFichier& Dialogues;
-    char Separateur;
     QString TexteVersion;
     TMainForm Regles;
 
@@ -114,8 +112,6 @@ private:
     std::array<QAction*, 2> ItemsLangue{};
     std::map<QString, QMenu*> Menus;
     QToolBar* Barre;
-    SourcePortsSysteme Source;
-    std::unique_ptr<TConfPort> Selecteur;
     // The printer the next print uses, with the page set-up chosen for it.
     std::unique_ptr<QPrinter> Imprimante;
 };

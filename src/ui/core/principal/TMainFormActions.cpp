@@ -1,0 +1,185 @@
+#include "ui/core/principal/TMainForm.h"
+
+#include "files/Csv.h"
+#include "files/EcritureSure.h"
+#include "files/ListeFichier.h"
+#include "model/texte/Cp1252.h"
+#include "ui/core/appareils/PorteTransfert.h"
+
+#include <filesystem>
+
+namespace Zent {
+
+namespace {
+
+constexpr TexteBilingue MsgPasDePort{
+    " Il n'y a pas de port série sur votre ordinateur.\nVous devez connecter votre %s et l'allumer pour que le port "
+    "série apparaisse.",
+    " No serial port on your system.\n you must plug your %s and power it on to identify the serial port"};
+constexpr TexteBilingue MsgNonEcrit{"Le fichier \"%s\" n'a pas pu être écrit.", "The file \"%s\" could not be written."};
+constexpr TexteBilingue MsgInaccessible{"Le fichier \"%s\" n'est pas accessible.", "The file \"%s\" is not accessible."};
+constexpr const char* FiltreExportCsv = "CSV (*.csv)";
+constexpr const char* FiltreImportCsv = "CSV (*.csv *.CSV *.txt *.TXT)";
+
+// The add dialog as the frame shows it.
+class VueAjoutCadre : public VueAjoutSatelite {
+public:
+    explicit VueAjoutCadre(CadrePrincipal& cadre) : Cadre(cadre) {}
+    bool Montre(TDialogAjoutSatelite& dialogue) override { return Cadre.MontreAjoutSatelite(dialogue); }
+
+private:
+    CadrePrincipal& Cadre;
+};
+
+} // namespace
+
+void TMainForm::Execute(Action action)
+{
+    // One row per command; the frame only shows what a row asks of it.
+    switch (action) {
+    case Action::Nouveau: FileNew(); return;
+    case Action::Ouvrir: FileOpen(); return;
+    case Action::Enregistrer: FileSave(); return;
+    case Action::EnregistrerSous: FileSaveAs(); return;
+    case Action::Fermer: FileFermerItemClick(); return;
+    case Action::ExportCsv: ExporteCsv(); return;
+    case Action::ImportCsv: ImporteCsv(); return;
+    case Action::Annuler: SurDocument([](TFenetreEnfant& d) { d.Annuler(); }); return;
+    case Action::Refaire: SurDocument([](TFenetreEnfant& d) { d.Refaire(); }); return;
+    case Action::SupprimerTir: SurDocument([](TFenetreEnfant& d) { d.SupprimeTir(); }); return;
+    case Action::InsererTir: SurDocument([](TFenetreEnfant& d) { d.InsereTir(); }); return;
+    case Action::Verification: SurDocument([](TFenetreEnfant& d) { d.AfficheVerification(); }); return;
+    case Action::Rafale: SurDocument([this](TFenetreEnfant& d) { Rafale(d); }); return;
+    case Action::AjoutSatelite: SurDocument([this](TFenetreEnfant& d) { AjoutSatelite(d); }); return;
+    case Action::SuppressionSatelite: SurDocument([this](TFenetreEnfant& d) { SuppressionSatelite(d); }); return;
+    case Action::ConfigurationPort:
+        Selecteur.SetLangue(LangueCourante);
+        Cadre.MontreSelecteurPort(Selecteur);
+        return;
+    case Action::CodeSecret: MotPasseTir(); return;
+    case Action::Transfert:
+        if (TFenetreEnfant* d = Cadre.DocumentCourant(); PorteTransfert(d, Msg, Racine.Sonore, LangueCourante))
+            Cadre.MontreAppareil(PreparationTransfert::Envoi(d->GetSpectacle(), LangueCourante));
+        return;
+    case Action::ProgrammerSatelite:
+        if (TFenetreEnfant* d = Cadre.DocumentCourant(); d && !d->GetSpectacle().Satelites.EstVide())
+            Cadre.MontreAppareil(PreparationTransfert::TableSatelites(d->GetSpectacle(), LangueCourante));
+        return;
+    case Action::ListesSatelites: {
+        PreparationTransfert p;
+        p.Fenetre = FenetreAppareil::ListesRecherche;
+        p.LaLangue = LangueCourante;
+        Cadre.MontreAppareil(p);
+        return;
+    }
+    case Action::ConfigImprimante:
+    case Action::Imprimer:
+    case Action::Apercu:
+    case Action::ExportPdf:
+    case Action::Quitter:
+    case Action::Mosaique:
+    case Action::Cascade:
+    case Action::Reorganiser:
+    case Action::APropos: Cadre.CommandeCadre(action); return;
+    // No command behind them yet: they stay disabled.
+    case Action::Couper:
+    case Action::Copier:
+    case Action::Coller:
+    case Action::NbActions: return;
+    }
+}
+
+void TMainForm::SurDocument(const std::function<void(TFenetreEnfant&)>& commande)
+{
+    if (TFenetreEnfant* d = Cadre.DocumentCourant()) {
+        commande(*d);
+        Cadre.RafraichitDocument(*d);
+    }
+}
+
+void TMainForm::Rafale(TFenetreEnfant& document)
+{
+    TGestionRafale rafale;
+    rafale.SetLangue(LangueCourante);
+    rafale.SetSeparateur(Racine.SeparateurDecimal);
+    document.Rafale(rafale, [&] { return Cadre.MontreRafale(rafale); });
+}
+
+void TMainForm::AjoutSatelite(TFenetreEnfant& document)
+{
+    document.ValidationSaisies();
+    TDialogAjoutSatelite logique(Msg, Racine.Sonore);
+    logique.SetLangue(LangueCourante);
+    VueAjoutCadre vue(Cadre);
+    FluxAjoutSatelite(document, logique, vue, Msg, Racine.Sonore);
+}
+
+void TMainForm::SuppressionSatelite(TFenetreEnfant& document)
+{
+    document.ValidationSaisies();
+    TDialogSupressionSat logique;
+    logique.SetLangue(LangueCourante);
+    FluxSuppressionSatelite(document, logique, [this](TDialogSupressionSat& l) { return Cadre.MontreSuppressionSatelite(l); });
+}
+
+void TMainForm::MotPasseTir()
+{
+    // A search keeps the user's pick (made here or in a dialog) and follows
+    // a bridge plugged in since.
+    Selecteur.RecherchePorts();
+    const std::int32_t port = Selecteur.GetNumeroPortChoisi();
+    if (port <= 0) {
+        Msg.Affiche(GenreMessage::Erreur, Formate(MsgPasDePort.Selon(LangueCourante), {CQ52::GetNomAppareil()}),
+                    Boutons::Ok);
+        return;
+    }
+    PreparationTransfert p;
+    p.Fenetre = FenetreAppareil::MotPasse;
+    p.LaLangue = LangueCourante;
+    p.NumeroPort = port;
+    Cadre.MontreAppareil(p);
+}
+
+std::string TMainForm::NomVoisin(const TFenetreEnfant& document, const std::string& extension)
+{
+    const std::string& nom = document.NomFichier();
+    if (nom.empty())
+        return Cp1252VersUtf8(document.Caption()) + extension;
+    return std::filesystem::path(nom).replace_extension(extension).string();
+}
+
+void TMainForm::ExporteCsv()
+{
+    TFenetreEnfant* d = Cadre.DocumentCourant();
+    if (!d)
+        return;
+    const std::string chemin = Cadre.ChoisitExport(NomVoisin(*d, ".csv"), FiltreExportCsv, "csv");
+    if (chemin.empty() || !d->ExportPossibleVers(chemin))
+        return;
+    const char decimal = Fichier::DecimalCsvPour(Racine.NomLocale, Racine.SeparateurDecimal, LangueCourante);
+    if (!Fichier::EcritFichierSur(chemin, d->TexteCsv(decimal)))
+        Msg.Affiche(GenreMessage::Erreur, Formate(MsgNonEcrit.Selon(LangueCourante), {Utf8VersCp1252(chemin)}),
+                    Boutons::Ok);
+}
+
+void TMainForm::ImporteCsv()
+{
+    const std::string chemin = Cadre.ChoisitOuverture(FiltreImportCsv);
+    if (chemin.empty())
+        return;
+    const auto octets = Fichier::LitFichierListe(chemin);
+    Spectacle show;
+    const Fichier::ImportCsv rapport = octets ? Fichier::ImporteCsv(*octets, show, LangueCourante) : Fichier::ImportCsv{};
+    if (!rapport.Lu) {
+        Msg.Affiche(GenreMessage::Erreur,
+                    octets ? rapport.Message
+                           : Formate(MsgInaccessible.Selon(LangueCourante), {Utf8VersCp1252(chemin)}),
+                    Boutons::Ok);
+        return;
+    }
+    TFenetreEnfant& d = FileNew();
+    d.PrendImportCsv(show, rapport);
+    Cadre.RafraichitDocument(d);
+}
+
+} // namespace Zent
