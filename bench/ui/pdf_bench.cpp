@@ -1,9 +1,9 @@
-// Speed goal of printing: the 600-shot shot table to PDF under 300 ms.
+// Speed goal of printing: the 600-shot shot table to PDF under 300 ms; the
+// outputs of ten satellites over the same shots beside it.
 #include "support/FeuxComplets.h"
 #include "MainQt.h"
-#include "Muets.h"
 
-#include "ui/core/document/TFenetreEnfant.h"
+#include "print/Rapport.h"
 #include "ui/qt/CanvasQt.h"
 
 #include <QDir>
@@ -14,28 +14,26 @@
 namespace {
 
 using namespace Zent;
-using ZentBench::Muet;
-using ZentBench::Silence;
 
-void TableauTempsPdf(benchmark::State& etat)
+void RapportPdf(benchmark::State& etat, Impression::Rapport rapport)
 {
-    Silence silence;
-    Muet muet;
-    TFenetreEnfant document(silence, muet, ',');
-    ZentBench::SpectacleComplet(document.GetSpectacle());
-    document.Rafraichit();
+    Spectacle show;
+    ZentBench::SpectacleComplet(show);
+    Impression::TravailRapport travail;
+    travail.Genre = rapport;
     const QString chemin = QDir::temp().filePath(QStringLiteral("zentora-bench-%1.pdf").arg(QCoreApplication::applicationPid()));
     for (auto _ : etat) {
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(chemin);
         CanvasQt canvas(pdf);
-        if (!document.Imprimer(canvas, 1, 0))
+        if (!Impression::ImprimeRapport(canvas, show, travail))
             etat.SkipWithError("printing failed");
     }
     QFile::remove(chemin);
 }
-BENCHMARK(TableauTempsPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RapportPdf, TableauTemps, Impression::Rapport::TableauTemps)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RapportPdf, SortiesSatelites, Impression::Rapport::SortiesSatelites)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,8 @@
 #include "support/Programmes.h"
 #include "support/CanvasEnregistre.h"
 
+#include "files/EcrivainProgramme.h"
+#include "print/SourcesRapports.h"
 #include "ui/core/dialogues/TDialogChoixTypeImpression.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -149,6 +152,137 @@ TEST(ChoixTypeImpression, OnlyOkPrints)
     EXPECT_EQ(d.TypeRetenu(), std::nullopt);
     d.Ferme(true);
     EXPECT_EQ(d.TypeRetenu(), 1);
+}
+
+// The reports read the show, not the windows: what they print must still
+// be what the document's tables show, cell for cell, in both languages and
+// with either decimal mark, a channel refused at load included.
+TEST(ImpressionDepuisLeSpectacle, ReportsPrintWhatTheTablesShow)
+{
+    for (const char separateur : {',', '.'}) {
+        Spectacle s;
+        s.Titre = "Feu";
+        Construit(s.Programme, {{0, true, 0.0}, {1, false, 1.25}, {2, false, 0.1}, {3, true, 12.0}, {4, false, 3605.5},
+                                {5, false, 0.3}, {6, false, 60.0}});
+        s.Programme.SetDescription(2, "Bombe 75 mm pivoine rouge et verte");
+        std::string fichier = Fichier::ContenuProgramme(s, separateur);
+        // Shot 1 names a backup channel: the program refuses it, the table shows it.
+        const auto ligne = fichier.find("\n1 ; 1 ; ");
+        ASSERT_NE(ligne, std::string::npos) << fichier;
+        fichier.replace(ligne, 3, "\n597");
+        MessagesScriptes messages;
+        SonsScriptes sons;
+        TFenetreEnfant doc(messages, sons, separateur);
+        std::istringstream flux(fichier);
+        ASSERT_TRUE(doc.LectureFlux(flux));
+        ASSERT_EQ(doc.TableTemps().Cellule(Rang(ColonneTemps::Voie), 2), "597");
+        ASSERT_NE(doc.Modele().Tir(1).Voie, 597);
+        ASSERT_EQ(doc.AjoutSatelite("Nord", 400000001, 0), 0u);
+        ASSERT_EQ(doc.AjoutSatelite("Sud", 400000002, 1), 0u);
+        Sate::CQ31* nord = doc.RechSatelite("Nord");
+        nord->SetVoieSortie(5, -1);
+        nord->SetVoieSortie(9, 5); // channel 5 moves to output 9
+        nord->SetVoieSortie(3, -1);
+        doc.TabControlTableauChange(1);
+        for (const Langue l : {Francais, Anglais}) {
+            SCOPED_TRACE(std::string(1, separateur) + (l == Francais ? " fr" : " en"));
+            doc.AppliqueLangue(l);
+            doc.TabControlTableauChange(1);
+            const TTabGestTempsTirZent& table = doc.TableTemps();
+            const Zent::Impression::SourceGrille temps = Zent::Impression::SourceTableauTemps(
+                doc.GetSpectacle().Programme, l, separateur,
+                [&](std::int32_t tir) { return table.Cellule(Rang(ColonneTemps::Voie), tir + 1); });
+            std::vector<std::string> attendu;
+            table.TextTitreColone(attendu);
+            EXPECT_EQ(temps.Entetes, attendu);
+            table.TextPourDefTailleColone(attendu);
+            EXPECT_EQ(temps.TextesLargeur, attendu);
+            table.TextPlusLongParColone(attendu);
+            EXPECT_EQ(temps.TextesDonnees, attendu);
+            ASSERT_EQ(temps.N, 7);
+            for (int j = 0; j < temps.N; ++j) {
+                ASSERT_TRUE(table.TextLigneDeTir(j, attendu));
+                EXPECT_EQ(temps.Ligne(j), attendu) << "shot " << j;
+            }
+
+            TTabGestTirVoieSat& grille = *doc.GrilleAffectation();
+            const Zent::Impression::SourceGrille sorties = Zent::Impression::SourceSortiesSatelites(doc.GetSpectacle(), l);
+            grille.TextPourLeTireDesColones(attendu);
+            EXPECT_EQ(sorties.Entetes, attendu);
+            ASSERT_EQ(sorties.N, 7);
+            for (int j = 0; j < sorties.N; ++j) {
+                grille.ListTexteUnTir(j, attendu);
+                EXPECT_EQ(sorties.Ligne(j), attendu) << "shot " << j;
+            }
+            EXPECT_EQ(sorties.Ligne(5)[2], "9") << "the output of the channel";
+            EXPECT_EQ(sorties.Ligne(3)[2], "") << "no output on the channel";
+
+            for (const bool avecVoie : {false, true}) {
+                doc.TableSortiesSatelite().TextPourLeTireDesColones(attendu, avecVoie);
+                EXPECT_EQ(Zent::Impression::EntetesSortiesSatelite(l, avecVoie), attendu) << avecVoie;
+            }
+        }
+    }
+}
+
+// The time and outputs tabs print their report at once; a satellite's tab
+// asks which of its three, in the choice's order, and only OK gives one.
+TEST_F(Impression, WhichTabsAskForTheReport)
+{
+    using Zent::Impression::Rapport;
+    Programme(3);
+    ASSERT_EQ(doc.AjoutSatelite("Nord", 400000001, 0), 0u);
+    const struct {
+        int onglet;
+        std::optional<Rapport> sansChoix;
+    } onglets[] = {{0, Rapport::TableauTemps}, {1, Rapport::SortiesSatelites}, {2, std::nullopt}};
+    for (const auto& o : onglets) {
+        doc.TabControlTableauChange(o.onglet);
+        EXPECT_EQ(doc.RapportOnglet(), o.sansChoix) << o.onglet;
+        for (int choix = -1; choix <= 3; ++choix) {
+            const Rapport choisi =
+                choix >= 0 && choix < 3 ? Zent::Impression::RapportsSatelite[static_cast<std::size_t>(choix)] : Rapport::SortiesSatelite;
+            EXPECT_EQ(doc.RapportOnglet(choix), o.sansChoix.value_or(choisi)) << o.onglet << " " << choix;
+        }
+    }
+    TDialogChoixTypeImpression d;
+    const Rapport attendus[] = {Rapport::SortiesSatelite, Rapport::SortiesEtVoiesSatelite, Rapport::AffectationSatelite};
+    for (int k = 0; k < 3; ++k) {
+        d.SetTypeImpression(k);
+        d.Ferme(false);
+        EXPECT_EQ(d.RapportRetenu(), std::nullopt);
+        d.Ferme(true);
+        EXPECT_EQ(d.RapportRetenu(), attendus[k]) << k;
+    }
+    // The choice's items name those reports, in that order.
+    EXPECT_EQ(d.Items()[1], "Tableau des sorties avec description et voies");
+    EXPECT_EQ(d.Items()[2], "Vue affectation des voies");
+}
+
+// Any report prints from any tab: the job names its view, a satellite's
+// report its satellite (the selected tab's).
+TEST_F(Impression, AReportChosenByValuePrintsFromAnyTab)
+{
+    using Zent::Impression::Rapport;
+    Programme(3);
+    doc.SetCaption("NONAME1");
+    ASSERT_EQ(doc.AjoutSatelite("Nord", 400000001, 0), 0u);
+    doc.TabControlTableauChange(2);
+    const struct {
+        Rapport rapport;
+        const char *titre, *texte;
+    } cas[] = {
+        {Rapport::TableauTemps, "NONAME1 : Temps ", "Temps et voies en fonction des tirs"},
+        {Rapport::SortiesSatelites, "NONAME1 : Sorties", "Sorties des satellites en fonction des tirs"},
+        {Rapport::SortiesEtVoiesSatelite, "NONAME1 : Nord", "Sorties du satellite \"Nord\""},
+        {Rapport::AffectationSatelite, "NONAME1 : Nord", "Affectation des sorties du satellite \"Nord\""},
+    };
+    for (const auto& x : cas) {
+        CanvasEnregistre r;
+        ASSERT_TRUE(doc.Imprimer(r, 1, x.rapport)) << x.titre;
+        EXPECT_EQ(r.titre, x.titre);
+        EXPECT_TRUE(r.Contient(1, x.texte)) << x.texte;
+    }
 }
 
 // A PDF canvas that writes its file when the job ends, or writes nothing.

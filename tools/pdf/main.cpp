@@ -8,8 +8,10 @@
 #include "../cli/Options.h"
 
 #include "files/CaptionDocument.h"
+#include "files/ChargementFeu.h"
+#include "files/Verification.h"
 #include "model/texte/Cp1252.h"
-#include "ui/core/document/TFenetreEnfant.h"
+#include "print/Rapport.h"
 #include "ui/qt/CanvasQt.h"
 
 #include <QApplication>
@@ -21,6 +23,9 @@
 #include <optional>
 
 namespace {
+
+// The editor's decimal comma, as the reports print it.
+constexpr char Separateur = ',';
 
 // The paper sizes the print dialog offers, by their usual names in any case.
 std::optional<QPageSize::PageSizeId> Papier(const std::string& nom)
@@ -55,38 +60,42 @@ int main(int argc, char** argv)
         return Usage();
     QApplication application(argc, argv);
     MessagesConsole messages;
-    SonsMuets sons;
-    TFenetreEnfant document(messages, sons, ',');
-    document.AppliqueLangue(langue);
-    if (!document.LectureFichier(o.Positionnels[0]))
+    Spectacle show;
+    const Fichier::CompteRenduChargement lu = Fichier::ChargeSpectacle(o.Positionnels[0], show, langue, Separateur);
+    Fichier::AfficheCompteRendu(messages, lu);
+    if (!lu.Charge)
         return SortieFichier;
-    document.SetCaption(Fichier::CaptionDocument(o.Positionnels[0]));
-    int onglet = 0;
+    Impression::TravailRapport travail;
+    travail.LangueRapport = langue;
+    travail.SeparateurDecimal = Separateur;
+    travail.Document = Fichier::CaptionDocument(o.Positionnels[0]);
+    // The channels as the editor shows them right after opening the show.
+    travail.VoieAffichee = [affiche = Fichier::AffichageApresChargement(show, lu.VoiesLues, Separateur)](std::int32_t tir) {
+        return affiche(ColonneTemps::Voie, tir);
+    };
     if (rapport == "outputs") {
-        onglet = 1;
+        if (show.Satelites.EstVide()) {
+            std::cerr << "zentora-pdf: this show has no satellite\n";
+            return SortieErreurs;
+        }
+        travail.Genre = Impression::Rapport::SortiesSatelites;
     } else if (rapport == "satellite") {
-        const std::string nom = Utf8VersCp1252(*o.Valeur("--satellite"));
-        const auto& onglets = document.Onglets();
-        for (std::size_t i = 2; i < onglets.size() && onglet == 0; ++i)
-            if (onglets[i] == nom)
-                onglet = static_cast<int>(i);
-        if (onglet == 0) {
+        travail.Satelite = Utf8VersCp1252(*o.Valeur("--satellite"));
+        if (!show.Satelites.RechSatelite(travail.Satelite)) {
             std::cerr << "zentora-pdf: no satellite " << *o.Valeur("--satellite") << " in this show\n";
             return SortieErreurs;
         }
+        travail.Genre = Impression::RapportsSatelite[static_cast<std::size_t>(std::stoi(type))];
     }
-    if (onglet >= static_cast<int>(document.Onglets().size())) {
-        std::cerr << "zentora-pdf: this show has no satellite\n";
-        return SortieErreurs;
-    }
-    document.TabControlTableauChange(onglet);
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(QFile::decodeName(sortie->c_str()));
     pdf.setPageSize(QPageSize(*papier));
     pdf.setPageOrientation(o.A("--landscape") ? QPageLayout::Landscape : QPageLayout::Portrait);
     CanvasQt canvas(pdf);
-    if (!document.Imprimer(canvas, 1, std::stoi(type)))
+    if (!Impression::ImprimeRapport(canvas, show, travail)) {
+        messages.Affiche(GenreMessage::Erreur, Impression::MsgErreurImpression.Selon(langue), Boutons::Ok);
         return SortieFichier;
+    }
     return SortieSucces;
 }

@@ -1,6 +1,7 @@
 #include "ui/core/document/TFenetreEnfant.h"
 
 #include "model/texte/Saisie.h"
+#include "model/texte/TextesVues.h"
 
 #include <algorithm>
 
@@ -16,8 +17,8 @@ constexpr TexteBilingue MsgDejaSecours{
     "The way N°%i is already a backup way.\n\rYou must select another backup way for the pushbutton F%i."};
 constexpr TexteBilingue MsgSauvegarder{"Voulez-vous sauvegarder le fichier %s ?", "Do you want to save the file %s ?"};
 
-constexpr TexteBilingue OngletTemps{"Temps ", "Time"};
-constexpr TexteBilingue OngletSorties{"Sorties", "Output"};
+constexpr const TexteBilingue& OngletTemps = NomVueTemps;
+constexpr const TexteBilingue& OngletSorties = NomVueSorties;
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 bool ToucheDeChamp(char c) { return EstChiffre(c) || c == ToucheRetour || c == ToucheTab || c == ToucheEntree; }
@@ -30,9 +31,9 @@ TextesFenetreEnfant TFenetreEnfant::Textes(Langue l)
     t.LabelTitre = TexteBilingue{"Nom du feu d'artifice :", "Name of the show :"}.Selon(l);
     t.HintTitre = Formate(TexteBilingue{"Nom qui sera affiché dans l'%s", "Name will be displayed in the %s "}.Selon(l),
                           {CQ52::GetNomAppareil()});
-    t.LabelVersion = TexteBilingue{"Version :", "Version :"}.Selon(l);
+    t.LabelVersion = EtiquetteVersion.Selon(l);
     t.HintVersion = TexteBilingue{"Version du programme", "Program version"}.Selon(l);
-    t.LabelNumSerie = TexteBilingue{"Numéro de série :", " Serial Number :"}.Selon(l);
+    t.LabelNumSerie = EtiquetteNumSerie.Selon(l);
     t.HintNumSerie = TexteBilingue{"Contient le numéro de série", "Include the serial number"}.Selon(l);
     t.TitreSecours = TexteBilingue{"Voie de secours :", "Backup way :"}.Selon(l);
     for (int k = 0; k < 4; ++k) {

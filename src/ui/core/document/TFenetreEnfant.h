@@ -8,6 +8,7 @@
 #include "files/Csv.h"
 #include "files/Verification.h"
 #include "print/Canvas.h"
+#include "print/Rapport.h"
 #include "ui/core/document/HistoriqueAnnulation.h"
 #include "ui/core/dialogues/TGestionRafale.h"
 #include "ui/core/grilles/TTabGestTempsTirZent.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,15 +160,28 @@ public:
     // position) with the document's priority, `montre` runs the dialog (true
     // on OK), then the redisplay whatever the user chose.
     void Rafale(TGestionRafale& rafale, const std::function<bool()>& montre);
-    // Prints the selected tab's report (a satellite tab's by `typeImpression`,
-    // 0 to 2); a failure aborts the job and says "Erreur d'impression".
-    bool Imprimer(Impression::Canvas& canvas, int copies, int typeImpression);
+    // The report the selected tab prints; none on a satellite's tab, whose
+    // report the user chooses among Impression::RapportsSatelite.
+    std::optional<Impression::Rapport> RapportOnglet() const;
+    // The selected tab's report, item `choixSatelite` of that choice on a satellite's tab.
+    Impression::Rapport RapportOnglet(int choixSatelite) const;
+    // Prints a report of the show (a satellite's, of the selected tab's
+    // satellite); a failure aborts the job and says "Erreur d'impression".
+    bool Imprimer(Impression::Canvas& canvas, int copies, Impression::Rapport rapport);
+    bool Imprimer(Impression::Canvas& canvas, int copies, int choixSatelite)
+    {
+        return Imprimer(canvas, copies, RapportOnglet(choixSatelite));
+    }
     // False, with a message, when `chemin` is the show's own file: an export
     // never replaces the show.
     bool ExportPossibleVers(const std::string& chemin);
-    // The selected tab's report as a PDF on a canvas writing `chemin`; a
-    // file that cannot be written, or stays empty, is told.
-    bool ExporterPdf(Impression::Canvas& canvas, const std::string& chemin, int typeImpression);
+    // The report as a PDF on a canvas writing `chemin`; a file that cannot
+    // be written, or stays empty, is told.
+    bool ExporterPdf(Impression::Canvas& canvas, const std::string& chemin, Impression::Rapport rapport);
+    bool ExporterPdf(Impression::Canvas& canvas, const std::string& chemin, int choixSatelite)
+    {
+        return ExporterPdf(canvas, chemin, RapportOnglet(choixSatelite));
+    }
     // The shot table for a spreadsheet, with that decimal mark.
     std::string TexteCsv(char decimal);
     // A new document takes an imported show; the refused rows, the remarks

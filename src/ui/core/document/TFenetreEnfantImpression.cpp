@@ -1,9 +1,9 @@
-// The document's print job: the report of the selected tab on a canvas.
+// The document's print job: a report of its show on a canvas, the selected tab's by default.
 #include "ui/core/document/TFenetreEnfant.h"
 
 #include "files/MemeFichier.h"
 #include "model/texte/Cp1252.h"
-#include "print/Rapports.h"
+#include "print/Rapport.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +11,6 @@
 namespace Zent {
 
 namespace {
-constexpr TexteBilingue MsgErreurImpression{"Erreur d'impression", "Printing error"};
 constexpr TexteBilingue MsgNonEcrit{"Le fichier \"%s\" n'a pas pu être écrit.", "The file \"%s\" could not be written."};
 } // namespace
 
@@ -24,7 +23,27 @@ bool TFenetreEnfant::ExportPossibleVers(const std::string& chemin)
     return false;
 }
 
-bool TFenetreEnfant::ExporterPdf(Impression::Canvas& c, const std::string& chemin, int typeImpression)
+std::optional<Impression::Rapport> TFenetreEnfant::RapportOnglet() const
+{
+    switch (TypeOngletCourant()) {
+    case 0:
+        return Impression::Rapport::TableauTemps;
+    case 1:
+        return Impression::Rapport::SortiesSatelites;
+    default:
+        return std::nullopt; // a satellite's tab: the user chooses
+    }
+}
+
+Impression::Rapport TFenetreEnfant::RapportOnglet(int choixSatelite) const
+{
+    const std::size_t choix = choixSatelite >= 0 && choixSatelite < static_cast<int>(Impression::RapportsSatelite.size())
+                                  ? static_cast<std::size_t>(choixSatelite)
+                                  : 0;
+    return RapportOnglet().value_or(Impression::RapportsSatelite[choix]);
+}
+
+bool TFenetreEnfant::ExporterPdf(Impression::Canvas& c, const std::string& chemin, Impression::Rapport rapport)
 {
     if (!ExportPossibleVers(chemin))
         return false;
@@ -36,7 +55,7 @@ bool TFenetreEnfant::ExporterPdf(Impression::Canvas& c, const std::string& chemi
     // the user is told about the file instead.
     if (!std::ofstream(chemin, std::ios::binary | std::ios::trunc))
         return nonEcrit();
-    if (!Imprimer(c, 1, typeImpression))
+    if (!Imprimer(c, 1, rapport))
         return false;
     std::error_code e;
     if (std::filesystem::file_size(chemin, e) == 0 || e)
@@ -44,71 +63,21 @@ bool TFenetreEnfant::ExporterPdf(Impression::Canvas& c, const std::string& chemi
     return true;
 }
 
-bool TFenetreEnfant::Imprimer(Impression::Canvas& c, int copies, int typeImpression)
+bool TFenetreEnfant::Imprimer(Impression::Canvas& c, int copies, Impression::Rapport rapport)
 {
-    using namespace Impression;
-    try {
-        const TypeMargesImpression m = CalculMargesImpression(c);
-        const std::string onglet = IndexOnglet < static_cast<int>(ListeOnglets.size())
-                                       ? ListeOnglets[static_cast<std::size_t>(IndexOnglet)]
-                                       : std::string();
-        c.Debut(Caption() + " : " + onglet, copies);
-        const TextesFenetreEnfant textes = Textes(LangueCourante);
-        const EnTeteRapport e{ChampTitre, textes.LabelVersion + "  " + Show.Version, textes.LabelNumSerie, LangueCourante};
-        const int n = static_cast<int>(Show.Programme.GetNbTirs());
-        switch (TypeOngletCourant()) {
-        case 0: {
-            SourceGrille g;
-            Table.TextTitreColone(g.Entetes);
-            Table.TextPourDefTailleColone(g.TextesLargeur);
-            Table.TextPlusLongParColone(g.TextesDonnees);
-            g.N = n;
-            g.Ligne = [this](int j) {
-                TypeListeTextColone t;
-                Table.TextLigneDeTir(j, t);
-                return t;
-            };
-            ImprimeTableauTemps(c, m, e, ChampNumSerie, Show.Programme.VoiesDeSecours(), g);
-            break;
-        }
-        case 1: {
-            SourceGrille g;
-            if (Affectation) {
-                Affectation->TextPourLeTireDesColones(g.Entetes);
-                g.N = n;
-                g.Ligne = [this](int j) {
-                    TypeListeTextColone t;
-                    Affectation->ListTexteUnTir(j, t);
-                    return t;
-                };
-            }
-            ImprimeSortiesSatelites(c, m, e, g);
-            break;
-        }
-        default: {
-            const Sate::CQ31* satelite = Show.Satelites.RechSatelite(NomSateliteOngletCourant());
-            if (typeImpression == 2) {
-                ImprimeAffectationSatelite(c, m, e, satelite);
-            } else {
-                const bool avecVoie = typeImpression == 1;
-                TypeListeTextColone entetes;
-                TableSatelite.TextPourLeTireDesColones(entetes, avecVoie);
-                ImprimeSortiesSatelite(c, m, e, satelite, entetes, avecVoie);
-            }
-            break;
-        }
-        }
-        c.Fin();
+    Impression::TravailRapport t;
+    t.Genre = rapport;
+    t.Satelite = NomSateliteOngletCourant();
+    t.LangueRapport = LangueCourante;
+    t.SeparateurDecimal = Separateur;
+    t.Document = Caption();
+    t.Copies = copies;
+    // The channels as the table shows them (one refused at load stays as the file named it).
+    t.VoieAffichee = [affiche = TexteAfficheTable()](std::int32_t tir) { return affiche(ColonneTemps::Voie, tir); };
+    if (Impression::ImprimeRapport(c, Show, t))
         return true;
-    } catch (const std::exception&) {
-        // Nothing of a failed job is printed.
-        try {
-            c.Abandon();
-        } catch (const std::exception&) {
-        }
-        Msg.Affiche(GenreMessage::Erreur, MsgErreurImpression.Selon(LangueCourante), Boutons::Ok);
-        return false;
-    }
+    Msg.Affiche(GenreMessage::Erreur, Impression::MsgErreurImpression.Selon(LangueCourante), Boutons::Ok);
+    return false;
 }
 
 } // namespace Zent

@@ -1,5 +1,6 @@
 #include "ui/core/grilles/TTabGestTempsTirZent.h"
 
+#include "model/texte/TexteColonneTemps.h"
 #include "model/texte/TextesTableTemps.h"
 
 #include "model/texte/MessagesTemps.h"
@@ -123,38 +124,15 @@ void TTabGestTempsTirZent::ElargitColonnes()
 
 void TTabGestTempsTirZent::EcritTemps(int ligne)
 {
-    const std::int32_t i = ligne - 1;
-    const double absolu = ArrondiDixieme(Modele->Tir(i).RetardAbsolu);
-    SetCellule(ColRetard, ligne, Decimal(ArrondiDixieme(Modele->Tir(i).Retard)));
-    SetCellule(ColAbsolu, ligne, Decimal(absolu));
-    SetCellule(ColHms, ligne, SecondToString(absolu));
+    for (ColonneTemps c : {ColonneTemps::Retard, ColonneTemps::RetardAbsolu, ColonneTemps::Hms})
+        SetCellule(Rang(c), ligne, TexteColonneTemps(*Modele, ligne - 1, c, LangueCourante, Separateur));
 }
 
+// The texts the reports print too.
 void TTabGestTempsTirZent::EcritLigne(std::int32_t index)
 {
-    const int ligne = index + 1;
-    const UnTir& tir = Modele->Tir(index);
-    for (ColonneTemps c : ColonnesTemps) {
-        switch (c) {
-        case ColonneTemps::Tir:
-            SetCellule(Rang(c), ligne, std::to_string(index));
-            break;
-        case ColonneTemps::Voie:
-            SetCellule(Rang(c), ligne, std::to_string(tir.Voie));
-            break;
-        case ColonneTemps::Type:
-            SetCellule(Rang(c), ligne, TextTypeTir(tir.Manuel ? TirManuel : TirAutomatique));
-            break;
-        case ColonneTemps::Retard:
-        case ColonneTemps::RetardAbsolu:
-        case ColonneTemps::Hms:
-            break; // EcritTemps, below
-        case ColonneTemps::Description:
-            SetCellule(Rang(c), ligne, tir.Description);
-            break;
-        }
-    }
-    EcritTemps(ligne);
+    for (ColonneTemps c : ColonnesTemps)
+        SetCellule(Rang(c), index + 1, TexteColonneTemps(*Modele, index, c, LangueCourante, Separateur));
 }
 
 void TTabGestTempsTirZent::ActulaiserAffichage()

@@ -1,15 +1,11 @@
 #include "ui/core/grilles/TTabGestTirVoieSat.h"
 
 #include "model/texte/Saisie.h"
+#include "model/texte/TextesVues.h"
 
 #include <algorithm>
 
 namespace Zent {
-
-namespace {
-constexpr TexteBilingue TitreTir{"N° Tir", "Shot N°"};
-constexpr TexteBilingue TitreVoie{"N° Voie", "Way N°"};
-} // namespace
 
 TTabGestTirVoieSat::TTabGestTirVoieSat(Sons& sons) : GrilleTexte(3, 2), Sonore(sons)
 {
@@ -33,8 +29,8 @@ void TTabGestTirVoieSat::SetLangue(Langue langue)
 
 void TTabGestTirVoieSat::GestTitreTablTirVoieSatLang()
 {
-    SetCellule(0, 0, TitreTir.Selon(LangueCourante));
-    SetCellule(1, 0, TitreVoie.Selon(LangueCourante));
+    SetCellule(0, 0, TitreTirSorties.Selon(LangueCourante));
+    SetCellule(1, 0, TitreVoieSorties.Selon(LangueCourante));
     SetLargeurColonne(0, LargeurTexte(Cellule(0, 0)) + 5);
     SetLargeurColonne(1, LargeurTexte(Cellule(1, 0)) + 5);
 }

@@ -1,10 +1,10 @@
 #include "ui/core/grilles/TTableauLigneSatelite.h"
 
+#include "model/texte/TextesVues.h"
+
 namespace Zent {
 
 namespace {
-constexpr TexteBilingue Titres[3] = {
-    {"Sortie n°", "Output n°"}, {"Voie n°", "Way n°"}, {"Description", "Description"}};
 constexpr int Lignes = static_cast<int>(Sate::NbLigneSatelite) + 1;
 } // namespace
 
@@ -26,7 +26,7 @@ void TTableauLigneSatelite::SetLangue(Langue langue)
 void TTableauLigneSatelite::InitTitreLangueTableau()
 {
     for (int c = 0; c < 3; ++c)
-        SetCellule(c, 0, Titres[c].Selon(LangueCourante));
+        SetCellule(c, 0, TitresSortiesSatelite[static_cast<std::size_t>(c)].Selon(LangueCourante));
 }
 
 void TTableauLigneSatelite::SetSatelite(Sate::CQ31* satelite)

@@ -17,7 +17,7 @@ DialogueChoixImpression::DialogueChoixImpression(TDialogChoixTypeImpression& log
     setWindowTitle(VersQt(Logique.Titre()));
     auto* groupe = new QGroupBox(VersQt(Logique.TitreGroupe()), this);
     auto* options = new QVBoxLayout(groupe);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < TDialogChoixTypeImpression::NbChoix; ++i) {
         auto* r = new QRadioButton(VersQt(Logique.Items()[static_cast<std::size_t>(i)]), groupe);
         Boutons->addButton(r, i);
         options->addWidget(r);

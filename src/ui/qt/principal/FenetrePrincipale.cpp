@@ -383,15 +383,15 @@ void FenetrePrincipale::CommandeCadre(Action action)
     }
 }
 
-std::optional<int> FenetrePrincipale::TypeImpression(FenetreDocument& d)
+std::optional<Impression::Rapport> FenetrePrincipale::RapportAImprimer(FenetreDocument& d)
 {
-    if (d.Document().TypeOngletCourant() < 2)
-        return 0;
+    if (const auto rapport = d.Document().RapportOnglet())
+        return rapport;
     TDialogChoixTypeImpression choix;
     choix.SetLangue(GetLangue());
     DialogueChoixImpression dialogue(choix, this);
     choix.Ferme(dialogue.exec() == QDialog::Accepted);
-    return choix.TypeRetenu();
+    return choix.RapportRetenu();
 }
 
 void FenetrePrincipale::Imprime()
@@ -399,14 +399,14 @@ void FenetrePrincipale::Imprime()
     FenetreDocument* d = DocumentActif();
     if (!d)
         return;
-    const std::optional<int> type = TypeImpression(*d);
-    if (!type)
+    const auto rapport = RapportAImprimer(*d);
+    if (!rapport)
         return;
     QPrintDialog dialogue(Imprimante.get(), this);
     if (dialogue.exec() != QDialog::Accepted)
         return;
     CanvasQt canvas(*Imprimante);
-    d->Document().Imprimer(canvas, Imprimante->copyCount(), *type);
+    d->Document().Imprimer(canvas, Imprimante->copyCount(), *rapport);
 }
 
 void FenetrePrincipale::Apercu()
@@ -414,14 +414,14 @@ void FenetrePrincipale::Apercu()
     FenetreDocument* d = DocumentActif();
     if (!d)
         return;
-    const std::optional<int> type = TypeImpression(*d);
-    if (!type)
+    const auto rapport = RapportAImprimer(*d);
+    if (!rapport)
         return;
     QPrintPreviewDialog dialogue(Imprimante.get(), this);
     dialogue.setObjectName(QStringLiteral("Apercu"));
-    connect(&dialogue, &QPrintPreviewDialog::paintRequested, this, [d, type = *type](QPrinter* imprimante) {
+    connect(&dialogue, &QPrintPreviewDialog::paintRequested, this, [d, rapport = *rapport](QPrinter* imprimante) {
         CanvasQt canvas(*imprimante);
-        d->Document().Imprimer(canvas, 1, type);
+        d->Document().Imprimer(canvas, 1, rapport);
     });
     dialogue.exec();
 }
@@ -431,8 +431,8 @@ void FenetrePrincipale::ExportePdf()
     FenetreDocument* d = DocumentActif();
     if (!d)
         return;
-    const std::optional<int> type = TypeImpression(*d);
-    if (!type)
+    const auto rapport = RapportAImprimer(*d);
+    if (!rapport)
         return;
     const QString chemin =
         Dialogues.Enregistrer(this, {QFile::decodeName(QByteArray::fromStdString(TMainForm::NomVoisin(d->Document(), ".pdf"))),
@@ -444,7 +444,7 @@ void FenetrePrincipale::ExportePdf()
     pdf.setOutputFileName(chemin);
     pdf.setPageLayout(Imprimante->pageLayout());
     CanvasQt canvas(pdf);
-    d->Document().ExporterPdf(canvas, QFile::encodeName(chemin).toStdString(), *type);
+    d->Document().ExporterPdf(canvas, QFile::encodeName(chemin).toStdString(), *rapport);
 }
 
 void FenetrePrincipale::Reorganise()

@@ -2,6 +2,7 @@
 
 #include "ui/core/appareils/TConfPort.h"
 #include "ui/core/principal/TMainForm.h"
+#include "print/Rapport.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -91,7 +92,8 @@ private:
     std::vector<SousFenetreDocument*> SousFenetres() const;
     // The report type of the active document's tab: a satellite tab asks;
     // none when the user gave the question up.
-    std::optional<int> TypeImpression(FenetreDocument& d);
+    // The selected tab's report, or the one the user picks for a satellite's tab.
+    std::optional<Impression::Rapport> RapportAImprimer(FenetreDocument& d);
     void Imprime();
     void Apercu();
     void ExportePdf();
