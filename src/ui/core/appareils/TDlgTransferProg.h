@@ -1,12 +1,11 @@
 #pragma once
 
 #include "device/ConsoleZent.h"
-#include "device/SourcePorts.h"
+#include "ui/core/appareils/AccesPorts.h"
 #include "ui/core/appareils/MachineAppareil.h"
 #include "ui/core/appareils/TConfPort.h"
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,14 +29,6 @@ inline constexpr int EtapeVidage = 23;
 inline constexpr int EtapeRelectureVidage = 24;
 inline constexpr int EtapeRelectureNom = 25;
 inline constexpr int EtapeRelectureMarque = 26;
-
-// Where a device dialog gets its ports: the machine's list, a new port
-// object for each device object, and the clock of the link.
-struct AccesPorts {
-    SourcePorts& Source;
-    Horloge& LHorloge;
-    std::function<std::unique_ptr<PortSerie>()> NouveauPort;
-};
 
 // The console transfer dialog: uploads a program into one of the console's
 // four slots (mode 0), writes (1) or reads (2) the satellite search list.
