@@ -126,6 +126,57 @@ TEST(MotPasse, ASilentConsoleShowsTheAttemptsInTheStatusLine)
               debut + "5\nPas de réponse depuis 10 s : vérifiez le câble, le port et que l'appareil est allumé.");
 }
 
+// What scripts are told of an end: the dialog's code 0 stands for the
+// link's wrong device, with its status line; a cancel's 0 is no code at
+// all; a silent console given up ends at the connection step.
+TEST(MotPasse, EndsAsScriptsSeeThem)
+{
+    struct Cas {
+        const char* nom;
+        void (*prepare)(ConsoleFactice&);
+        void (*arrete)(TGestionMotPasseTir&); // after three ticks; none: run to the end
+        IssueAppareil issue;
+        std::uint32_t code, codeScripts;
+        int etape;
+        const char* sens;
+    };
+    const Cas cas[] = {
+        {"wrong type", [](ConsoleFactice& c) { c.Type = "Q31"; }, nullptr, IssueAppareil::MauvaisAppareil, 0,
+         ErrTypeAppareil, 1, "Mauvais type d'appareil"},
+        {"cancelled while connecting", [](ConsoleFactice& c) { c.Silencieuse = true; },
+         [](TGestionMotPasseTir& d) { d.ButtonAnnulerQuitterClick(); }, IssueAppareil::Annule, 0, 0, 0, ""},
+        {"a silent console given up", [](ConsoleFactice& c) { c.Silencieuse = true; },
+         [](TGestionMotPasseTir& d) {
+             ASSERT_EQ(d.Attente(), AttenteAppareil::Connexion);
+             d.AbandonneConnexion();
+         },
+         IssueAppareil::PasDeConnexion, ErrSilence, ErrSilence, 0, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BancMotPasse b;
+        b.prepare = c.prepare;
+        b.dialogue.ButtonProgrammerClick("1234", "1234");
+        if (c.arrete) {
+            for (int i = 0; i < 3; ++i)
+                b.dialogue.Tick();
+            c.arrete(b.dialogue);
+        } else {
+            b.Tourne();
+        }
+        ASSERT_TRUE(b.dialogue.DerniereFin());
+        const FinAppareil fin = *b.dialogue.DerniereFin();
+        EXPECT_EQ(fin.Issue, c.issue);
+        EXPECT_EQ(fin.Code, c.code);
+        EXPECT_EQ(fin.CodeScripts, c.codeScripts);
+        EXPECT_EQ(fin.Etape, c.etape);
+        EXPECT_FALSE(fin.CodeDuDialogue);
+        EXPECT_EQ(fin.Sens, c.sens);
+        EXPECT_EQ(b.dialogue.Attente(), AttenteAppareil::Fin);
+        EXPECT_FALSE(b.consoles[0].ouvert);
+    }
+}
+
 TEST(MotPasse, FailuresAndCancel)
 {
     {

@@ -55,12 +55,12 @@ struct FinAppareil {
 // What a run waits for: how a front end without a window knows what to do
 // between ticks.
 enum class AttenteAppareil {
-    Rien,      // no run: not started, or stopped without an end
+    Rien,      // nothing runs: the timer is off, nothing is pending
     Connexion, // the device has not answered yet; the attempts go on
     Reponse,   // a question is pending (QuestionEnAttente)
     Choix,     // the user's choice in the dialog, with the timer off
-    Travail,   // steps run on the timer
-    Fin        // the run ended (DerniereFin)
+    Travail,   // the timer runs the steps
+    Fin        // the run ended (DerniereFin), until a new one starts
 };
 
 // A question a step asks the user. The tick that asks ends with it pending
