@@ -287,6 +287,23 @@ TEST(MotPasse, TheWordIsReadBackAndWrittenAgain)
     EXPECT_EQ(b.vue.controles[IdControle::StaticTextStatus].Texte, "Password unknown: write it again");
 }
 
+// The stop that asks nothing (the application quitting, a signal in a verb)
+// between a write and its read-back still says the password is not known.
+TEST(MotPasse, TheStopThatAsksNothingSaysThePasswordIsUnknown)
+{
+    BancMotPasse b;
+    b.prepare = [](ConsoleFactice& console) { console.EcrituresConfigPerdues = 1000; };
+    b.dialogue.ButtonProgrammerClick("5678", "5678");
+    for (int i = 0; i < 4; ++i)
+        b.dialogue.Tick();
+    ASSERT_EQ(b.dialogue.EtatMotPasse(), 5);
+    b.dialogue.Arret();
+    ASSERT_TRUE(b.dialogue.DerniereFin());
+    EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::MotPasseInconnu);
+    EXPECT_TRUE(b.dialogue.Inactif());
+    EXPECT_FALSE(b.consoles[0].ouvert);
+}
+
 // A stop is asked about only while a code went out and was not yet read
 // back good; taken then, it says the password is not known.
 TEST(MotPasse, StoppingBetweenAWriteAndItsReadBack)

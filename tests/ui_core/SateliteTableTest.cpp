@@ -309,6 +309,27 @@ TEST(TableSatelite, TheTableIsReadBackAndWhatItHoldsIsSaid)
     EXPECT_TRUE(b.vue.ContientDansLOrdre({"Transfer error", "the satellite's channel table is now partly written: write it again"}));
 }
 
+// The stop that asks nothing (the application quitting, a signal in a verb)
+// turns the timer off first: between two words of the table it still says
+// that the module's table is partly written.
+TEST(TableSatelite, TheStopThatAsksNothingSaysWhatTheTableHolds)
+{
+    BancSatelite b;
+    b.dialogue.ComboBoxListeSateliteChange(0);
+    b.dialogue.ButtonProgrammerSateliteClick();
+    for (int n = 0; n < 100 && b.dialogue.EtatSatelite() != 10; ++n)
+        b.dialogue.Tick();
+    for (int i = 0; i < 12; ++i)
+        b.dialogue.Tick();
+    ASSERT_EQ(b.dialogue.EtatSatelite(), 10);
+    b.dialogue.Arret();
+    ASSERT_TRUE(b.dialogue.DerniereFin());
+    EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::TablePartielle);
+    EXPECT_TRUE(
+        b.vue.ContientDansLOrdre({"la table des voies du satellite est maintenant en partie écrite : écrivez-la à nouveau"}));
+    EXPECT_FALSE(b.satelite.ouvert);
+}
+
 // Quit or the window's close between two words: asked first (by the front
 // end), then the log says the table is partly written and nothing more is
 // sent but the closing commands.

@@ -698,6 +698,25 @@ TEST(Transfert, SearchListReadsThatDoNotGiveTheWholeList)
     }
 }
 
+// The stop that asks nothing (the application quitting, a signal in a verb)
+// turns the timer off first: in the middle of a list write it still says
+// that the console's list is left empty.
+TEST(Transfert, TheStopThatAsksNothingSaysTheListIsLeftEmpty)
+{
+    Banc b(Francais, ModeEcritureListe);
+    for (std::uint32_t i = 0; i < 70; ++i)
+        b.programme.ListeRecherche.AjouteNumSerie(400000100 + i);
+    b.dialogue->ButtonConnectionClick();
+    for (int n = 0; n < 100 && b.dialogue->EtatTransfert() != 21; ++n)
+        b.dialogue->Tick();
+    ASSERT_EQ(b.dialogue->EtatTransfert(), 21);
+    b.dialogue->Arret();
+    ASSERT_TRUE(b.dialogue->DerniereFin());
+    EXPECT_EQ(b.dialogue->DerniereFin()->Issue, IssueAppareil::ListeLaisseeVide);
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"La liste de recherche de la console est maintenant vide : écrivez-la à nouveau."}));
+    EXPECT_FALSE(b.console->ouvert);
+}
+
 // From the count zeroed to the count written last, a cut or a stop says the
 // console's list is empty (or, at the count's own write, may be).
 TEST(Transfert, SearchListWriteCutOrStopped)

@@ -532,12 +532,13 @@ std::string TDlgProgrammeVoieSatelite::QuestionAvantArret() const
     return MinuterieActive() && ecriture ? T(QuestionArret) : std::string();
 }
 
-// A stop during a run (Quit, Escape, the window closed) is a cancel; between
-// two words of the table it says what the module now holds before the link
-// goes.
+// A stop during a run (Quit, Escape, the window closed, the application
+// quitting) is a cancel; between two words of the table it says what the
+// module now holds before the link goes. The timer may already be off (a
+// stop that asks nothing, a question open): the run goes on until its end.
 void TDlgProgrammeVoieSatelite::ArretEnCours()
 {
-    if (!MinuterieActive() || Courante() == E::Attente)
+    if (DerniereFin() || Courante() == E::Attente)
         return;
     if (Courante() != E::EcritureTable && Courante() != E::Relecture)
         Conclut(IssueAppareil::Annule, 0, EtapeCourante);

@@ -69,11 +69,12 @@ void TDlgTransferProg::ErreurListe(const EvenementAppareil& e)
 }
 
 // A stop during a list run is a cancel; in the middle of a write it says
-// that the console's list is left empty.
+// that the console's list is left empty. The timer may already be off (a
+// stop that asks nothing): the run goes on until its end.
 void TDlgTransferProg::ArretListe()
 {
     const bool liste = ModeTransfert == ModeEcritureListe || ModeTransfert == ModeLectureListe;
-    if (!liste || !MinuterieActive() || Courante() == EtapeTransfert::Attente)
+    if (!liste || DerniereFin() || Courante() == EtapeTransfert::Attente)
         return;
     // Between the count zeroed and the last chunk with the count.
     if (ModeTransfert != ModeEcritureListe || Courante() != EtapeTransfert::EcritureListe) {

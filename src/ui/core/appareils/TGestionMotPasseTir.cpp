@@ -311,8 +311,10 @@ void TGestionMotPasseTir::ButtonAnnulerQuitterClick()
     Programme.reset();
 }
 
+// What a stop between a write and its read-back leaves is said here too.
 void TGestionMotPasseTir::ArretSansQuestion()
 {
+    ArretEnCours();
     if (!Repos)
         RetourAuRepos();
     Console.reset(); // its link disconnects and closes the port
