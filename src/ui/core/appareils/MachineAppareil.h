@@ -239,7 +239,6 @@ template <typename E>
 class MachineEtapes : public MachineAppareil {
 public:
     using MachineAppareil::MachineAppareil;
-    E EtapeNommee() const { return static_cast<E>(Etape()); }
 
 protected:
     E Courante() const { return static_cast<E>(EtapeCourante); }
