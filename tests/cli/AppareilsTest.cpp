@@ -206,6 +206,29 @@ TEST(Verbes, SatelliteTableReadBackAgainstFaults)
     std::remove(show.c_str());
 }
 
+// Every device verb gives a silent device up the same way: after
+// --timeout, the link's silence at the dialog's connection step.
+TEST(Verbes, ASilentDeviceIsGivenUpAlike)
+{
+    const std::string show = ShowAvecSatelite(), fichier = Temporaire("-silence.txt");
+    std::ofstream(fichier, std::ios::binary) << "400000001\n";
+    const std::string json = "{\"error\":100002,\"step\":1,\"outcome\":\"no_connection\"}\n";
+    const std::pair<const char*, std::string> cas[] = {
+        {"satellite", "satellite " + show + " --name Nord"},
+        {"console", "list read"},
+        {"console", "list write " + fichier},
+    };
+    for (const auto& [appareil, verbe] : cas) {
+        SCOPED_TRACE(verbe);
+        ZentTest::Simulateur sim({appareil, "--silent"});
+        const Resultat r = Cli(verbe + " --timeout 2 --lang en --port " + sim.CheminEsclave());
+        EXPECT_EQ(r.code, 3) << r.erreurs;
+        EXPECT_EQ(DerniereLigne(r.erreurs), json);
+    }
+    std::remove(show.c_str());
+    std::remove(fichier.c_str());
+}
+
 TEST(Verbes, SearchListWrittenAndReadBack)
 {
     const std::string fichier = Temporaire("-liste.csv"), relu = Temporaire("-relue.txt");

@@ -130,6 +130,57 @@ TEST(MotPasse, ASilentConsoleShowsTheAttemptsInTheStatusLine)
               debut + "5\nPas de réponse depuis 10 s : vérifiez le câble, le port et que l'appareil est allumé.");
 }
 
+// What scripts are told of an end: the dialog's code 0 stands for the
+// link's wrong device, with its status line; a cancel's 0 is no code at
+// all; a silent console given up ends at the connection step.
+TEST(MotPasse, EndsAsScriptsSeeThem)
+{
+    struct Cas {
+        const char* nom;
+        void (*prepare)(ConsoleFactice&);
+        void (*arrete)(TGestionMotPasseTir&); // after three ticks; none: run to the end
+        IssueAppareil issue;
+        std::uint32_t code, codeScripts;
+        int etape;
+        const char* sens;
+    };
+    const Cas cas[] = {
+        {"wrong type", [](ConsoleFactice& c) { c.Type = "Q31"; }, nullptr, IssueAppareil::MauvaisAppareil, 0,
+         ErrTypeAppareil, 1, "Mauvais type d'appareil"},
+        {"cancelled while connecting", [](ConsoleFactice& c) { c.Silencieuse = true; },
+         [](TGestionMotPasseTir& d) { d.ButtonAnnulerQuitterClick(); }, IssueAppareil::Annule, 0, 0, 0, ""},
+        {"a silent console given up", [](ConsoleFactice& c) { c.Silencieuse = true; },
+         [](TGestionMotPasseTir& d) {
+             ASSERT_EQ(d.Attente(), AttenteAppareil::Connexion);
+             d.AbandonneConnexion();
+         },
+         IssueAppareil::PasDeConnexion, ErrSilence, ErrSilence, 0, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BancMotPasse b;
+        b.prepare = c.prepare;
+        b.dialogue.ButtonProgrammerClick("1234", "1234");
+        if (c.arrete) {
+            for (int i = 0; i < 3; ++i)
+                b.dialogue.Tick();
+            c.arrete(b.dialogue);
+        } else {
+            b.Tourne();
+        }
+        ASSERT_TRUE(b.dialogue.DerniereFin());
+        const FinAppareil fin = *b.dialogue.DerniereFin();
+        EXPECT_EQ(fin.Issue, c.issue);
+        EXPECT_EQ(fin.Code, c.code);
+        EXPECT_EQ(fin.CodeScripts, c.codeScripts);
+        EXPECT_EQ(fin.Etape, c.etape);
+        EXPECT_FALSE(fin.CodeDuDialogue);
+        EXPECT_EQ(fin.Sens, c.sens);
+        EXPECT_EQ(b.dialogue.Attente(), AttenteAppareil::Fin);
+        EXPECT_FALSE(b.consoles[0].ouvert);
+    }
+}
+
 TEST(MotPasse, FailuresAndCancel)
 {
     {
@@ -238,6 +289,23 @@ TEST(MotPasse, TheWordIsReadBackAndWrittenAgain)
     EXPECT_EQ(b.vue.boites.Dernier(),
               "The console's password may now be neither the old nor the new one.\nWrite the new password again.");
     EXPECT_EQ(b.vue.controles[IdControle::StaticTextStatus].Texte, "Password unknown: write it again");
+}
+
+// The stop that asks nothing (the application quitting, a signal in a verb)
+// between a write and its read-back still says the password is not known.
+TEST(MotPasse, TheStopThatAsksNothingSaysThePasswordIsUnknown)
+{
+    BancMotPasse b;
+    b.prepare = [](ConsoleFactice& console) { console.EcrituresConfigPerdues = 1000; };
+    b.dialogue.ButtonProgrammerClick("5678", "5678");
+    for (int i = 0; i < 4; ++i)
+        b.dialogue.Tick();
+    ASSERT_EQ(b.dialogue.EtatMotPasse(), 5);
+    b.dialogue.Arret();
+    ASSERT_TRUE(b.dialogue.DerniereFin());
+    EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::MotPasseInconnu);
+    EXPECT_TRUE(b.dialogue.Inactif());
+    EXPECT_FALSE(b.consoles[0].ouvert);
 }
 
 // A stop is asked about only while a code went out and was not yet read

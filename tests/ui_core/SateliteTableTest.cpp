@@ -149,6 +149,63 @@ TEST(TableSatelite, SerialNumberAndVersionChecks)
     }
 }
 
+// What scripts are told of an end, from the dialog's table: a question
+// answered no is the dialog's own code with no status line; a silent
+// satellite given up is the link's silence at the connection step.
+TEST(TableSatelite, EndsAsScriptsSeeThem)
+{
+    struct Cas {
+        const char* nom;
+        void (*prepare)(BancSatelite&);
+        std::uint32_t code;
+        int etape;
+        IssueAppareil issue;
+        bool duDialogue;
+        const char* sens;
+    };
+    const Cas cas[] = {
+        {"serial number answered no",
+         [](BancSatelite& b) {
+             b.satelite.SetSerie(400000999);
+             b.vue.boites.reponses = {Reponse::Non};
+         },
+         14, 3, IssueAppareil::NumeroSerieRefuse, true, ""},
+        {"version answered no",
+         [](BancSatelite& b) {
+             b.satelite.SetVersion(3, 4);
+             b.vue.boites.reponses = {Reponse::Non};
+         },
+         2, 6, IssueAppareil::VersionRefusee, true, ""},
+        {"programming mode refused", [](BancSatelite& b) { b.satelite.RefuseProgrammation = true; }, 7, 8,
+         IssueAppareil::ProgrammationRefusee, true, "Mauvais type d'appareil"},
+        {"a silent satellite given up", [](BancSatelite& b) { b.satelite.Silencieux = true; }, ErrSilence, 1,
+         IssueAppareil::PasDeConnexion, false, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BancSatelite b;
+        c.prepare(b);
+        b.dialogue.ComboBoxListeSateliteChange(0);
+        b.dialogue.ButtonProgrammerSateliteClick();
+        for (int n = 0; n < 200 && !b.dialogue.DerniereFin(); ++n) {
+            if (n == 5 && b.dialogue.Attente() == AttenteAppareil::Connexion)
+                b.dialogue.AbandonneConnexion();
+            else if (!Tour(b.dialogue, b.vue))
+                break;
+        }
+        ASSERT_TRUE(b.dialogue.DerniereFin());
+        const FinAppareil fin = *b.dialogue.DerniereFin();
+        EXPECT_FALSE(fin.Reussi);
+        EXPECT_EQ(fin.Code, c.code);
+        EXPECT_EQ(fin.CodeScripts, c.code);
+        EXPECT_EQ(fin.Etape, c.etape);
+        EXPECT_EQ(fin.Issue, c.issue);
+        EXPECT_EQ(fin.CodeDuDialogue, c.duDialogue);
+        EXPECT_EQ(fin.Sens, c.sens);
+        EXPECT_FALSE(b.satelite.ouvert);
+    }
+}
+
 TEST(TableSatelite, ErrorsStopTheRun)
 {
     {
@@ -251,6 +308,27 @@ TEST(TableSatelite, TheTableIsReadBackAndWhatItHoldsIsSaid)
     b.satelite.RaccrocheA = 135 + 40;
     b.Ecrit();
     EXPECT_TRUE(b.vue.ContientDansLOrdre({"Transfer error", "the satellite's channel table is now partly written: write it again"}));
+}
+
+// The stop that asks nothing (the application quitting, a signal in a verb)
+// turns the timer off first: between two words of the table it still says
+// that the module's table is partly written.
+TEST(TableSatelite, TheStopThatAsksNothingSaysWhatTheTableHolds)
+{
+    BancSatelite b;
+    b.dialogue.ComboBoxListeSateliteChange(0);
+    b.dialogue.ButtonProgrammerSateliteClick();
+    for (int n = 0; n < 100 && b.dialogue.EtatSatelite() != 10; ++n)
+        b.dialogue.Tick();
+    for (int i = 0; i < 12; ++i)
+        b.dialogue.Tick();
+    ASSERT_EQ(b.dialogue.EtatSatelite(), 10);
+    b.dialogue.Arret();
+    ASSERT_TRUE(b.dialogue.DerniereFin());
+    EXPECT_EQ(b.dialogue.DerniereFin()->Issue, IssueAppareil::TablePartielle);
+    EXPECT_TRUE(
+        b.vue.ContientDansLOrdre({"la table des voies du satellite est maintenant en partie écrite : écrivez-la à nouveau"}));
+    EXPECT_FALSE(b.satelite.ouvert);
 }
 
 // Quit or the window's close between two words: asked first (by the front

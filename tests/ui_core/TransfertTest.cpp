@@ -323,6 +323,89 @@ TEST(Transfert, FaultsEndWithTheirErrorAndThePortClosed)
     }
 }
 
+// What a front end without a window sees between ticks is enough to drive
+// a whole upload: the attempts, the question, the slot choice, the end. A
+// connection given up ends as no connection, nothing said of the slot.
+TEST(Transfert, WhatTheRunWaitsForDrivesItToItsEnd)
+{
+    using A = AttenteAppareil;
+    Banc b;
+    b.dialogue->SetNumSerieEnregistre(0);
+    std::vector<A> vues;
+    const auto note = [&] {
+        if (vues.empty() || vues.back() != b.dialogue->Attente())
+            vues.push_back(b.dialogue->Attente());
+    };
+    b.dialogue->ButtonConnectionClick();
+    note();
+    for (int n = 0; n < 5000 && b.dialogue->Attente() != A::Fin && b.dialogue->Attente() != A::Rien; ++n) {
+        if (b.dialogue->Attente() == A::Reponse)
+            b.dialogue->Repond(Reponse::Oui);
+        else if (b.dialogue->Attente() == A::Choix)
+            b.Valide(1);
+        else
+            b.dialogue->Tick();
+        note();
+    }
+    EXPECT_EQ(vues, (std::vector<A>{A::Connexion, A::Travail, A::Reponse, A::Travail, A::Choix, A::Travail, A::Fin}));
+    ASSERT_TRUE(b.dialogue->DerniereFin());
+    EXPECT_TRUE(b.dialogue->DerniereFin()->Reussi);
+    b.VerifieEmplacement(1, "Feu du port");
+
+    Banc c;
+    c.console->Silencieuse = true;
+    c.dialogue->ButtonConnectionClick();
+    for (int i = 0; i < 3; ++i)
+        c.dialogue->Tick();
+    ASSERT_EQ(c.dialogue->Attente(), A::Connexion);
+    c.dialogue->AbandonneConnexion();
+    EXPECT_EQ(c.dialogue->Attente(), A::Fin);
+    ASSERT_TRUE(c.dialogue->DerniereFin());
+    const FinAppareil fin = *c.dialogue->DerniereFin();
+    EXPECT_FALSE(fin.Reussi);
+    EXPECT_EQ(fin.Issue, IssueAppareil::PasDeConnexion);
+    EXPECT_EQ(fin.Etape, 1);
+    EXPECT_EQ(fin.Code, ErrSilence);
+    EXPECT_FALSE(fin.CodeDuDialogue);
+    EXPECT_FALSE(fin.Emplacement) << "nothing was written into a slot";
+    EXPECT_FALSE(c.dialogue->MinuterieActive());
+    EXPECT_FALSE(c.console->ouvert);
+}
+
+// An end carries its table's words for scripts: the dialog's own codes
+// with their status line, the link's without.
+TEST(Transfert, EndsCarryTheirTablesWords)
+{
+    struct Cas {
+        const char* nom;
+        void (*prepare)(ConsoleFactice&);
+        Langue langue;
+        std::uint32_t code;
+        bool duDialogue;
+        const char* sens;
+    };
+    const Cas cas[] = {
+        {"wrong type", [](ConsoleFactice& c) { c.Type = "Q31"; }, Anglais, 7, true, "Wrong unit type"},
+        {"hang-up while reading the names", [](ConsoleFactice& c) { c.RaccrocheApres = 60; }, Francais, 8, true,
+         "Erreur de transmission"},
+        {"the port refused", [](ConsoleFactice& c) { c.OuvertureRefusee = true; }, Francais, 0, false, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b(c.langue);
+        c.prepare(*b.console);
+        b.JusquAuChoix();
+        ASSERT_TRUE(b.dialogue->DerniereFin());
+        const FinAppareil fin = *b.dialogue->DerniereFin();
+        if (c.duDialogue) {
+            EXPECT_EQ(fin.Code, c.code);
+        }
+        EXPECT_EQ(fin.CodeScripts, fin.Code);
+        EXPECT_EQ(fin.CodeDuDialogue, c.duDialogue);
+        EXPECT_EQ(fin.Sens, c.sens);
+    }
+}
+
 TEST(Transfert, ASilentConsoleIsRetriedAndAnUnopenablePortSaysSo)
 {
     Banc b;
@@ -612,6 +695,25 @@ TEST(Transfert, SearchListReadsThatDoNotGiveTheWholeList)
         EXPECT_EQ(b.vue.boites.Dernier(), ecartes);
         EXPECT_TRUE(b.vue.ContientDansLOrdre({ecartes, " Le transfert est reussi "}));
     }
+}
+
+// The stop that asks nothing (the application quitting, a signal in a verb)
+// turns the timer off first: in the middle of a list write it still says
+// that the console's list is left empty.
+TEST(Transfert, TheStopThatAsksNothingSaysTheListIsLeftEmpty)
+{
+    Banc b(Francais, ModeEcritureListe);
+    for (std::uint32_t i = 0; i < 70; ++i)
+        b.programme.ListeRecherche.AjouteNumSerie(400000100 + i);
+    b.dialogue->ButtonConnectionClick();
+    for (int n = 0; n < 100 && b.dialogue->EtatTransfert() != 21; ++n)
+        b.dialogue->Tick();
+    ASSERT_EQ(b.dialogue->EtatTransfert(), 21);
+    b.dialogue->Arret();
+    ASSERT_TRUE(b.dialogue->DerniereFin());
+    EXPECT_EQ(b.dialogue->DerniereFin()->Issue, IssueAppareil::ListeLaisseeVide);
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"La liste de recherche de la console est maintenant vide : écrivez-la à nouveau."}));
+    EXPECT_FALSE(b.console->ouvert);
 }
 
 // From the count zeroed to the count written last, a cut or a stop says the

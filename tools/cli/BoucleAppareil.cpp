@@ -47,13 +47,46 @@ void TourneMinuterie(Zent::MachineAppareil& machine, VueTerminal& vue, const std
     }
 }
 
+Zent::FinAppareil ConduitAppareil(Zent::MachineAppareil& machine, VueTerminal& vue, double delaiSecondes,
+                                  const std::function<bool()>& choisit)
+{
+    using Zent::AttenteAppareil;
+    const long long debut = MaintenantMs();
+    const auto expire = [&] {
+        return machine.Attente() == AttenteAppareil::Connexion &&
+               MaintenantMs() - debut >= static_cast<long long>(delaiSecondes * 1000);
+    };
+    while (!machine.DerniereFin()) {
+        TourneMinuterie(machine, vue, [&] { return machine.DerniereFin().has_value() || expire(); });
+        if (machine.DerniereFin())
+            break;
+        if (SignalRecu() != 0)
+            return Interrompt(machine);
+        if (expire()) {
+            machine.AbandonneConnexion();
+            break;
+        }
+        if (machine.Attente() == AttenteAppareil::Choix && choisit && choisit())
+            continue;
+        // Stopped with nothing left to do: the device was never reached.
+        Zent::FinAppareil fin;
+        fin.Code = fin.CodeScripts = Zent::ErrPasDeConnexion;
+        fin.Etape = machine.Etape();
+        fin.Issue = Zent::IssueAppareil::PasDeConnexion;
+        return fin;
+    }
+    const Zent::FinAppareil fin = *machine.DerniereFin();
+    machine.FormClose();
+    return fin;
+}
+
 Zent::FinAppareil Interrompt(Zent::MachineAppareil& machine)
 {
     const int etape = machine.Etape();
     machine.OublieFin();
     machine.Arret();
     Zent::FinAppareil fin;
-    fin.Code = static_cast<Zent::CodeRetour>(SortieSignal(SignalRecu()));
+    fin.Code = fin.CodeScripts = static_cast<Zent::CodeRetour>(SortieSignal(SignalRecu()));
     fin.Etape = etape;
     fin.Issue = Zent::IssueAppareil::Interrompu;
     // What the stop found the device holding, when the dialog says it.

@@ -5,7 +5,8 @@
 // prints it (ten digits a line) or saves it as a list file; write sends a
 // list file. Exit 0, 2 a file cannot be read or written, 3 a device error,
 // 64 usage, 130/143 Ctrl-C/SIGTERM.
-#include "ConduiteTransfert.h"
+#include "BoucleAppareil.h"
+#include "ErreurAppareil.h"
 #include "Options.h"
 #include "PortDonne.h"
 #include "Signaux.h"
@@ -16,6 +17,7 @@
 #include "files/ListeFichier.h"
 #include "model/texte/Cp1252.h"
 #include "ui/core/Dialogue.h"
+#include "ui/core/appareils/TDlgTransferProg.h"
 #include "ui/core/appareils/TGestionListeSatelites.h"
 
 #include <iostream>
@@ -54,7 +56,8 @@ public:
         dialogue.SetModeTransfert(mode);
         dialogue.SetConsole(&console);
         Terminal.Commence();
-        Fin = ConduitTransfert(dialogue, Terminal, Delai);
+        dialogue.ButtonConnectionClick();
+        Fin = ConduitAppareil(dialogue, Terminal, Delai);
         return Fin;
     }
     void Ferme() override {}
@@ -92,7 +95,7 @@ int VerbeList(const std::vector<std::string>& arguments)
     }
     if (!vue.Fin)
         return SortieUsage;
-    if (const int sortie = SortieTransfert(*vue.Fin, langue); sortie != SortieSucces)
+    if (const int sortie = SortieFin(*vue.Fin, langue); sortie != SortieSucces)
         return sortie;
     if (!lecture)
         return SortieSucces;

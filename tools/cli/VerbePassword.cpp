@@ -38,27 +38,7 @@ int VerbePassword(const std::vector<std::string>& arguments)
     dialogue.ButtonProgrammerClick(code, code);
     if (!dialogue.MinuterieActive())
         return SortieErreurs; // the entry was refused, its message printed
-    const long long debut = MaintenantMs();
-    const auto expire = [&] { return dialogue.EtatMotPasse() == 0 && MaintenantMs() - debut >= static_cast<long long>(*delai * 1000); };
-    TourneMinuterie(dialogue, vue, [&] { return dialogue.DerniereFin().has_value() || expire(); });
-    if (!dialogue.DerniereFin() && SignalRecu() != 0)
-        return ErreurAppareil(Rapport(Interrompt(dialogue), OrigineCode::Liaison), langue);
-    if (!dialogue.DerniereFin()) {
-        dialogue.ButtonAnnulerQuitterClick();
-        RapportAppareil r;
-        r.Code = ErrSilence;
-        r.Issue = IssueAppareil::PasDeConnexion;
-        return ErreurAppareil(r, langue);
-    }
-    const FinAppareil fin = *dialogue.DerniereFin();
-    if (fin.Reussi)
-        return SortieSucces;
-    // The dialog's code 0 is its "wrong device" (or no answer to the
-    // identification); its other codes are the link's.
-    const CodeRetour c = fin.Code == 0 ? ErrTypeAppareil : fin.Code;
-    RapportAppareil r = Rapport(fin, OrigineCode::Liaison, TGestionMotPasseTir::TexteErreur(fin.Code, langue));
-    r.Code = c;
-    return ErreurAppareil(r, langue);
+    return SortieFin(ConduitAppareil(dialogue, vue, *delai), langue);
 }
 
 } // namespace ZentCli

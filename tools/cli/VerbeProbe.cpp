@@ -34,11 +34,11 @@ int Interruption(Liaison& lien, Etape etape, Langue langue)
 {
     lien.Deconnecte();
     lien.FermePort();
-    ZentCli::RapportAppareil r;
-    r.Code = static_cast<CodeRetour>(ZentCli::SortieSignal(ZentCli::SignalRecu()));
-    r.Etape = etape;
-    r.Issue = IssueAppareil::Interrompu;
-    return ZentCli::ErreurAppareil(r, langue);
+    FinAppareil fin;
+    fin.Code = fin.CodeScripts = static_cast<CodeRetour>(ZentCli::SortieSignal(ZentCli::SignalRecu()));
+    fin.Etape = etape;
+    fin.Issue = IssueAppareil::Interrompu;
+    return ZentCli::ErreurAppareil(fin, langue);
 }
 
 // The dialogs try again on each timer tick; so does the probe, a few times.

@@ -62,30 +62,7 @@ int VerbeSatellite(const std::vector<std::string>& arguments)
     dialogue.ButtonProgrammerSateliteClick();
     if (dialogue.EtatSatelite() != 1)
         return SortieErreurs; // its list item cannot be matched (a name with ";")
-    const long long debut = MaintenantMs();
-    const auto expire = [&] { return dialogue.EtatSatelite() == 1 && MaintenantMs() - debut >= static_cast<long long>(*delai * 1000); };
-    TourneMinuterie(dialogue, vue, [&] { return dialogue.DerniereFin().has_value() || expire(); });
-    RapportAppareil rapport;
-    rapport.Satelite = true;
-    if (!dialogue.DerniereFin() && SignalRecu() != 0) {
-        rapport = Rapport(Interrompt(dialogue), OrigineCode::Liaison);
-    } else if (!dialogue.DerniereFin()) {
-        rapport.Code = dialogue.SateliteChoisi() ? ErrSilence : ErrPasDeConnexion;
-        rapport.Etape = 1;
-        rapport.Issue = IssueAppareil::PasDeConnexion;
-        dialogue.ButtonQuitterClick();
-    } else {
-        const FinAppareil fin = *dialogue.DerniereFin();
-        dialogue.FormClose();
-        if (fin.Reussi)
-            return SortieSucces;
-        // Past the connection step the codes are the dialog's own.
-        const bool liaison = fin.Etape == 1;
-        rapport = Rapport(fin, liaison ? OrigineCode::Liaison : OrigineCode::Dialogue,
-                          liaison ? std::string() : TDlgProgrammeVoieSatelite::TexteErreur(fin.Code, lu.Langue));
-        rapport.Satelite = true;
-    }
-    return ErreurAppareil(rapport, lu.Langue);
+    return SortieFin(ConduitAppareil(dialogue, vue, *delai), lu.Langue);
 }
 
 } // namespace ZentCli

@@ -3,7 +3,8 @@
 // console on PATH (taken as the maker's bridge) and writes the show into
 // slot N. Exit 0, 1 verification (errors, or warnings without --yes), 2 the
 // show cannot be read, 3 a device error, 64 usage, 130/143 Ctrl-C/SIGTERM.
-#include "ConduiteTransfert.h"
+#include "BoucleAppareil.h"
+#include "ErreurAppareil.h"
 #include "FeuLu.h"
 #include "Options.h"
 #include "PortDonne.h"
@@ -72,7 +73,15 @@ int Envoie(FeuLu& lu, const Reglages& r)
     PreparationTransfert::Envoi(lu.Spectacle, lu.Langue).Prepare(dialogue);
     vue.Commence();
     const GardeSignaux signaux(lu.Langue);
-    return SortieTransfert(ConduitTransfert(dialogue, vue, r.Delai, r.Emplacement), lu.Langue);
+    dialogue.ButtonConnectionClick();
+    // The slot is chosen when the dialog asks for it.
+    return SortieFin(ConduitAppareil(dialogue, vue, r.Delai,
+                                     [&] {
+                                         dialogue.ChoisitEmplacement(r.Emplacement);
+                                         dialogue.ButtonConnectionClick();
+                                         return true;
+                                     }),
+                     lu.Langue);
 }
 
 } // namespace

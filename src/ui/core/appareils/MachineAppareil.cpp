@@ -42,6 +42,75 @@ void MachineAppareil::Arret()
     TraiteFile();
 }
 
+AttenteAppareil MachineAppareil::Attente() const
+{
+    if (Fin)
+        return AttenteAppareil::Fin;
+    if (Question)
+        return AttenteAppareil::Reponse;
+    if (ChoixAttendu())
+        return AttenteAppareil::Choix;
+    if (!Active)
+        return AttenteAppareil::Rien;
+    return EnConnexion() ? AttenteAppareil::Connexion : AttenteAppareil::Travail;
+}
+
+void MachineAppareil::AbandonneConnexion()
+{
+    // Read before the stop, which lets the link go.
+    const std::uint32_t code = CodeSansReponse();
+    const int etape = EtapeCourante;
+    Arret();
+    Conclut(IssueAppareil::PasDeConnexion, code, etape);
+}
+
+void MachineAppareil::Conclut(IssueAppareil issue, std::uint32_t code, int etape,
+                              std::optional<EtatEmplacement> emplacement)
+{
+    Fin = FinAppareil{};
+    Fin->Reussi = IssueReussie(issue);
+    Fin->Code = code;
+    Fin->Etape = etape;
+    Fin->Issue = issue;
+    Fin->Emplacement = emplacement;
+    Fin->CodeScripts = code;
+}
+
+void MachineAppareil::Conclut(IssueAppareil issue, const EvenementAppareil& e, std::optional<EtatEmplacement> emplacement)
+{
+    Conclut(issue, e.Code, e.Etape, emplacement);
+    const LigneFin* ligne = Fins().Cherche(e.Code);
+    if (!ligne)
+        return;
+    Fin->CodeDuDialogue = !ligne->Liaison;
+    Fin->CodeScripts = ligne->Liaison.value_or(e.Code);
+    Fin->Sens = T(ligne->Statut);
+}
+
+const TableFins& MachineAppareil::Fins() const
+{
+    static const TableFins aucune{{}, {"", ""}};
+    return aucune;
+}
+
+IssueAppareil MachineAppareil::IssueDe(std::uint32_t code, IssueAppareil autre) const
+{
+    const LigneFin* ligne = Fins().Cherche(code);
+    return ligne ? ligne->Issue : autre;
+}
+
+std::string MachineAppareil::StatutDe(std::uint32_t code) const
+{
+    const LigneFin* ligne = Fins().Cherche(code);
+    return ligne ? T(ligne->Statut) : std::string();
+}
+
+std::string MachineAppareil::BoiteDe(std::uint32_t code, const std::string& appareil) const
+{
+    const LigneFin* ligne = Fins().Cherche(code);
+    return Formate(T(ligne ? ligne->Boite : Fins().BoiteAutre), {appareil, appareil});
+}
+
 const EtatControle& MachineAppareil::EtatNomme(std::string_view nom) const
 {
     const auto i = Controles.find(nom);

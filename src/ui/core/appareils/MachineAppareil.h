@@ -42,10 +42,27 @@ struct FinAppareil {
     bool Reussi = false;
     std::uint32_t Code = 0;
     int Etape = 0;
-    // The outcome's name for scripts; Aucune where the dialog has not set it.
+    // The outcome's name for scripts.
     IssueAppareil Issue = IssueAppareil::Aucune;
     // What the console slot now holds, for the uploads.
     std::optional<EtatEmplacement> Emplacement;
+    // From the dialog's table of ends: whether the code is the dialog's own
+    // (else the link's, or a system error number), the number scripts are
+    // given for it, and the status line the table has for it (empty: none).
+    bool CodeDuDialogue = false;
+    std::uint32_t CodeScripts = 0;
+    std::string Sens;
+};
+
+// What a run waits for: how a front end without a window knows what to do
+// between ticks.
+enum class AttenteAppareil {
+    Rien,      // nothing runs: the timer is off, nothing is pending
+    Connexion, // the device has not answered yet; the attempts go on
+    Reponse,   // a question is pending (QuestionEnAttente)
+    Choix,     // the user's choice in the dialog, with the timer off
+    Travail,   // the timer runs the steps
+    Fin        // the run ended (DerniereFin), until a new one starts
 };
 
 // A question a step asks the user. The tick that asks ends with it pending
@@ -113,6 +130,12 @@ public:
     // The dialog's closing handler: the timer off, the device let go.
     virtual void FormClose() = 0;
 
+    // What the run waits for now.
+    AttenteAppareil Attente() const;
+    // A front end gives up waiting for the device (a verb's time-out): the
+    // stop that asks nothing, then the end as no connection at this step.
+    void AbandonneConnexion();
+
     // The question the last step left pending, if any.
     const std::optional<QuestionAppareil>& QuestionEnAttente() const { return Question; }
     // The user's answer to the pending question: the asking step goes on
@@ -161,25 +184,37 @@ protected:
 
     // Timer off and the event queued: what a failing step does.
     void Erreur(std::uint32_t code);
+    void Erreur(CodeFin code) { Erreur(Zent::Code(code)); }
     void EnFile(EvenementAppareil::Genre genre, std::uint32_t code = 0, std::uint32_t valeur = 0);
+    void EnFile(EvenementAppareil::Genre genre, CodeFin code, std::uint32_t valeur = 0)
+    {
+        EnFile(genre, Zent::Code(code), valeur);
+    }
     // Runs the queued events; the handlers that queue call it when they end.
     void TraiteFile();
-    void Termine(bool succes, std::uint32_t code, int etape, IssueAppareil issue = IssueAppareil::Aucune)
-    {
-        Fin = FinAppareil{};
-        Fin->Reussi = succes;
-        Fin->Code = code;
-        Fin->Etape = etape;
-        Fin->Issue = issue;
-    }
-    // The outcome's name and what the device now holds, once Termine ran.
-    void PrecisFin(IssueAppareil issue, std::optional<EtatEmplacement> emplacement)
-    {
-        if (Fin) {
-            Fin->Issue = issue;
-            Fin->Emplacement = emplacement;
-        }
-    }
+    // The one way a run ends, for the front ends and scripts: its outcome,
+    // the link's code (0: none) and the step, what the device now holds.
+    void Conclut(IssueAppareil issue, std::uint32_t code, int etape,
+                 std::optional<EtatEmplacement> emplacement = std::nullopt);
+    // The same at an error or a question's event: its code is looked up in
+    // the dialog's table of ends.
+    void Conclut(IssueAppareil issue, const EvenementAppareil& evenement,
+                 std::optional<EtatEmplacement> emplacement = std::nullopt);
+    // The dialog's codes, with their status lines and boxes; none by default.
+    virtual const TableFins& Fins() const;
+    // The outcome a code gives by the table; `autre` when not in it.
+    IssueAppareil IssueDe(std::uint32_t code, IssueAppareil autre) const;
+    // The table's status line for a code, empty when it has none.
+    std::string StatutDe(std::uint32_t code) const;
+    // The table's box for a code (its placeholders filled with `appareil`),
+    // the table's other box for a code not in it; empty: no box.
+    std::string BoiteDe(std::uint32_t code, const std::string& appareil) const;
+    // Whether the device is being waited for (connection attempts).
+    virtual bool EnConnexion() const { return false; }
+    // Whether the run waits for the user's choice in the dialog.
+    virtual bool ChoixAttendu() const { return false; }
+    // The code of a connection given up.
+    virtual std::uint32_t CodeSansReponse() const { return ErrSilence; }
 
     // One connection attempt per tick, the same in every dialog: true once
     // the device accepted (the lines are logged), false to try again on the
@@ -234,6 +269,19 @@ private:
     bool LigneCompte = false, ConseilMontre = false, PartiSignale = false;
     bool Active = false;
     int IntervalleMs = 0;
+};
+
+// A machine whose steps are named by the enum E, numbered as the dialog
+// numbers them: the numbers reach scripts as "step", so they never change.
+template <typename E>
+class MachineEtapes : public MachineAppareil {
+public:
+    using MachineAppareil::MachineAppareil;
+
+protected:
+    E Courante() const { return static_cast<E>(EtapeCourante); }
+    void Avance(E etape) { EtapeCourante = static_cast<int>(etape); }
+    static constexpr int Numero(E etape) { return static_cast<int>(etape); }
 };
 
 } // namespace Zent

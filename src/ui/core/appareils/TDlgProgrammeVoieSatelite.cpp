@@ -82,6 +82,20 @@ constexpr TexteBilingue Debranchez{" Le transfert est fini, vous pouvez déconne
                                    "Data transfer is finished, you can unplug your satellite %s."};
 constexpr TexteBilingue UneAutre{"Enregistrer une autre table de voies", "Recording another addressing table of ways"};
 
+// The dialog's ends; the answers no to its questions end the run without
+// a status line or a box.
+constexpr LigneFin LignesFins[] = {
+    {CodeFin::MauvaisType, IssueAppareil::MauvaisAppareil, StatutType, MessageType},
+    {CodeFin::Transmission, IssueAppareil::ErreurTransmission, StatutTransmission, MessageTransmission},
+    {CodeFin::NumeroSerie, IssueAppareil::NumeroSerieRefuse, StatutSerie, {"", ""}},
+    {CodeFin::Eeprom, IssueAppareil::RelectureEchouee, StatutEeprom, MessageEeprom},
+    {CodeFin::NumeroSerieSatelite, IssueAppareil::NumeroSerieRefuse, {"", ""}, {"", ""}},
+    {CodeFin::VersionRefusee, IssueAppareil::VersionRefusee, {"", ""}, {"", ""}},
+};
+const TableFins TableSatelite{LignesFins, MessageAutre};
+
+using E = EtapeSatelite;
+
 constexpr int IntervalleAttente = 2000;
 constexpr int IntervalleConnexion = 300;
 constexpr int IntervalleTable = 100;
@@ -94,10 +108,10 @@ constexpr std::uint32_t FinReussie = 1, FinArretee = 0, FinNonConfirmee = 2;
 } // namespace
 
 TDlgProgrammeVoieSatelite::TDlgProgrammeVoieSatelite(VueAppareil& vue, AccesPorts acces)
-    : MachineAppareil(vue), Acces(std::move(acces)), Selecteur(Acces.Source)
+    : MachineEtapes(vue), Acces(std::move(acces)), Selecteur(Acces.Source)
 {
     Selecteur.PortModifie();
-    EtapeCourante = 0;
+    Avance(E::Attente);
     SetIntervalle(IntervalleAttente);
     Minuterie(true);
     AppliqueTextes();
@@ -206,7 +220,7 @@ void TDlgProgrammeVoieSatelite::ButtonProgrammerSateliteClick()
     }
     Autorise(IdControle::ButtonProgrammerSatelite, false);
     Autorise(IdControle::ComboBoxListeSatelite, false);
-    EtapeCourante = 1;
+    Avance(E::Connexion);
     Appareil->Lien().SetNumeroPort(Selecteur.GetNumeroPortChoisi());
     OublieFin();
     TableEntamee = false;
@@ -246,7 +260,7 @@ std::string TDlgProgrammeVoieSatelite::TexteProgression() const
     return Formate(T(Progression_), {Compte / Sate::NbLigneSatelite * 100.0});
 }
 
-void TDlgProgrammeVoieSatelite::ErreurTable(std::uint32_t code)
+void TDlgProgrammeVoieSatelite::ErreurTable(CodeFin code)
 {
     Minuterie(false);
     EnFile(EvenementAppareil::Genre::Erreur, code, TableTouchee);
@@ -274,31 +288,31 @@ void TDlgProgrammeVoieSatelite::EtapeRelecture()
             ++Relue;
             continue;
         case Relu::Abandon:
-            ErreurTable(ErreurEeprom);
+            ErreurTable(CodeFin::Eeprom);
             return;
         case Relu::Reecrire:
             TableEntamee = true;
             Ligne(Formate(T(Reecriture), {Relue}));
             if (Appareil->EcritSortie(Relue) != 0)
-                ErreurTable(ErreurTransmission);
+                ErreurTable(CodeFin::Transmission);
             return; // read again on the next tick
         }
     }
     if (Relue >= Sate::NbLigneSatelite) {
         TableEntamee = false;
-        EtapeCourante = 100;
+        Avance(E::Fin);
     }
 }
 
-void TDlgProgrammeVoieSatelite::Demande(int code, std::uint32_t valeur)
+void TDlgProgrammeVoieSatelite::Demande(CodeFin question, std::uint32_t valeur)
 {
-    EtapeCourante = 4;
-    EnFile(EvenementAppareil::Genre::Question, static_cast<std::uint32_t>(code), valeur);
+    Avance(E::Question);
+    EnFile(EvenementAppareil::Genre::Question, question, valeur);
 }
 
 void TDlgProgrammeVoieSatelite::Pas()
 {
-    if (EtapeCourante == 0) {
+    if (Courante() == E::Attente) {
         const bool modifie = Selecteur.PortModifie();
         SignalePontsApparus(Selecteur);
         if (!modifie)
@@ -309,98 +323,100 @@ void TDlgProgrammeVoieSatelite::Pas()
     if (!Appareil || !Choisi)
         return;
     const std::string nom = Sate::LibelleTypeSatelite;
-    switch (EtapeCourante) {
-    case 1:
+    switch (Courante()) {
+    case E::Attente:
+        return;
+    case E::Connexion:
         SuitPontBranche(Appareil->Lien(), Selecteur);
         if (EssaieConnexion(Appareil->Lien(), Connecte))
-            EtapeCourante = 2;
+            Avance(E::Identification);
         return;
-    case 2:
+    case E::Identification:
         Ligne(VerifType);
         if (Appareil->VerifieTypeAppareil() == ErrTypeAppareil) {
-            Erreur(ErreurMauvaisType);
+            Erreur(CodeFin::MauvaisType);
             return;
         }
         Ligne(Formate(T(BonType), {nom}));
         Ligne(" ");
-        EtapeCourante = 3;
+        Avance(E::NumeroSerie);
         return;
-    case 3: {
+    case E::NumeroSerie: {
         std::uint32_t numero = 0;
         Appareil->LitNumeroSerie(numero);
         Ligne(Formate(T(NumeroSerie), {numero}));
         if (!Sate::NumSerieSateliteValide(numero))
-            Erreur(ErreurNumeroSerie);
+            Erreur(CodeFin::NumeroSerie);
         else if (Choisi->EstNumSerie(numero))
-            EtapeCourante = 5;
+            Avance(E::VersionCarte);
         else
-            Demande(QuestionNumSerieSat, numero);
+            Demande(CodeFin::NumeroSerieSatelite, numero);
         return;
     }
-    case 4:
+    case E::Question:
         return;
-    case 5: {
+    case E::VersionCarte: {
         int version = 0;
         Appareil->LitVersionCarte(version);
         Ligne(Formate(T(VersionCarte), {version}));
-        EtapeCourante = 6;
+        Avance(E::VersionLogiciel);
         return;
     }
-    case 6: {
+    case E::VersionLogiciel: {
         int majeure = 0, mineure = 0;
         Appareil->LitVersionLogiciel(majeure, mineure);
         Ligne(Formate(T(VersionLogiciel), {majeure, mineure}));
         if (majeure > 3 || (majeure == 3 && mineure >= 5))
-            EtapeCourante = 7;
+            Avance(E::Vitesse);
         else
-            Demande(QuestionVersionSat, static_cast<std::uint32_t>(majeure) * 65536u + static_cast<std::uint32_t>(mineure));
+            Demande(CodeFin::VersionRefusee, static_cast<std::uint32_t>(majeure) * 65536u + static_cast<std::uint32_t>(mineure));
         return;
     }
-    case 7:
+    case E::Vitesse:
         if (Appareil->Lien().ChangeVitesse(VitesseTable) != 0) {
-            Erreur(ErreurTransmission);
+            Erreur(CodeFin::Transmission);
             return;
         }
-        EtapeCourante = 8;
+        Avance(E::ModeProgrammation);
         SetIntervalle(IntervalleTable);
         return;
-    case 8:
+    case E::ModeProgrammation:
         if (Appareil->EntreModeProgrammation() != 0) {
             // A module that refuses programming mode is not the expected device.
-            Erreur(ErreurMauvaisType);
+            Erreur(CodeFin::MauvaisType);
             return;
         }
         Ligne(" ");
         Ligne(Debut);
-        EtapeCourante = 9;
+        Avance(E::DebutTable);
         return;
-    case 9:
+    case E::DebutTable:
         Appareil->DebutEcritureTableVoies();
         SetIntervalle(IntervalleTable);
-        EtapeCourante = 10;
+        Avance(E::EcritureTable);
         Compte = 0;
         Ligne(" ");
         Ligne(TexteProgression());
         return;
-    case 10:
+    case E::EcritureTable:
         // From the first word on, a stop leaves the outputs already written.
         TableEntamee = true;
         if (Appareil->SuiteEcritureTableVoies() != 0) {
-            ErreurTable(ErreurTransmission);
+            ErreurTable(CodeFin::Transmission);
             return;
         }
         Compte += 1;
         if (Appareil->TableVoiesEcrite()) {
-            EtapeCourante = 11;
+            Avance(E::Relecture);
             Relue = 0;
             NbEchecs = 0;
         }
         Vue.RemplaceDerniereLigne(TexteProgression());
         return;
-    case 11:
+    case E::Relecture:
         EtapeRelecture();
         return;
-    default:
+    case E::Fin:
         Ligne(Reussie);
         Appareil->Lien().Deconnecte();
         Minuterie(false);
@@ -410,34 +426,26 @@ void TDlgProgrammeVoieSatelite::Pas()
     }
 }
 
-std::string TDlgProgrammeVoieSatelite::TexteErreur(std::uint32_t code, Langue langue)
-{
-    switch (code) {
-    case ErreurMauvaisType: return StatutType.Selon(langue);
-    case ErreurTransmission: return StatutTransmission.Selon(langue);
-    case ErreurNumeroSerie: return StatutSerie.Selon(langue);
-    case ErreurEeprom: return StatutEeprom.Selon(langue);
-    default: return {};
-    }
-}
+const TableFins& TDlgProgrammeVoieSatelite::Fins() const { return TableSatelite; }
 
 void TDlgProgrammeVoieSatelite::ControlesLibres()
 {
     Autorise(IdControle::ButtonConfigPort, true);
     Autorise(IdControle::ButtonProgrammerSatelite, true);
     Autorise(IdControle::ComboBoxListeSatelite, true);
-    EtapeCourante = 0;
+    Avance(E::Attente);
     SetIntervalle(IntervalleAttente);
 }
 
-IssueAppareil TDlgProgrammeVoieSatelite::IssueErreur(const EvenementAppareil& e)
+// The table's outcome, but where the step or the table's state says more.
+IssueAppareil TDlgProgrammeVoieSatelite::IssueErreur(const EvenementAppareil& e) const
 {
-    switch (e.Code) {
-    case ErreurMauvaisType: return e.Etape == 8 ? IssueAppareil::ProgrammationRefusee : IssueAppareil::MauvaisAppareil;
-    case ErreurNumeroSerie: return IssueAppareil::NumeroSerieRefuse;
-    case ErreurEeprom: return IssueAppareil::RelectureEchouee;
-    default: return e.Valeur == TableTouchee ? IssueAppareil::TablePartielle : IssueAppareil::ErreurTransmission;
-    }
+    const IssueAppareil issue = IssueDe(e.Code, IssueAppareil::ErreurTransmission);
+    if (issue == IssueAppareil::MauvaisAppareil && e.Etape == Numero(E::ModeProgrammation))
+        return IssueAppareil::ProgrammationRefusee;
+    if (issue == IssueAppareil::ErreurTransmission && e.Valeur == TableTouchee)
+        return IssueAppareil::TablePartielle;
+    return issue;
 }
 
 void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
@@ -448,14 +456,13 @@ void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
         Ligne(" ");
         Vue.Joue(Son::Avertissement);
         std::string question;
-        if (e.Code == QuestionNumSerieSat)
+        if (e.Code == Code(CodeFin::NumeroSerieSatelite))
             question = Formate(T(QuestionSerie), {e.Valeur, Choisi ? Choisi->GetNumSerie() : 0u});
-        else if (e.Code == QuestionVersionSat)
+        else if (e.Code == Code(CodeFin::VersionRefusee))
             question = Formate(T(QuestionVersion), {e.Valeur >> 16, e.Valeur & 0xFFFF, 3, 5});
         const auto refus = [this, e] {
             // The question's code tells scripts what stopped the run.
-            Termine(false, e.Code, e.Etape,
-                    e.Code == QuestionVersionSat ? IssueAppareil::VersionRefusee : IssueAppareil::NumeroSerieRefuse);
+            Conclut(IssueDe(e.Code, IssueAppareil::NumeroSerieRefuse), e);
             Traite({EvenementAppareil::Genre::Fin, FinArretee, 0, e.Etape});
         };
         if (question.empty()) {
@@ -464,7 +471,7 @@ void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
         }
         PoseQuestion(GenreMessage::Confirmation, question, Boutons::OuiNon, [this, e, refus](Reponse reponse) {
             if (reponse == Reponse::Oui) {
-                EtapeCourante = e.Code == QuestionNumSerieSat ? 5 : 7;
+                Avance(e.Code == Code(CodeFin::NumeroSerieSatelite) ? E::VersionCarte : E::Vitesse);
                 Minuterie(true);
                 return;
             }
@@ -477,9 +484,9 @@ void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
     }
     case EvenementAppareil::Genre::Fin:
         if (e.Code == FinReussie)
-            Termine(true, 0, e.Etape, IssueAppareil::Reussite);
+            Conclut(IssueAppareil::Reussite, 0, e.Etape);
         else if (e.Code == FinNonConfirmee)
-            Termine(true, Appareil ? Appareil->GetDerniereErreur() : 0, e.Etape, IssueAppareil::NonConfirme);
+            Conclut(IssueAppareil::NonConfirme, Appareil ? Appareil->GetDerniereErreur() : 0, e.Etape);
         Vue.Joue(e.Code == FinNonConfirmee ? Son::Avertissement : Son::Defaut);
         if (e.Code == FinReussie)
             Ligne(DonneesReussies);
@@ -497,19 +504,12 @@ void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
         return;
     default: {
         const IssueAppareil issue = IssueErreur(e);
-        Termine(false, e.Code, e.Etape, issue);
+        Conclut(issue, e);
         if (Appareil)
             Appareil->Lien().Deconnecte();
         Ligne(" ");
-        std::string message;
-        switch (e.Code) {
-        case ErreurMauvaisType: message = Formate(T(MessageType), {nom, nom}); break;
-        case ErreurTransmission: message = T(MessageTransmission); break;
-        case ErreurNumeroSerie: break;
-        case ErreurEeprom: message = T(MessageEeprom); break;
-        default: message = T(MessageAutre); break;
-        }
-        if (const std::string statut = TexteErreur(e.Code, LangueCourante); !statut.empty())
+        std::string message = BoiteDe(e.Code, nom);
+        if (const std::string statut = StatutDe(e.Code); !statut.empty())
             Ligne(statut);
         // What the module now holds comes last in the log and in the box.
         if (e.Valeur == TableTouchee) {
@@ -528,24 +528,26 @@ void TDlgProgrammeVoieSatelite::Traite(const EvenementAppareil& e)
 
 std::string TDlgProgrammeVoieSatelite::QuestionAvantArret() const
 {
-    const bool ecriture = EtapeCourante == 9 || EtapeCourante == 10 || EtapeCourante == 11;
+    const bool ecriture =
+        Courante() == E::DebutTable || Courante() == E::EcritureTable || Courante() == E::Relecture;
     return MinuterieActive() && ecriture ? T(QuestionArret) : std::string();
 }
 
-// A stop during a run (Quit, Escape, the window closed) is a cancel; between
-// two words of the table it says what the module now holds before the link
-// goes.
+// A stop during a run (Quit, Escape, the window closed, the application
+// quitting) is a cancel; between two words of the table it says what the
+// module now holds before the link goes. The timer may already be off (a
+// stop that asks nothing, a question open): the run goes on until its end.
 void TDlgProgrammeVoieSatelite::ArretEnCours()
 {
-    if (!MinuterieActive() || EtapeCourante == 0)
+    if (DerniereFin() || Courante() == E::Attente)
         return;
-    if (EtapeCourante < 10 || EtapeCourante > 11)
-        Termine(false, 0, EtapeCourante, IssueAppareil::Annule);
+    if (Courante() != E::EcritureTable && Courante() != E::Relecture)
+        Conclut(IssueAppareil::Annule, 0, EtapeCourante);
     else if (TableEntamee) {
-        Termine(false, 0, EtapeCourante, IssueAppareil::TablePartielle);
+        Conclut(IssueAppareil::TablePartielle, 0, EtapeCourante);
         Ligne(Partielle);
     } else {
-        Termine(true, 0, EtapeCourante, IssueAppareil::NonConfirme);
+        Conclut(IssueAppareil::NonConfirme, 0, EtapeCourante);
         Ligne(NonConfirmee);
     }
     TableEntamee = false;

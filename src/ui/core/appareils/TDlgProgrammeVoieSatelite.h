@@ -2,9 +2,9 @@
 
 #include "device/SateliteHalvex.h"
 #include "model/TypeListeSatelites.h"
+#include "ui/core/appareils/AccesPorts.h"
 #include "ui/core/appareils/MachineAppareil.h"
 #include "ui/core/appareils/TConfPort.h"
-#include "ui/core/appareils/TDlgTransferProg.h"
 
 #include <memory>
 #include <string>
@@ -12,14 +12,28 @@
 
 namespace Zent {
 
-inline constexpr int QuestionNumSerieSat = 14;
-inline constexpr int QuestionVersionSat = 2;
+// The channel-table dialog's steps, by their numbers.
+enum class EtapeSatelite : int {
+    Attente = 0, // no run: the port and the satellite are chosen
+    Connexion = 1,
+    Identification = 2,
+    NumeroSerie = 3,
+    Question = 4, // a question on the serial number or the version is open
+    VersionCarte = 5,
+    VersionLogiciel = 6,
+    Vitesse = 7,
+    ModeProgrammation = 8,
+    DebutTable = 9,
+    EcritureTable = 10, // one output word a tick
+    Relecture = 11,
+    Fin = 100,
+};
 
 // The satellite channel-table dialog: the user picks a satellite of the
 // show, the dialog connects to it, checks its type, serial number and
 // software version, writes its 60 output words at 56000 baud and reads
 // them back (steps 9 and 10 write, 11 reads back, 100 ends).
-class TDlgProgrammeVoieSatelite : public MachineAppareil {
+class TDlgProgrammeVoieSatelite : public MachineEtapes<EtapeSatelite> {
 public:
     // The dialog's controls, by their names in the front end.
     enum class IdControle {
@@ -58,27 +72,28 @@ public:
     Sate::CQ31* SateliteChoisi() const { return Choisi; }
     double Progression() const { return Compte; }
     TConfPort& SelecteurPort() { return Selecteur; }
-    // The status line of an error code, empty when it has none.
-    static std::string TexteErreur(std::uint32_t code, Langue langue);
     std::string QuestionAvantArret() const override;
 
 protected:
     void Pas() override;
     void Traite(const EvenementAppareil& evenement) override;
     void ArretSansQuestion() override;
+    const TableFins& Fins() const override;
+    bool EnConnexion() const override { return Courante() == EtapeSatelite::Connexion; }
+    std::uint32_t CodeSansReponse() const override { return Choisi ? ErrSilence : ErrPasDeConnexion; }
 
 private:
     void AppliqueTextes();
     void Instructions(bool titre);
     void RemplitListe();
-    void Demande(int code, std::uint32_t valeur);
+    void Demande(CodeFin question, std::uint32_t valeur);
     void ControlesLibres();
     std::string TexteProgression() const;
     void EtapeRelecture();
     // An error after the table's first word: the outputs written stay.
-    void ErreurTable(std::uint32_t code);
+    void ErreurTable(CodeFin code);
     void ArretEnCours();
-    static IssueAppareil IssueErreur(const EvenementAppareil& e);
+    IssueAppareil IssueErreur(const EvenementAppareil& e) const;
     static constexpr std::uint32_t TableTouchee = 1; // an error event's value
 
     AccesPorts Acces;

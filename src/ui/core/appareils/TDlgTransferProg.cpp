@@ -22,20 +22,22 @@ std::string NomLu(const std::array<char, LgNomEmplacement>& nom)
     return std::string(nom.data(), strnlen(nom.data(), nom.size()));
 }
 
-IssueAppareil IssueDeCode(std::uint32_t code)
-{
-    switch (code) {
-    case ErreurMauvaisType: return IssueAppareil::MauvaisAppareil;
-    case ErreurNumeroSerie: return IssueAppareil::NumeroSerieRefuse;
-    case ErreurEeprom: return IssueAppareil::RelectureEchouee;
-    default: return IssueAppareil::ErreurTransmission;
-    }
-}
+// The dialog's ends: a code not in the table is a transfer error with the
+// box of another error.
+constexpr LigneFin LignesFins[] = {
+    {CodeFin::MauvaisType, IssueAppareil::MauvaisAppareil, X::StatutType, X::MessageType},
+    {CodeFin::Transmission, IssueAppareil::ErreurTransmission, X::StatutTransmission, X::MessageTransmission},
+    {CodeFin::NumeroSerie, IssueAppareil::NumeroSerieRefuse, X::StatutSerie, {"", ""}},
+    {CodeFin::Eeprom, IssueAppareil::RelectureEchouee, X::StatutEeprom, X::MessageEeprom},
+};
+const TableFins TableTransfert{LignesFins, X::MessageAutre};
+
+using E = EtapeTransfert;
 
 } // namespace
 
 TDlgTransferProg::TDlgTransferProg(VueAppareil& vue, AccesPorts acces)
-    : MachineAppareil(vue), Acces(std::move(acces)), Selecteur(Acces.Source)
+    : MachineEtapes(vue), Acces(std::move(acces)), Selecteur(Acces.Source)
 {
     Reinitialise();
 }
@@ -111,7 +113,7 @@ void TDlgTransferProg::Reinitialise()
     Montre(IdControle::ButtonQuitter, true, true);
     Montre(IdControle::ButtonConnection, true, Selecteur.PortFabricant());
     SetIntervalle(IntervalleAttente);
-    EtapeCourante = 0;
+    Avance(E::Attente);
     Minuterie(true);
     ChoixEnCours = false;
 }
@@ -145,15 +147,14 @@ void TDlgTransferProg::Connexion()
     Vue.Progression(0, MaximumProgression, Position);
     Ligne(" ");
     Ligne(X::Recherche);
-    EtapeCourante = 1;
+    Avance(E::Connexion);
     if (LaConsole) {
         LaConsole->Lien().SetNumeroPort(Selecteur.GetNumeroPortChoisi());
         LaConsole->Lien().OuvrePort();
     }
     if (!LaConsole || !LaConsole->Lien().PortOuvert()) {
-        Termine(false, LaConsole ? LaConsole->GetDerniereErreur() : ErrPortFerme, EtapeCourante);
-        PrecisFin(IssueAppareil::ErreurPort,
-                  ModeTransfert == ModeEnvoiProgramme ? std::optional(EtatEmplacement::Inchange) : std::nullopt);
+        Conclut(IssueAppareil::ErreurPort, LaConsole ? LaConsole->GetDerniereErreur() : ErrPortFerme, EtapeCourante,
+                ModeTransfert == ModeEnvoiProgramme ? std::optional(EtatEmplacement::Inchange) : std::nullopt);
         Vue.Message(GenreMessage::Information, T(X::PortInvalide), Boutons::Ok);
         return;
     }
@@ -192,7 +193,7 @@ void TDlgTransferProg::ValideEmplacement()
     NbEchecs = 0;
     EmplacementEnCours = EmplacementChoisi;
     ArretVide = true;
-    EtapeCourante = EtapeVidage;
+    Avance(E::Vidage);
     Minuterie(true);
 }
 
@@ -202,13 +203,12 @@ void TDlgTransferProg::ValideEmplacement()
 void TDlgTransferProg::Arrete(bool boite)
 {
     Minuterie(false);
-    if (DerniereFin() || EtapeCourante == 0)
+    if (DerniereFin() || Courante() == E::Attente)
         return;
     std::optional<EtatEmplacement> etat;
     if (ModeTransfert == ModeEnvoiProgramme)
         etat = ConstateEmplacement(false);
-    Termine(false, 0, EtapeCourante);
-    PrecisFin(IssueAppareil::Annule, etat);
+    Conclut(IssueAppareil::Annule, 0, EtapeCourante, etat);
     ArretVide = false;
     if (const std::string texte = etat ? TexteEmplacement(*etat) : std::string(); !texte.empty()) {
         Ligne(" ");
@@ -270,17 +270,15 @@ void TDlgTransferProg::Progresse(int pas)
     Vue.Progression(0, MaximumProgression, Position);
 }
 
-void TDlgTransferProg::Avance(int pas) { EtapeCourante = pas; }
-
 void TDlgTransferProg::Pas()
 {
     const std::string appareil = NomAppareil();
-    if (!LaConsole && EtapeCourante != 0) {
-        Erreur(ErreurTransmission);
+    if (!LaConsole && Courante() != E::Attente) {
+        Erreur(CodeFin::Transmission);
         return;
     }
-    switch (EtapeCourante) {
-    case 0: {
+    switch (Courante()) {
+    case E::Attente: {
         const bool modifie = Selecteur.PortModifie();
         SignalePontsApparus(Selecteur);
         if (!modifie)
@@ -296,51 +294,51 @@ void TDlgTransferProg::Pas()
         }
         return;
     }
-    case 1:
+    case E::Connexion:
         SuitPontBranche(LaConsole->Lien(), Selecteur);
         if (EssaieConnexion(LaConsole->Lien(), X::Connecte))
-            Avance(2);
+            Avance(E::Identification);
         return;
-    case 2:
+    case E::Identification:
         Ligne(X::VerifType);
         if (LaConsole->VerifieTypeAppareil() == ErrTypeAppareil) {
-            Erreur(ErreurMauvaisType);
+            Erreur(CodeFin::MauvaisType);
             return;
         }
         Ligne(Formate(T(X::BonType), {appareil}));
         Ligne(" ");
-        Avance(3);
+        Avance(E::NumeroSerie);
         return;
-    case 3:
+    case E::NumeroSerie:
         EtapeNumeroSerie();
         return;
-    case 4:
+    case E::Vitesse:
         if (LaConsole->Lien().ChangeVitesse(9600) != 0) {
-            Erreur(ErreurTransmission);
+            Erreur(CodeFin::Transmission);
             return;
         }
-        Avance(5);
+        Avance(E::Aiguillage);
         SetIntervalle(IntervalleTransfert);
         return;
-    case 5:
-        Avance(ModeTransfert == ModeEnvoiProgramme   ? 6
-               : ModeTransfert == ModeEcritureListe ? 20
-               : ModeTransfert == ModeLectureListe  ? 17
-                                                    : 16);
+    case E::Aiguillage:
+        Avance(ModeTransfert == ModeEnvoiProgramme   ? E::DebutNoms
+               : ModeTransfert == ModeEcritureListe ? E::DebutEcritureListe
+               : ModeTransfert == ModeLectureListe  ? E::DebutLectureListe
+                                                    : E::Fin);
         return;
-    case 6:
+    case E::DebutNoms:
         IndexCourant = 0;
-        Avance(7);
+        Avance(E::LectureNoms);
         Ligne(" ");
         Ligne(Formate(T(X::LectureNoms), {appareil}));
         Emplacements.clear();
         EmplacementCoche = -1;
         Vue.Elements(IdControle::RadioGroupChoixMemProg, Emplacements);
         return;
-    case 7:
+    case E::LectureNoms:
         EtapeNomEmplacement();
         return;
-    case 8:
+    case E::PresenteChoix:
         Minuterie(false);
         Montre(IdControle::RadioGroupChoixMemProg, true, true);
         Controle(IdControle::ButtonConnection, [&](EtatControle& e) {
@@ -355,112 +353,112 @@ void TDlgTransferProg::Pas()
         Consigne(" ");
         Consigne(X::Choisissez);
         Consigne(X::ValidezPourTransferer);
-        Avance(9);
+        Avance(E::ChoixEmplacement);
         return;
-    case 9:
+    case E::ChoixEmplacement:
         return;
-    case 10:
+    case E::EcritureNom:
         if (LaConsole->EcritNomEmplacement(EmplacementChoisi, Nom) != 0) {
-            Erreur(ErreurTransmission);
+            Erreur(CodeFin::Transmission);
             return;
         }
-        Avance(EtapeRelectureNom);
+        Avance(E::RelectureNom);
         return;
-    case 11:
+    case E::EcritureSecours:
         if (LaConsole->EcritVoiesSecoursEmplacement(EmplacementChoisi) != 0)
-            Erreur(ErreurTransmission);
-        Avance(12);
+            Erreur(CodeFin::Transmission);
+        Avance(E::RelectureSecours);
         return;
-    case 12:
+    case E::RelectureSecours:
         switch (JugeRelecture(LaConsole->VerifieVoiesSecoursEmplacement(EmplacementChoisi) == 0)) {
         case Relu::Bonne:
             Progresse(NbVoieSecours);
             IndexCourant = 0;
-            Avance(13);
+            Avance(E::EcriturePage);
             break;
         case Relu::Abandon:
-            Erreur(ErreurEeprom);
+            Erreur(CodeFin::Eeprom);
             [[fallthrough]];
         case Relu::Reecrire:
-            Avance(11);
+            Avance(E::EcritureSecours);
             break;
         }
         return;
-    case 13: {
+    case E::EcriturePage: {
         std::int32_t dernier = IndexCourant;
         if (LaConsole->EcritPageTirs(EmplacementChoisi, dernier) != 0)
-            Erreur(ErreurTransmission);
+            Erreur(CodeFin::Transmission);
         FinPage = dernier + 1;
-        Avance(14);
+        Avance(E::RelecturePage);
         return;
     }
-    case 14:
+    case E::RelecturePage:
         switch (JugeRelecture(LaConsole->VerifiePageTirs(EmplacementChoisi, IndexCourant) == 0)) {
         case Relu::Bonne:
             Progresse(FinPage - IndexCourant);
             IndexCourant = FinPage;
-            Avance(IndexCourant < NbTirMax ? 13 : 15);
+            Avance(IndexCourant < NbTirMax ? E::EcriturePage : E::EcritureMarque);
             break;
         case Relu::Abandon:
-            Erreur(ErreurEeprom);
+            Erreur(CodeFin::Eeprom);
             [[fallthrough]];
         case Relu::Reecrire:
-            Avance(13);
+            Avance(E::EcriturePage);
             break;
         }
         return;
-    case 15:
+    case E::EcritureMarque:
         EtapeEcritureMarque(1);
         return;
-    case 17:
+    case E::DebutLectureListe:
         EtapeLectureListe(true);
         return;
-    case 18:
+    case E::LectureListe:
         EtapeLectureListe(false);
         return;
-    case 19:
+    case E::ListeLue:
         Ligne(" ");
         Ligne(X::ListeLue);
-        Avance(16);
+        Avance(E::Fin);
         return;
-    case 20:
+    case E::DebutEcritureListe:
         EtapeEcritureListe(true);
         return;
-    case 21:
+    case E::EcritureListe:
         EtapeEcritureListe(false);
         return;
-    case 22:
+    case E::ListeEcrite:
         Ligne(" ");
         Ligne(X::ListeEcrite);
-        Avance(16);
+        Avance(E::Fin);
         return;
     // The slot reads as empty from the clearing on, until the final marker
     // is written and read back: a cut in between never leaves a slot that
     // reads as programmed over a mix of two shows.
-    case EtapeVidage:
+    case E::Vidage:
         EtapeEcritureMarque(0);
         return;
-    case EtapeRelectureVidage:
-        if (RelectureBonne(LaConsole->VerifieMarqueEmplacement(EmplacementChoisi, 0), EtapeVidage)) {
+    case E::RelectureVidage:
+        if (RelectureBonne(LaConsole->VerifieMarqueEmplacement(EmplacementChoisi, 0), E::Vidage)) {
             EtatEcriture = Ecriture::Vide;
-            Avance(10);
+            Avance(E::EcritureNom);
         }
         return;
-    case EtapeRelectureNom:
-        if (RelectureBonne(LaConsole->VerifieNomEmplacement(EmplacementChoisi, Nom), 10)) {
+    case E::RelectureNom:
+        if (RelectureBonne(LaConsole->VerifieNomEmplacement(EmplacementChoisi, Nom), E::EcritureNom)) {
             Progresse(1);
-            Avance(11);
+            Avance(E::EcritureSecours);
         }
         return;
-    case EtapeRelectureMarque:
-        if (RelectureBonne(LaConsole->VerifieMarqueEmplacement(EmplacementChoisi, 1), 15)) {
+    case E::RelectureMarque:
+        if (RelectureBonne(LaConsole->VerifieMarqueEmplacement(EmplacementChoisi, 1), E::EcritureMarque)) {
             EtatEcriture = Ecriture::Programme;
             ArretVide = false;
             Progresse(1);
-            Avance(16);
+            Avance(E::Fin);
         }
         return;
-    default: // 16
+    case E::Fin:
         Position = MaximumProgression;
         Vue.Progression(0, MaximumProgression, Position);
         Ligne(X::Reussie);
@@ -478,19 +476,19 @@ void TDlgTransferProg::EtapeEcritureMarque(std::uint8_t valeur)
     // Counted as sent before the bytes go: a write cut halfway may have landed.
     EtatEcriture = valeur == 0 ? Ecriture::Vidage : Ecriture::Marquage;
     if (LaConsole->EcritMarqueEmplacement(EmplacementChoisi, valeur) != 0) {
-        Erreur(ErreurTransmission);
+        Erreur(CodeFin::Transmission);
         return;
     }
-    Avance(valeur == 0 ? EtapeRelectureVidage : EtapeRelectureMarque);
+    Avance(valeur == 0 ? E::RelectureVidage : E::RelectureMarque);
 }
 
-bool TDlgTransferProg::RelectureBonne(CodeRetour lu, int reecriture)
+bool TDlgTransferProg::RelectureBonne(CodeRetour lu, EtapeTransfert reecriture)
 {
     switch (JugeRelecture(lu == 0)) {
     case Relu::Bonne:
         return true;
     case Relu::Abandon:
-        Erreur(ErreurEeprom);
+        Erreur(CodeFin::Eeprom);
         [[fallthrough]];
     case Relu::Reecrire:
         Avance(reecriture);
@@ -549,14 +547,14 @@ void TDlgTransferProg::EtapeNumeroSerie()
     LaConsole->LitNumeroSerie(numero);
     Ligne(Formate(T(X::NumeroSerie), {numero}));
     if (ModeTransfert != ModeEnvoiProgramme) {
-        Avance(4);
+        Avance(E::Vitesse);
         return;
     }
     if (numero == NumSerieEnregistre) {
         Ligne(" ");
         IndexCourant = 0;
         SetIntervalle(IntervalleTransfert);
-        Avance(4);
+        Avance(E::Vitesse);
         return;
     }
     const std::string appareil = NomAppareil();
@@ -565,10 +563,10 @@ void TDlgTransferProg::EtapeNumeroSerie()
                 if (reponse == Reponse::Oui) {
                     IndexCourant = 0;
                     SetIntervalle(IntervalleTransfert);
-                    Avance(4);
+                    Avance(E::Vitesse);
                     Minuterie(true);
                 } else {
-                    EnFile(EvenementAppareil::Genre::Erreur, ErreurNumeroSerie);
+                    EnFile(EvenementAppareil::Genre::Erreur, CodeFin::NumeroSerie);
                 }
             });
 }
@@ -577,20 +575,20 @@ void TDlgTransferProg::EtapeNomEmplacement()
 {
     std::array<char, LgNomEmplacement> nom{};
     if (LaConsole->LitNomEmplacement(IndexCourant, nom) != 0) {
-        Erreur(ErreurTransmission);
+        Erreur(CodeFin::Transmission);
         return;
     }
     const std::string texte = LaConsole->EmplacementProgramme(IndexCourant) ? NomLu(nom) : std::string(1, ' ');
     Emplacements.push_back(Formate(T(X::Element), {IndexCourant, texte}));
     Vue.Elements(IdControle::RadioGroupChoixMemProg, Emplacements);
     if (++IndexCourant >= NbEmplacements)
-        Avance(8);
+        Avance(E::PresenteChoix);
 }
 
 void TDlgTransferProg::FinListe(std::uint32_t etat)
 {
     Minuterie(false);
-    EnFile(EvenementAppareil::Genre::Erreur, ErreurTransmission, etat);
+    EnFile(EvenementAppareil::Genre::Erreur, CodeFin::Transmission, etat);
 }
 
 // A read cut or refused leaves the program's list as it was: the numbers
@@ -604,7 +602,7 @@ void TDlgTransferProg::EtapeLectureListe(bool debut)
             FinListe(code == ErrListeConsoleTropLongue ? ListeTropLongue : ListeNonLue);
             return;
         }
-        Avance(18);
+        Avance(E::LectureListe);
         return;
     }
     if (LaConsole->SuiteLectureListe())
@@ -612,7 +610,7 @@ void TDlgTransferProg::EtapeLectureListe(bool debut)
     if (LaConsole->GetDerniereErreur() != 0)
         FinListe(ListeNonLue);
     else
-        Avance(19);
+        Avance(E::ListeLue);
 }
 
 // The count is zeroed first and written last: from the zeroing on, a
@@ -627,14 +625,14 @@ void TDlgTransferProg::EtapeEcritureListe(bool debut)
             FinListe(ListePeutEtreVide);
             return;
         }
-        Avance(21);
+        Avance(E::EcritureListe);
         return;
     }
     const bool suite = LaConsole->SuiteEcritureListe();
     if (LaConsole->GetDerniereErreur() != 0)
         FinListe(LaConsole->CompteFinalEnvoye() ? ListePeutEtreVide : ListeVide);
     else if (!suite)
-        Avance(22);
+        Avance(E::ListeEcrite);
 }
 
 void TDlgTransferProg::Traite(const EvenementAppareil& e)
@@ -646,28 +644,23 @@ void TDlgTransferProg::Traite(const EvenementAppareil& e)
     const bool envoi = ModeTransfert == ModeEnvoiProgramme;
     ArretVide = false;
     if (e.Type == EvenementAppareil::Genre::Reussite) {
-        Termine(true, 0, e.Etape);
-        PrecisFin(IssueAppareil::Reussite, envoi ? std::optional(EtatEmplacement::Programme) : std::nullopt);
+        Conclut(IssueAppareil::Reussite, 0, e.Etape, envoi ? std::optional(EtatEmplacement::Programme) : std::nullopt);
         EvenementSucces();
     } else {
         // Before the disconnection: the slot's marker may need reading again.
         const std::optional<EtatEmplacement> etat =
             envoi && LaConsole ? std::optional(ConstateEmplacement(true)) : std::nullopt;
-        Termine(false, e.Code, e.Etape);
-        PrecisFin(IssueDeCode(e.Code), etat);
+        Conclut(IssueDe(e.Code, IssueAppareil::ErreurTransmission), e, etat);
         EvenementErreur(e.Code, etat ? TexteEmplacement(*etat) : std::string());
     }
 }
 
-std::string TDlgTransferProg::TexteErreur(std::uint32_t code, Langue langue)
+const TableFins& TDlgTransferProg::Fins() const { return TableTransfert; }
+
+std::uint32_t TDlgTransferProg::CodeSansReponse() const
 {
-    switch (code) {
-    case ErreurMauvaisType: return X::StatutType.Selon(langue);
-    case ErreurTransmission: return X::StatutTransmission.Selon(langue);
-    case ErreurNumeroSerie: return X::StatutSerie.Selon(langue);
-    case ErreurEeprom: return X::StatutEeprom.Selon(langue);
-    default: return {};
-    }
+    const CodeRetour code = LaConsole ? LaConsole->GetDerniereErreur() : 0;
+    return code != 0 ? code : ErrSilence;
 }
 
 void TDlgTransferProg::EvenementErreur(std::uint32_t code, const std::string& emplacement)
@@ -675,19 +668,11 @@ void TDlgTransferProg::EvenementErreur(std::uint32_t code, const std::string& em
     if (LaConsole)
         LaConsole->Deconnecte();
     Ligne(" ");
-    if (const std::string statut = TexteErreur(code, LangueCourante); !statut.empty())
+    if (const std::string statut = StatutDe(code); !statut.empty())
         Ligne(statut);
     if (!emplacement.empty())
         Ligne(emplacement);
-    const std::string appareil = NomAppareil();
-    std::string message;
-    switch (code) {
-    case ErreurMauvaisType: message = Formate(T(X::MessageType), {appareil, appareil}); break;
-    case ErreurTransmission: message = T(X::MessageTransmission); break;
-    case ErreurNumeroSerie: break;
-    case ErreurEeprom: message = T(X::MessageEeprom); break;
-    default: message = T(X::MessageAutre); break;
-    }
+    std::string message = BoiteDe(code, NomAppareil());
     if (!emplacement.empty())
         message += (message.empty() ? "" : "\n\n\r") + emplacement;
     Vue.Joue(Son::Erreur);

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "device/ConsoleZent.h"
-#include "device/SourcePorts.h"
+#include "ui/core/appareils/AccesPorts.h"
 #include "ui/core/appareils/MachineAppareil.h"
 #include "ui/core/appareils/TConfPort.h"
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,30 +17,43 @@ inline constexpr int ModeEcritureListe = 1;
 inline constexpr int ModeLectureListe = 2;
 inline constexpr int ModeAucun = 3;
 
-inline constexpr int ErreurMauvaisType = 7;
-inline constexpr int ErreurTransmission = 8;
-inline constexpr int ErreurNumeroSerie = 9;
-inline constexpr int ErreurEeprom = 10;
-
-// The upload's steps that make a slot safe to cut, numbered after the
-// dialog's others: the marker is cleared (and read back) before the name,
-// the name and the final marker are read back after they are written.
-inline constexpr int EtapeVidage = 23;
-inline constexpr int EtapeRelectureVidage = 24;
-inline constexpr int EtapeRelectureNom = 25;
-inline constexpr int EtapeRelectureMarque = 26;
-
-// Where a device dialog gets its ports: the machine's list, a new port
-// object for each device object, and the clock of the link.
-struct AccesPorts {
-    SourcePorts& Source;
-    Horloge& LHorloge;
-    std::function<std::unique_ptr<PortSerie>()> NouveauPort;
+// The transfer dialog's steps, by their numbers. The steps that make a
+// slot safe to cut are numbered after the others: the marker is cleared
+// (and read back) before the name, the name and the final marker are read
+// back after they are written.
+enum class EtapeTransfert : int {
+    Attente = 0,           // no run: a device plugged in is looked for
+    Connexion = 1,
+    Identification = 2,
+    NumeroSerie = 3,
+    Vitesse = 4,
+    Aiguillage = 5,        // to the mode's first step
+    DebutNoms = 6,
+    LectureNoms = 7,       // one slot's name a tick
+    PresenteChoix = 8,
+    ChoixEmplacement = 9,  // the user picks the slot and validates
+    EcritureNom = 10,
+    EcritureSecours = 11,
+    RelectureSecours = 12,
+    EcriturePage = 13,
+    RelecturePage = 14,
+    EcritureMarque = 15,
+    Fin = 16,
+    DebutLectureListe = 17,
+    LectureListe = 18,
+    ListeLue = 19,
+    DebutEcritureListe = 20,
+    EcritureListe = 21,
+    ListeEcrite = 22,
+    Vidage = 23,
+    RelectureVidage = 24,
+    RelectureNom = 25,
+    RelectureMarque = 26,
 };
 
 // The console transfer dialog: uploads a program into one of the console's
 // four slots (mode 0), writes (1) or reads (2) the satellite search list.
-class TDlgTransferProg : public MachineAppareil {
+class TDlgTransferProg : public MachineEtapes<EtapeTransfert> {
 public:
     // The dialog's controls, by their names in the front end.
     enum class IdControle {
@@ -75,8 +87,6 @@ public:
     void SetNumSerieEnregistre(std::uint32_t numero) { NumSerieEnregistre = numero; }
     // The document's serial number field: its decimal value, 0 when empty or not a number.
     static std::uint32_t NumSerieDeTexte(const std::string& texte);
-    // The status line of an error code (7 to 10), empty for any other.
-    static std::string TexteErreur(std::uint32_t code, Langue langue);
 
     void ButtonConnectionClick();
     void BoutonAnulationClick();
@@ -102,6 +112,10 @@ protected:
     void Pas() override;
     void Traite(const EvenementAppareil& evenement) override;
     void ArretSansQuestion() override;
+    const TableFins& Fins() const override;
+    bool EnConnexion() const override { return Courante() == EtapeTransfert::Connexion; }
+    bool ChoixAttendu() const override { return ChoixEnCours && Courante() == EtapeTransfert::ChoixEmplacement; }
+    std::uint32_t CodeSansReponse() const override;
 
 private:
     void Reinitialise();
@@ -110,7 +124,6 @@ private:
     void ValideEmplacement();
     void EvenementErreur(std::uint32_t code, const std::string& emplacement);
     void EvenementSucces();
-    void Avance(int pas);
     void EtapeNumeroSerie();
     void EtapeNomEmplacement();
     void EtapeLectureListe(bool debut);
@@ -128,7 +141,7 @@ private:
     void EtapeEcritureMarque(std::uint8_t valeur);
     // A read-back's result: true when good; else the step goes back to its
     // write, or the upload stops with error 10 at the fifth failure in a row.
-    bool RelectureBonne(CodeRetour lu, int reecriture);
+    bool RelectureBonne(CodeRetour lu, EtapeTransfert reecriture);
     // Cancel, Quit or the window's close while a run goes on: the run ends
     // here, and the user is told what the slot now holds.
     void Arrete(bool boite);

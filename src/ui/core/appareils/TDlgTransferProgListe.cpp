@@ -30,7 +30,7 @@ constexpr TexteBilingue Ecartes{
 void TDlgTransferProg::TraiteListe(const EvenementAppareil& e)
 {
     if (e.Type == EvenementAppareil::Genre::Reussite) {
-        Termine(true, 0, e.Etape, IssueAppareil::Reussite);
+        Conclut(IssueAppareil::Reussite, 0, e.Etape);
         if (ModeTransfert == ModeLectureListe && LaConsole && LaConsole->NumerosEcartes() > 0) {
             const std::string texte = Formate(T(Ecartes), {LaConsole->NumerosEcartes()});
             Ligne(texte);
@@ -41,12 +41,8 @@ void TDlgTransferProg::TraiteListe(const EvenementAppareil& e)
         return;
     }
     const bool vide = e.Valeur == ListeVide || e.Valeur == ListePeutEtreVide;
-    Termine(false, e.Code, e.Etape,
-            vide                                 ? IssueAppareil::ListeLaisseeVide
-            : e.Code == ErreurMauvaisType        ? IssueAppareil::MauvaisAppareil
-            : e.Code == ErreurTransmission       ? IssueAppareil::ErreurTransmission
-                                                 : IssueAppareil::Aucune);
-    if (e.Code != ErreurTransmission || e.Type != EvenementAppareil::Genre::Erreur) {
+    Conclut(vide ? IssueAppareil::ListeLaisseeVide : IssueDe(e.Code, IssueAppareil::ErreurTransmission), e);
+    if (e.Code != Code(CodeFin::Transmission) || e.Type != EvenementAppareil::Genre::Erreur) {
         EvenementErreur(e.Code, std::string());
         return;
     }
@@ -73,18 +69,19 @@ void TDlgTransferProg::ErreurListe(const EvenementAppareil& e)
 }
 
 // A stop during a list run is a cancel; in the middle of a write it says
-// that the console's list is left empty.
+// that the console's list is left empty. The timer may already be off (a
+// stop that asks nothing): the run goes on until its end.
 void TDlgTransferProg::ArretListe()
 {
     const bool liste = ModeTransfert == ModeEcritureListe || ModeTransfert == ModeLectureListe;
-    if (!liste || !MinuterieActive() || EtapeCourante == 0)
+    if (!liste || DerniereFin() || Courante() == EtapeTransfert::Attente)
         return;
-    // Between the count zeroed (step 20) and the last chunk with the count.
-    if (ModeTransfert != ModeEcritureListe || EtapeCourante != 21) {
-        Termine(false, 0, EtapeCourante, IssueAppareil::Annule);
+    // Between the count zeroed and the last chunk with the count.
+    if (ModeTransfert != ModeEcritureListe || Courante() != EtapeTransfert::EcritureListe) {
+        Conclut(IssueAppareil::Annule, 0, EtapeCourante);
         return;
     }
-    Termine(false, 0, EtapeCourante, IssueAppareil::ListeLaisseeVide);
+    Conclut(IssueAppareil::ListeLaisseeVide, 0, EtapeCourante);
     Ligne(" ");
     Ligne(ListeVidee);
 }

@@ -52,11 +52,22 @@ constexpr TexteBilingue QuestionArret{
     "The password is being written: stopping now may leave the console with a password that is neither the old "
     "nor the new one.\nStop anyway?"};
 
+// The dialog's two codes are the link's for scripts: 0 its wrong device,
+// 1 a transfer error; any other code is the link's own.
+constexpr LigneFin LignesFins[] = {
+    {CodeFin::MotPasseMauvaisType, IssueAppareil::MauvaisAppareil, StatutType, MessageType, ErrTypeAppareil},
+    {CodeFin::MotPasseTransmission, IssueAppareil::ErreurTransmission, StatutTransmission, MessageTransmission,
+     Code(CodeFin::MotPasseTransmission)},
+};
+const TableFins TableMotPasse{LignesFins, MessageAutre};
+
+using E = EtapeMotPasse;
+
 constexpr int IntervalleMotPasse = 1000;
 
 } // namespace
 
-TGestionMotPasseTir::TGestionMotPasseTir(VueAppareil& vue, AccesPorts acces) : MachineAppareil(vue), Acces(std::move(acces))
+TGestionMotPasseTir::TGestionMotPasseTir(VueAppareil& vue, AccesPorts acces) : MachineEtapes(vue), Acces(std::move(acces))
 {
     SetIntervalle(IntervalleMotPasse);
     AppliqueTextes();
@@ -127,7 +138,7 @@ void TGestionMotPasseTir::ButtonProgrammerClick(const std::string& saisie1, cons
     Repos = false;
     Controle(IdControle::ButtonAnnulerQuitter, [&](EtatControle& e) { e.Texte = T(Annuler); });
     Statut(Formate(T(Connexion), {CQ52::GetNomAppareil()}));
-    EtapeCourante = 0;
+    Avance(E::Connexion);
     Entame = Acquitte = false;
     NbEchecs = 0;
     Programme = std::make_unique<CQ52>();
@@ -160,28 +171,28 @@ void TGestionMotPasseTir::Pas()
     if (!Console)
         return;
     const std::string appareil = CQ52::GetNomAppareil();
-    switch (EtapeCourante) {
-    case 0:
+    switch (Courante()) {
+    case E::Connexion:
         if (TenteConnexion(Console->Lien())) {
             Statut(Formate(T(Connecte), {appareil}));
-            EtapeCourante = 1;
+            Avance(E::Identification);
         }
         return;
-    case 1:
+    case E::Identification:
         if (Console->VerifieTypeAppareil() != 0) {
             Minuterie(false);
-            EnFile(EvenementAppareil::Genre::Erreur, 0);
+            EnFile(EvenementAppareil::Genre::Erreur, CodeFin::MotPasseMauvaisType);
             return;
         }
-        EtapeCourante = 2;
+        Avance(E::Vitesse);
         return;
-    case 2:
+    case E::Vitesse:
         if (const CodeRetour code = Console->Lien().ChangeVitesse(115200); code != 0)
             EnFile(EvenementAppareil::Genre::Erreur, code);
         else
-            EtapeCourante = 3;
+            Avance(E::Ecriture);
         return;
-    case 3: {
+    case E::Ecriture: {
         // From the first byte sent, the console may hold half of each code:
         // only a read-back tells, so a failure then goes to it too.
         const CodeRetour code = Console->EcritMotPasseTir(static_cast<std::uint16_t>(Valeur), Entame);
@@ -189,10 +200,10 @@ void TGestionMotPasseTir::Pas()
         if (code != 0 && !Entame)
             EnFile(EvenementAppareil::Genre::Erreur, code); // the old password is still in place
         else
-            EtapeCourante = 5;
+            Avance(E::Relecture);
         return;
     }
-    case 5: {
+    case E::Relecture: {
         std::uint16_t lu = 0;
         if (const CodeRetour code = Console->LitMotPasseTir(lu); code != 0) {
             Minuterie(false);
@@ -207,20 +218,20 @@ void TGestionMotPasseTir::Pas()
         const Relu verdict = JugeRelecture(lu == Valeur);
         if (verdict == Relu::Bonne) {
             Entame = false;
-            EtapeCourante = 4;
+            Avance(E::Fin);
         } else if (verdict == Relu::Abandon) {
             Minuterie(false);
             EnFile(EvenementAppareil::Genre::Erreur, ErrRelecture, MotPasseIncertain);
         } else {
-            EtapeCourante = 3;
+            Avance(E::Ecriture);
         }
         return;
     }
-    default:
+    case E::Fin:
         Statut(T(Reussie));
         RetourAuRepos();
         LibereConsole();
-        Termine(true, 0, 4, IssueAppareil::Reussite);
+        Conclut(IssueAppareil::Reussite, 0, Numero(E::Fin));
         return;
     }
 }
@@ -236,26 +247,21 @@ void TGestionMotPasseTir::MontreTentatives(const std::string& port, int tentativ
     Statut(texte);
 }
 
-std::string TGestionMotPasseTir::TexteErreur(std::uint32_t code, Langue langue)
-{
-    return code == 0 ? StatutType.Selon(langue) : code == 1 ? StatutTransmission.Selon(langue) : std::string();
-}
+const TableFins& TGestionMotPasseTir::Fins() const { return TableMotPasse; }
 
-IssueAppareil TGestionMotPasseTir::IssueErreur(const EvenementAppareil& e)
+IssueAppareil TGestionMotPasseTir::IssueErreur(const EvenementAppareil& e) const
 {
     if (e.Valeur == MotPasseIncertain)
         return IssueAppareil::MotPasseInconnu;
-    if (e.Code == 0)
-        return IssueAppareil::MauvaisAppareil;
     // Below the link's own codes: a system error number from the port.
-    return e.Code != 1 && e.Code < ErrBlocVide ? IssueAppareil::ErreurPort : IssueAppareil::ErreurTransmission;
+    return IssueDe(e.Code, e.Code < ErrBlocVide ? IssueAppareil::ErreurPort : IssueAppareil::ErreurTransmission);
 }
 
 void TGestionMotPasseTir::Traite(const EvenementAppareil& e)
 {
     RetourAuRepos();
     if (e.Type == EvenementAppareil::Genre::Fin) {
-        Termine(true, e.Code, e.Etape, IssueAppareil::NonConfirme);
+        Conclut(IssueAppareil::NonConfirme, e.Code, e.Etape);
         Statut(T(StatutNonConfirme));
         Vue.Joue(Son::Avertissement);
         Vue.Message(GenreMessage::Avertissement, T(MessageNonConfirme), Boutons::Ok);
@@ -263,18 +269,14 @@ void TGestionMotPasseTir::Traite(const EvenementAppareil& e)
         return;
     }
     const IssueAppareil issue = IssueErreur(e);
-    Termine(false, e.Code, e.Etape, issue);
-    const std::string appareil = CQ52::GetNomAppareil();
+    Conclut(issue, e);
     if (issue == IssueAppareil::MotPasseInconnu)
         Statut(T(StatutInconnu));
-    else if (const std::string statut = TexteErreur(e.Code, LangueCourante); !statut.empty())
+    else if (const std::string statut = StatutDe(e.Code); !statut.empty())
         Statut(statut);
     Vue.Joue(Son::Erreur);
     Vue.Message(GenreMessage::Erreur,
-                issue == IssueAppareil::MotPasseInconnu ? T(MessageInconnu)
-                : e.Code == 0                           ? Formate(T(MessageType), {appareil, appareil})
-                : e.Code == 1                           ? T(MessageTransmission)
-                                                        : T(MessageAutre),
+                issue == IssueAppareil::MotPasseInconnu ? T(MessageInconnu) : BoiteDe(e.Code, CQ52::GetNomAppareil()),
                 Boutons::Ok);
     LibereConsole();
 }
@@ -290,10 +292,10 @@ void TGestionMotPasseTir::ArretEnCours()
         return;
     // Stopped between a byte sent and a good read-back: the console's code is not known.
     if (!Entame) {
-        Termine(false, 0, EtapeCourante, IssueAppareil::Annule);
+        Conclut(IssueAppareil::Annule, 0, EtapeCourante);
         return;
     }
-    Termine(false, 0, EtapeCourante, IssueAppareil::MotPasseInconnu);
+    Conclut(IssueAppareil::MotPasseInconnu, 0, EtapeCourante);
     Statut(T(StatutInconnu));
 }
 
@@ -309,8 +311,10 @@ void TGestionMotPasseTir::ButtonAnnulerQuitterClick()
     Programme.reset();
 }
 
+// What a stop between a write and its read-back leaves is said here too.
 void TGestionMotPasseTir::ArretSansQuestion()
 {
+    ArretEnCours();
     if (!Repos)
         RetourAuRepos();
     Console.reset(); // its link disconnects and closes the port

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "device/ConsoleZent.h"
+#include "ui/core/appareils/AccesPorts.h"
 #include "ui/core/appareils/MachineAppareil.h"
-#include "ui/core/appareils/TDlgTransferProg.h"
 
 #include <memory>
 #include <string>
@@ -11,11 +11,22 @@ namespace Zent {
 
 inline constexpr int LongueurMotPasse = 4;
 
+// The password dialog's steps, by their numbers: the read-back was added
+// after the end's number was given.
+enum class EtapeMotPasse : int {
+    Connexion = 0,
+    Identification = 1,
+    Vitesse = 2,
+    Ecriture = 3,
+    Fin = 4,
+    Relecture = 5,
+};
+
 // The firing password dialog: two entries of the four digits, then a run
 // on a fresh console object that connects, identifies the console, raises
 // the speed, writes the code (step 3) and reads it back (step 5) before the
 // end (step 4).
-class TGestionMotPasseTir : public MachineAppareil {
+class TGestionMotPasseTir : public MachineEtapes<EtapeMotPasse> {
 public:
     // The dialog's controls, by their names in the front end.
     enum class IdControle {
@@ -55,14 +66,14 @@ public:
     int EtatMotPasse() const { return EtapeCourante; }
     bool Inactif() const { return Repos; }
     unsigned ValeurMotPasse() const { return Valeur; }
-    // The status line of an error code, empty when it has none.
-    static std::string TexteErreur(std::uint32_t code, Langue langue);
     std::string QuestionAvantArret() const override;
 
 protected:
     void Pas() override;
     void Traite(const EvenementAppareil& evenement) override;
     void ArretSansQuestion() override;
+    const TableFins& Fins() const override;
+    bool EnConnexion() const override { return !Repos && Courante() == EtapeMotPasse::Connexion; }
     // The attempts go to the status line: this dialog has no log.
     void MontreTentatives(const std::string& port, int tentatives, bool conseil) override;
 
@@ -72,7 +83,7 @@ private:
     void RetourAuRepos();
     void LibereConsole();
     void ArretEnCours();
-    static IssueAppareil IssueErreur(const EvenementAppareil& e);
+    IssueAppareil IssueErreur(const EvenementAppareil& e) const;
     // An error event's value: the console's password is no longer known.
     static constexpr std::uint32_t MotPasseIncertain = 1;
 

@@ -3,7 +3,7 @@
 #include "device/Horloge.h"
 #include "device/PortSerie.h"
 #include "device/SourcePorts.h"
-#include "model/Dialogue.h"
+#include "ui/core/Dialogue.h"
 #include "ui/core/appareils/TDlgTransferProg.h"
 
 #include <functional>
