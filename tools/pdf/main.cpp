@@ -12,6 +12,7 @@
 #include "files/Verification.h"
 #include "model/texte/Cp1252.h"
 #include "print/Rapport.h"
+#include "ui/core/document/AfficheChargement.h"
 #include "ui/qt/CanvasQt.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
     MessagesConsole messages;
     Spectacle show;
     const Fichier::CompteRenduChargement lu = Fichier::ChargeSpectacle(o.Positionnels[0], show, langue, Separateur);
-    Fichier::AfficheCompteRendu(messages, lu);
+    AfficheCompteRendu(messages, lu);
     if (!lu.Charge)
         return SortieFichier;
     Impression::TravailRapport travail;
