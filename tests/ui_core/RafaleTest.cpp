@@ -344,6 +344,95 @@ TEST(Rafale, AnInsertionThatDoesNotGoInWritesNothingUntilAskedToWriteOver)
     }
 }
 
+namespace {
+
+// A dialog that knows the generator only through what it is told.
+class VueCopie : public TGestionRafale::Vue {
+public:
+    explicit VueCopie(const TGestionRafale& r) : R(r)
+    {
+        for (int c = 0; c < 6; ++c)
+            ChampChange(static_cast<Champ>(c));
+        ChoixChanges();
+    }
+    void ChampChange(Champ c) override { Champs[static_cast<int>(c)] = R.Etat(c); }
+    void ChoixChanges() override
+    {
+        ++choix;
+        TypeActif = R.TypeActif();
+        Manuel = R.PremierManuel();
+        Insertion = R.Insertion_();
+    }
+    // The first thing shown that the generator no longer holds.
+    std::string Ecart() const
+    {
+        for (int c = 0; c < 6; ++c) {
+            const TGestionRafale::EtatChamp &vu = Champs[c], &e = R.Etat(static_cast<Champ>(c));
+            if (vu.Texte != e.Texte || vu.Actif != e.Actif || vu.Visible != e.Visible || vu.Plage != e.Plage ||
+                vu.Refuse != e.Refuse)
+                return "champ " + std::to_string(c);
+        }
+        if (TypeActif != R.TypeActif() || Manuel != R.PremierManuel())
+            return "type";
+        return Insertion == R.Insertion_() ? std::string() : "insertion";
+    }
+    int choix = 0;
+
+private:
+    const TGestionRafale& R;
+    TGestionRafale::EtatChamp Champs[6];
+    bool TypeActif = false, Manuel = false, Insertion = false;
+};
+
+} // namespace
+
+// The dialog is told of every change, refusals and their clearing included.
+TEST(Rafale, TheDialogIsToldWhatChangesAndShowsWhatTheGeneratorHolds)
+{
+    CQ52 p;
+    Plein(p, 598);
+    TGestionRafale r;
+    VueCopie vue(r);
+    r.SetVue(&vue);
+    SonsScriptes sons;
+    MessagesScriptes messages;
+    messages.reponses = {Reponse::Oui};
+    const std::vector<std::pair<const char*, std::function<void()>>> etapes = {
+        {"target", [&] { r.SetCible(&p); }},
+        {"first shot", [&] { r.SetPremierTir(590); }},
+        {"refused count", [&] { r.Saisie(Champ::NbTirs, "1", sons); }},
+        {"step clears the refusal", [&] { r.Pas(Champ::NbTirs, +1); }},
+        {"refused channel, then a disabled step", [&] {
+             r.Saisie(Champ::PremiereVoie, "600", sons);
+             r.Pas(Champ::Acceleration, +1);
+         }},
+        {"same first shot typed again", [&] {
+             r.Saisie(Champ::PremierTir, "x", sons);
+             r.Saisie(Champ::PremierTir, "590", sons);
+         }},
+        {"automatic first shot", [&] { r.RadioGroupType1erTirClick(1); }},
+        {"five shots", [&] { r.Saisie(Champ::NbTirs, "5", sons); }},
+        {"acceleration", [&] { r.Pas(Champ::Acceleration, -1); }},
+        {"written over after the question", [&] { EXPECT_TRUE(r.Valide(messages)); }},
+        {"insertion ticked again", [&] { r.SetInsertion(true); }},
+        {"shot zero freezes the type", [&] { r.SetPremierTir(0); }},
+        {"a click on the frozen type", [&] {
+             // The clicked button shows "Automatique" until told the type kept.
+             const int avant = vue.choix;
+             r.RadioGroupType1erTirClick(1);
+             EXPECT_GT(vue.choix, avant);
+         }},
+        {"separator", [&] { r.SetSeparateur('.'); }},
+        {"language", [&] { r.SetLangue(Anglais); }},
+    };
+    for (const auto& [nom, etape] : etapes) {
+        etape();
+        EXPECT_EQ(vue.Ecart(), "") << nom;
+    }
+    EXPECT_EQ(messages.affiches.size(), 1u);
+    r.SetVue(nullptr);
+}
+
 // The salvo command opens on the shot the cursor is on, or says why it
 // cannot start there.
 TEST_F(DocumentFixture, TheSalvoOpensOnTheCursorsShotOrNotAtAll)

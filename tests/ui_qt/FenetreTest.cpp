@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPointer>
 #include <QMenu>
 #include <QTimer>
 #include <QFile>
@@ -361,6 +362,45 @@ TEST_F(Application, TabPassesTheComputedTimeColumnAndClicksCannotEnterIt)
     EXPECT_EQ(Table().Editeur(), nullptr);
     EXPECT_DOUBLE_EQ(doc->Document().Modele().GetRetardAbsolu(1), 3.0);
     EXPECT_EQ(doc->Document().Modele().GetDescription(1), "Bouquet");
+}
+
+// The grids push their changes to the views: what the logic changes while
+// the user types in a cell shows at once, and the editor stays open with its
+// text and caret where they were.
+TEST_F(Application, AChangePushedWhileACellIsEditedLeavesTheEditorAlone)
+{
+    FenetreDocument* doc = fenetre->FileNew();
+    TTabGestTempsTirZent& logique = doc->Document().TableTemps();
+    CQ52& programme = doc->Document().Modele();
+    ASSERT_TRUE(Va(1, 2));
+    Tape(QStringLiteral("12"));
+    ASSERT_TRUE(Va(6, 2));
+    Table().setFocus();
+    Touches(&Table(), QStringLiteral("q"));
+    QPointer<QWidget> editeur = Table().Editeur();
+    ASSERT_NE(editeur, nullptr);
+    Touches(editeur, QStringLiteral("uet"));
+
+    // A shot appended and another retimed by the logic, no view refreshed by hand.
+    const int lignes = Table().model()->rowCount();
+    ASSERT_EQ(programme.CreerTirComplet(2, 20, false, false), Succes);
+    logique.ActulaiserAffichage();
+    ASSERT_EQ(logique.ChangementRetardAbsolu(2, 7.0, false), Succes);
+    EXPECT_EQ(Table().model()->rowCount(), lignes + 1);
+    EXPECT_EQ(Table().model()->index(2, 3).data().toString(), "7");
+    ASSERT_FALSE(editeur.isNull());
+    EXPECT_EQ(Table().Editeur(), editeur.data());
+
+    // Keys typed at the start of the text stay there: a push of the edited
+    // cell itself must not rewrite the editor nor move its caret.
+    QTest::keyClick(editeur, Qt::Key_Home);
+    Touches(editeur, QStringLiteral("Bo"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editeur.data())->text(), "Boquet");
+    QTest::keyClick(editeur, Qt::Key_Return);
+    Attend();
+    EXPECT_EQ(programme.GetDescription(1), "Boquet");
+    EXPECT_EQ(Table().model()->index(1, 5).data().toString(), "Boquet");
+    EXPECT_NEAR(programme.GetRetardAbsolu(2), 7.0, 1e-9);
 }
 
 TEST_F(Application, AModifiedShowSaysSoAndEachShortcutHasOneOwner)

@@ -179,4 +179,30 @@ TEST_F(Application, TheSalvoDialogAsksBeforeWritingOverWhenTheInsertionDoesNotGo
     }
 }
 
+// A value being typed stays and is taken when another field's arrows are
+// clicked: the arrows take no focus, so the text shown is the text applied.
+TEST_F(Application, TheSalvoDialogKeepsAndTakesATextTypedBeforeAnotherFieldsArrows)
+{
+    EcritShow(Chemin("rafale.tir"));
+    ASSERT_NE(fenetre->OuvreFichier(Chemin("rafale.tir")), nullptr);
+    ASSERT_TRUE(Va(1, 11)); // shot 10, manual at 12.0
+    bool vu = false;
+    QuandModal<DialogueRafale>([&](DialogueRafale& d) {
+        vu = true;
+        QLineEdit* intervalle = d.Edit(Champ::TempsEntre2Tirs);
+        intervalle->setFocus();
+        intervalle->selectAll();
+        QTest::keyClicks(intervalle, "2");
+        d.Haut(Champ::NbTirs)->click();
+        EXPECT_EQ(d.Edit(Champ::NbTirs)->text(), "3");
+        EXPECT_EQ(intervalle->text(), "2");
+        d.accept();
+    });
+    fenetre->Commande(Action::Rafale)->trigger();
+    ASSERT_TRUE(vu);
+    CQ52& programme = fenetre->DocumentActif()->Document().GetSpectacle().Programme;
+    EXPECT_NEAR(programme.GetRetard(11), 2.0, 1e-9);
+    EXPECT_NEAR(programme.GetRetard(12), 2.0, 1e-9);
+}
+
 } // namespace

@@ -74,6 +74,25 @@ void TGestionRafale::Reinitialise()
     Mod(Champ::Acceleration) = {"", false, true, 0, 0, "", false};
     for (int c = 0; c < 6; ++c)
         Montre(static_cast<Champ>(c));
+    AnnonceChoix();
+}
+
+void TGestionRafale::Annonce(Champ champ)
+{
+    if (LaVue)
+        LaVue->ChampChange(champ);
+}
+
+void TGestionRafale::AnnonceChoix()
+{
+    if (LaVue)
+        LaVue->ChoixChanges();
+}
+
+void TGestionRafale::SetInsertion(bool insertion)
+{
+    Insertion = insertion;
+    AnnonceChoix();
 }
 
 void TGestionRafale::SetLangue(Langue langue)
@@ -111,6 +130,7 @@ void TGestionRafale::Montre(Champ champ)
         return entier ? std::to_string(static_cast<long long>(v)) : TexteDecimal(ArrondiDixieme(v), Separateur);
     };
     e.Plage = Formate(MsgPlage.Selon(LangueCourante), {min == max ? texte(min) : texte(min) + " .. " + texte(max)});
+    Annonce(champ);
 }
 
 std::pair<double, double> TGestionRafale::PlageDe(Champ champ)
@@ -168,6 +188,7 @@ void TGestionRafale::SetPremierTir(std::int32_t a)
     SetAcceleration(Accel);
     for (int c = 0; c < 6; ++c)
         Montre(static_cast<Champ>(c));
+    AnnonceChoix();
 }
 
 void TGestionRafale::SetNbTirs(std::int32_t n)
@@ -194,10 +215,11 @@ void TGestionRafale::SetPremiereVoie(std::int32_t v)
 
 void TGestionRafale::RadioGroupType1erTirClick(int item)
 {
-    if (TypeFige)
-        return;
     // The type's own bounds and value: the offset of a manual shot is its time.
-    SetType1erTir(item != 1);
+    if (!TypeFige)
+        SetType1erTir(item != 1);
+    // Answered even when refused: the clicked button shows the type kept.
+    AnnonceChoix();
 }
 
 void TGestionRafale::SetType1erTir(bool manuel)
@@ -211,6 +233,7 @@ void TGestionRafale::SetType1erTir(bool manuel)
     Offset = Travail.GetRetardAbsolu(static_cast<std::int32_t>(Premier));
     BorneAcceleration();
     Montre(Champ::Decalage);
+    AnnonceChoix();
 }
 
 void TGestionRafale::SetDecalage(double t)
@@ -299,13 +322,17 @@ bool TGestionRafale::Saisie(Champ champ, const std::string& texte, Sons& sons)
     case Champ::TempsEntre2Tirs: SetTempsEntre2Tirs(*v); break;
     case Champ::Acceleration: SetAcceleration(*v); break;
     }
+    Annonce(champ); // taken, or kept as it was: the refusal shown beside it goes
     return true;
 }
 
 void TGestionRafale::Pas(Champ champ, int sens)
 {
     const int s = sens >= 0 ? 1 : -1;
-    Mod(champ).Refuse = false;
+    if (Mod(champ).Refuse) {
+        Mod(champ).Refuse = false;
+        Annonce(champ);
+    }
     const auto tourne = [](long long v, long long min, long long max) { return v > max ? min : v < min ? max : v; };
     const EtatChamp& e = Etat(champ);
     switch (champ) {
@@ -461,7 +488,7 @@ bool TGestionRafale::Valide(Messages& messages)
     const std::string question = TexteInsertionImpossible() + "\n" + QuestionEcraser.Selon(LangueCourante);
     if (messages.Affiche(GenreMessage::Confirmation, question, Boutons::OuiNon) != Reponse::Oui)
         return false;
-    Insertion = false;
+    SetInsertion(false);
     issue = Ok();
     return issue == IssueRafale::Ecrite;
 }

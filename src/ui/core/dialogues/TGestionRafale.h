@@ -18,6 +18,19 @@ namespace Zent {
 class TGestionRafale {
 public:
     enum class Champ { PremierTir, NbTirs, PremiereVoie, Decalage, TempsEntre2Tirs, Acceleration };
+    // The dialog over the generator: told of each change as it happens, it
+    // reads the state it is told about and nothing else.
+    class Vue {
+    public:
+        // The field's text, range, refusal, visibility or enabling changed.
+        virtual void ChampChange(Champ champ) = 0;
+        // The first shot's type (its choice or whether it can be chosen) or
+        // the insert choice changed.
+        virtual void ChoixChanges() = 0;
+
+    protected:
+        ~Vue() = default;
+    };
     struct EtatChamp {
         std::string Texte;
         bool Actif = true;
@@ -29,12 +42,14 @@ public:
     enum class IssueRafale { Ecrite, SansCible, InsertionImpossible };
 
     TGestionRafale() { Reinitialise(); }
+    // One view at a time; null for none. The view must be removed before it goes.
+    void SetVue(Vue* vue) { LaVue = vue; }
 
     void SetLangue(Langue langue);
     void SetSeparateur(char separateur);
     void SetCible(CQ52* cible);
     void SetGardeTempsSuivants(bool garde) { GardeTempsSuivants = garde; }
-    void SetInsertion(bool insertion) { Insertion = insertion; }
+    void SetInsertion(bool insertion);
 
     void SetPremierTir(std::int32_t a);
     void SetNbTirs(std::int32_t n);
@@ -101,12 +116,15 @@ private:
     void Reinitialise();
     EtatChamp& Mod(Champ champ) { return Champs[static_cast<int>(champ)]; }
     void Montre(Champ champ);
+    void Annonce(Champ champ);
+    void AnnonceChoix();
     std::pair<double, double> PlageDe(Champ champ);
     void Genere(CQ52& programme, bool insertion);
     void Bornes();
     void BorneAcceleration();
     bool DansBornes(double a) const { return a >= BorneMin - 0.01 && a <= BorneMax + 0.01; }
 
+    Vue* LaVue = nullptr;
     Langue LangueCourante = Francais;
     char Separateur = ',';
     CQ52* Cible = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/core/grilles/ObservateurGrille.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,11 +35,31 @@ struct Rectangle {
 
 // A grid of text cells addressed (column, row), with fixed title rows and
 // columns, a current cell and the hooks a toolkit grid offers. The logic
-// classes derive from it; a toolkit view shows it and forwards events.
+// classes derive from it; a toolkit view shows it, forwards events and is
+// told of every change through ObservateurGrille.
 class GrilleTexte {
 public:
     GrilleTexte(int colonnes, int lignes);
     virtual ~GrilleTexte() = default;
+    GrilleTexte(const GrilleTexte&) = delete;
+    GrilleTexte& operator=(const GrilleTexte&) = delete;
+
+    // An observer stays until removed; it must be removed before it goes.
+    void AjouteObservateur(ObservateurGrille& observateur);
+    void RetireObservateur(ObservateurGrille& observateur);
+
+    // Holds the pushes of the changes made during its life and pushes them
+    // once when the outermost one ends: a full redisplay is one push.
+    class Lot {
+    public:
+        explicit Lot(GrilleTexte& grille);
+        ~Lot();
+        Lot(const Lot&) = delete;
+        Lot& operator=(const Lot&) = delete;
+
+    private:
+        GrilleTexte& Grille;
+    };
 
     int GetColCount() const { return NbColonnes; }
     int GetRowCount() const { return NbLignes; }
@@ -81,21 +103,29 @@ public:
     // A cell that never takes the focus nor input: Tab and clicks pass it by.
     virtual bool CelluleAtteignable(int /*col*/, int /*lig*/) const { return true; }
 
-    // True once after any change of cells, sizes or the current cell, so
-    // the view knows when to refresh.
-    bool PrendChangement();
-
 protected:
-    void MarqueChangement() { Change = true; }
+    // The logic opened or closed a pop-up or its editor: the views follow.
+    void MarqueCourante();
 
 private:
+    void MarqueCellule(int col, int lig);
+    void MarqueStructure();
+    void Publie();
+
     int NbColonnes;
     int NbLignes;
     std::vector<std::vector<std::string>> Cellules; // [col][lig]
     std::vector<int> Largeurs;
     int ColCourante = 0;
     int LigCourante = 0;
-    bool Change = true;
+
+    std::vector<ObservateurGrille*> Observateurs;
+    int Lots = 0;
+    bool EnPublication = false;
+    bool CellulesAttente = false;
+    ZoneCellules ZoneAttente;
+    bool StructureAttente = false;
+    bool CouranteAttente = false;
 };
 
 } // namespace Zent

@@ -89,7 +89,7 @@ void TTabGestTempsTirZent::SetLangue(Langue langue)
     LangueCourante = langue;
     ActulaiserAffichage();
     ListeType.Items = {TexteManuel.Selon(langue), TexteAutomatique.Selon(langue)};
-    MarqueChangement();
+    MarqueCourante();
 }
 
 void TTabGestTempsTirZent::SetModeCreationVoie(int mode)
@@ -139,6 +139,7 @@ void TTabGestTempsTirZent::ActulaiserAffichage()
 {
     if (!Modele)
         return;
+    const Lot lot(*this);
     const std::int32_t n = NbTirs();
     // A full program has no entry row.
     SetRowCount(n < NbTirMax ? n + 2 : n + 1);
@@ -496,7 +497,7 @@ std::string TTabGestTempsTirZent::GetEditText(int col, int lig)
         const std::int32_t i = lig - 1;
         ListeType.Index = i < NbTirMax && !Modele->Tir(i).Inactif && !Modele->Tir(i).Manuel ? 1 : 0;
         ListeType.Visible = true;
-        MarqueChangement();
+        MarqueCourante();
     }
     return Cellule(col, lig);
 }
@@ -513,12 +514,14 @@ void TTabGestTempsTirZent::ChoixListeDeroulante(int item)
 {
     ListeType.Visible = false;
     EditorMode = false;
-    if (item != 0 && item != 1)
+    if (item != 0 && item != 1) {
+        MarqueCourante();
         return;
+    }
     ListeType.Index = item;
     AppliqueType(Row(), item);
     Change();
-    MarqueChangement();
+    MarqueCourante();
 }
 
 void TTabGestTempsTirZent::FermeEditeur()
@@ -527,7 +530,7 @@ void TTabGestTempsTirZent::FermeEditeur()
         return;
     EditorMode = false;
     ListeType.Visible = false;
-    MarqueChangement();
+    MarqueCourante();
 }
 
 void TTabGestTempsTirZent::ClicLigne(int col, int lig)
@@ -544,7 +547,7 @@ void TTabGestTempsTirZent::ClicLigne(int col, int lig)
     if (lig > NbTirs())
         return;
     PlaceCourante(col, lig);
-    MarqueChangement();
+    MarqueCourante();
     if (OnLigneSelectionnee)
         OnLigneSelectionnee(lig);
 }

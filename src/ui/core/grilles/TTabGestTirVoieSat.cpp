@@ -45,6 +45,7 @@ void TTabGestTirVoieSat::SetZentora(CQ52* programme)
 
 void TTabGestTirVoieSat::NumerotationLigTirEtVoie()
 {
+    const Lot lot(*this);
     const int n = Programme ? static_cast<int>(Programme->GetNbTirs()) : 1;
     SetRowCount(n + 1);
     for (int r = 1; r <= n; ++r) {
@@ -68,21 +69,44 @@ int TTabGestTirVoieSat::VoieDeLigne(int lig) const
 
 void TTabGestTirVoieSat::GestionAffichageSatelite()
 {
+    const Lot lot(*this);
     NumerotationLigTirEtVoie();
     if (Liste && !Liste->EstVide()) {
         const int colonnes = static_cast<int>(Liste->Nombre()) + 2;
         if (colonnes != GetColCount())
             SetColCount(colonnes);
+        // Each row's channel is read once, and each satellite's outputs are
+        // indexed by channel: a show's rows times its satellites, not times
+        // their 60 outputs too.
+        std::vector<int> voies(static_cast<std::size_t>(GetRowCount()), -1);
+        for (int r = 1; r < GetRowCount(); ++r)
+            voies[static_cast<std::size_t>(r)] = VoieDeLigne(r);
+        std::vector<std::string> numeros;
+        for (std::uint32_t n = 0; n < Sate::NbLigneSatelite; ++n)
+            numeros.push_back(std::to_string(n));
+        std::vector<int> sortieDeVoie(static_cast<std::size_t>(NbVoieMax));
         for (std::size_t s = 0; s < Liste->Nombre(); ++s) {
             const int c = static_cast<int>(s) + 2;
             const Sate::CQ31& sat = (*Liste)[s];
             SetCellule(c, 0, sat.GetNomSatelite());
-            for (int r = 1; r < GetRowCount(); ++r)
-                SetCellule(c, r, "");
+            // The last output carrying a channel is the one shown.
+            std::fill(sortieDeVoie.begin(), sortieDeVoie.end(), -1);
             for (std::uint32_t n = 0; n < Sate::NbLigneSatelite; ++n)
-                for (int r = 1; r < GetRowCount(); ++r)
-                    if (VoieDeLigne(r) == sat.GetVoieSortie(n))
-                        SetCellule(c, r, std::to_string(n));
+                if (const std::int32_t v = sat.GetVoieSortie(n); v >= 0 && v < NbVoieMax)
+                    sortieDeVoie[static_cast<std::size_t>(v)] = static_cast<int>(n);
+            for (int r = 1; r < GetRowCount(); ++r) {
+                const int voie = voies[static_cast<std::size_t>(r)];
+                int sortie = -1;
+                if (voie >= 0 && voie < NbVoieMax) {
+                    sortie = sortieDeVoie[static_cast<std::size_t>(voie)];
+                } else {
+                    // A channel no output can carry still matches an output holding the same number.
+                    for (std::uint32_t n = 0; n < Sate::NbLigneSatelite; ++n)
+                        if (sat.GetVoieSortie(n) == voie)
+                            sortie = static_cast<int>(n);
+                }
+                SetCellule(c, r, sortie < 0 ? std::string() : numeros[static_cast<std::size_t>(sortie)]);
+            }
         }
         // A deleted satellite may have held the current column.
         if (Col() < 2 || Col() >= GetColCount() || Row() < 1 || Row() >= GetRowCount())
@@ -114,7 +138,10 @@ int TTabGestTirVoieSat::EextraitLigneCellule(int col, int lig) const
 
 void TTabGestTirVoieSat::GestionVisuTabSelSat(int col, int lig)
 {
-    Picker.Visible = false;
+    if (Picker.Visible) {
+        Picker.Visible = false;
+        MarqueCourante();
+    }
     Sate::CQ31* sat = nullptr;
     if (!IsCelulleSelectionnable(col, lig) || !RechNomSatDansListe(Cellule(col, 0), sat))
         return;
@@ -131,7 +158,7 @@ void TTabGestTirVoieSat::GestionVisuTabSelSat(int col, int lig)
     sat->ListeSortiesLibres(libres);
     Picker.SetListeLigneLibre(libres);
     Picker.Visible = true;
-    MarqueChangement();
+    MarqueCourante();
 }
 
 void TTabGestTirVoieSat::ValidationValeurCellule(int col, int lig)
@@ -160,7 +187,7 @@ void TTabGestTirVoieSat::FinDeChoix()
 {
     Picker.Visible = false;
     EditorMode = false;
-    MarqueChangement();
+    MarqueCourante();
     if (OnChange)
         OnChange();
 }
@@ -212,6 +239,7 @@ void TTabGestTirVoieSat::KeyPress(char& touche)
             if (Row() < GetRowCount() - 1)
                 DeplaceVers(Col(), Row() + 1);
             EditorMode = false;
+            MarqueCourante();
         } else {
             EditorMode = true;
             GetEditText(Col(), Row());

@@ -31,6 +31,7 @@ void TTableauLigneSatelite::InitTitreLangueTableau()
 
 void TTableauLigneSatelite::SetSatelite(Sate::CQ31* satelite)
 {
+    const Lot lot(*this);
     if (satelite != Satelite) {
         Satelite = satelite;
         Edition = false;
@@ -61,6 +62,7 @@ void TTableauLigneSatelite::InitialisationLigneSatelite()
 
 void TTableauLigneSatelite::ActualiseAffichageDonnee()
 {
+    const Lot lot(*this);
     if (!Satelite) {
         VideTableau();
         return;

@@ -68,12 +68,10 @@ DialogueRafale::DialogueRafale(TGestionRafale& logique, Messages& messages, Sons
         connect(w.Haut, &QToolButton::clicked, this, [this, c] {
             Applique(c);
             Logique.Pas(c, +1);
-            Rafraichit();
         });
         connect(w.Bas, &QToolButton::clicked, this, [this, c] {
             Applique(c);
             Logique.Pas(c, -1);
-            Rafraichit();
         });
         auto* fleches = new QVBoxLayout;
         fleches->setSpacing(0);
@@ -92,14 +90,8 @@ DialogueRafale::DialogueRafale(TGestionRafale& logique, Messages& messages, Sons
     auto* types = new QHBoxLayout(GroupeType);
     types->addWidget(RadioManuel);
     types->addWidget(RadioAuto);
-    connect(RadioManuel, &QRadioButton::clicked, this, [this] {
-        Logique.RadioGroupType1erTirClick(0);
-        Rafraichit();
-    });
-    connect(RadioAuto, &QRadioButton::clicked, this, [this] {
-        Logique.RadioGroupType1erTirClick(1);
-        Rafraichit();
-    });
+    connect(RadioManuel, &QRadioButton::clicked, this, [this] { Logique.RadioGroupType1erTirClick(0); });
+    connect(RadioAuto, &QRadioButton::clicked, this, [this] { Logique.RadioGroupType1erTirClick(1); });
     CheckInsertion->setText(VersQt(t.Insertion));
     CheckInsertion->setToolTip(VersQt(t.AideInsertion));
     connect(CheckInsertion, &QCheckBox::toggled, this, [this](bool coche) { Logique.SetInsertion(coche); });
@@ -117,8 +109,13 @@ DialogueRafale::DialogueRafale(TGestionRafale& logique, Messages& messages, Sons
     colonne->addWidget(CheckInsertion);
     colonne->addWidget(boutons);
     colonne->setSizeConstraint(QLayout::SetFixedSize);
-    Rafraichit();
+    for (const Definition& d : Definitions)
+        ChampChange(d.champ);
+    ChoixChanges();
+    Logique.SetVue(this);
 }
+
+DialogueRafale::~DialogueRafale() { Logique.SetVue(nullptr); }
 
 void DialogueRafale::Applique(Champ champ)
 {
@@ -127,25 +124,30 @@ void DialogueRafale::Applique(Champ champ)
         return;
     e->setModified(false);
     Logique.Saisie(champ, DepuisQt(e->text()), Sonore);
-    Rafraichit();
 }
 
-void DialogueRafale::Rafraichit()
+void DialogueRafale::ChampChange(Champ champ)
 {
-    for (const auto& [champ, w] : Champs) {
-        const TGestionRafale::EtatChamp& e = Logique.Etat(champ);
-        if (!w.Edit->isModified() || !w.Edit->hasFocus())
-            w.Edit->setText(VersQt(e.Texte));
-        w.Edit->setModified(false);
-        w.Edit->setToolTip(VersQt(e.Plage));
-        w.Plage->setText(VersQt(e.Plage));
-        w.Plage->setVisible(e.Refuse && e.Visible);
-        for (QWidget* x : {static_cast<QWidget*>(w.Edit), static_cast<QWidget*>(w.Haut), static_cast<QWidget*>(w.Bas),
-                           static_cast<QWidget*>(w.Label)}) {
-            x->setVisible(e.Visible);
-            x->setEnabled(e.Actif);
-        }
+    const auto trouve = Champs.find(champ);
+    if (trouve == Champs.end())
+        return;
+    const Widgets& w = trouve->second;
+    const TGestionRafale::EtatChamp& e = Logique.Etat(champ);
+    // A text being typed stays, to be applied when its field is left.
+    if (!w.Edit->isModified() || !w.Edit->hasFocus())
+        w.Edit->setText(VersQt(e.Texte));
+    w.Edit->setToolTip(VersQt(e.Plage));
+    w.Plage->setText(VersQt(e.Plage));
+    w.Plage->setVisible(e.Refuse && e.Visible);
+    for (QWidget* x : {static_cast<QWidget*>(w.Edit), static_cast<QWidget*>(w.Haut), static_cast<QWidget*>(w.Bas),
+                       static_cast<QWidget*>(w.Label)}) {
+        x->setVisible(e.Visible);
+        x->setEnabled(e.Actif);
     }
+}
+
+void DialogueRafale::ChoixChanges()
+{
     GroupeType->setEnabled(Logique.TypeActif());
     (Logique.PremierManuel() ? RadioManuel : RadioAuto)->setChecked(true);
     const QSignalBlocker bloque(CheckInsertion);
@@ -164,13 +166,11 @@ void DialogueRafale::accept()
         }
     for (const auto& [champ, texte] : saisies)
         Logique.Saisie(champ, texte, Sonore);
-    Rafraichit();
     if (!Logique.ACible())
         QDialog::reject();
     else if (Logique.Valide(Msg))
         QDialog::accept();
-    else
-        Rafraichit(); // an insertion given up: the fields stay for another try
+    // else an insertion given up: the fields stay for another try
 }
 
 bool DialogueRafale::eventFilter(QObject* objet, QEvent* evenement)

@@ -18,11 +18,13 @@ namespace Zent {
 
 // The salvo dialog over TGestionRafale: an edit per field with its up and
 // down buttons (spinners that wrap for the whole numbers, steps of 0.1 s for
-// the times), the type of the first shot, the insert check box.
-class DialogueRafale : public QDialog {
+// the times), the type of the first shot, the insert check box. The logic
+// tells it what changed.
+class DialogueRafale : public QDialog, private TGestionRafale::Vue {
     Q_OBJECT
 public:
     DialogueRafale(TGestionRafale& logique, Messages& messages, Sons& sons, char separateur, QWidget* parent = nullptr);
+    ~DialogueRafale() override;
 
     QLineEdit* Edit(TGestionRafale::Champ champ) const { return Champs.at(champ).Edit; }
     QToolButton* Haut(TGestionRafale::Champ champ) const { return Champs.at(champ).Haut; }
@@ -47,7 +49,8 @@ private:
         QLabel* Plage;
     };
     void Applique(TGestionRafale::Champ champ);
-    void Rafraichit();
+    void ChampChange(TGestionRafale::Champ champ) override;
+    void ChoixChanges() override;
 
     TGestionRafale& Logique;
     Messages& Msg;

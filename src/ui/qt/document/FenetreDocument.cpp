@@ -218,6 +218,8 @@ FenetreDocument::~FenetreDocument()
 {
     // The widgets going first move the focus: this is no document by then.
     disconnect(SuiviFocus);
+    // The views observe grids the logic owns: they go while the grids are there.
+    delete Pages;
 }
 
 void FenetreDocument::Fleche(int k, SensFleche sens)
@@ -258,10 +260,9 @@ void FenetreDocument::mouseMoveEvent(QMouseEvent* evenement)
 
 void FenetreDocument::SourisBouge()
 {
+    // The move may commit an edit: the grids push it themselves.
     Logique->FormMouseMove();
     RafraichitSecours();
-    // The move may have committed an edit: every view shows what it holds.
-    RafraichitVues();
 }
 
 void FenetreDocument::MontreFocus(QWidget* focus)
@@ -357,14 +358,6 @@ void FenetreDocument::RafraichitOnglets()
     MiseAJour = false;
 }
 
-void FenetreDocument::RafraichitVues()
-{
-    VueTable->Rafraichit();
-    if (VueSorties)
-        VueSorties->Rafraichit();
-    VueSatelite->Rafraichit();
-}
-
 void FenetreDocument::Rafraichit()
 {
     const auto metsTexte = [](QLineEdit* champ, const std::string& texte) {
@@ -378,7 +371,6 @@ void FenetreDocument::Rafraichit()
     ItemsCreation[static_cast<std::size_t>(Logique->ModeCreation())]->setChecked(true);
     ItemsPriorite[static_cast<std::size_t>(Logique->Priorite())]->setChecked(true);
     RafraichitOnglets();
-    RafraichitVues();
     setWindowTitle(VersQt(Logique->Caption()));
 }
 

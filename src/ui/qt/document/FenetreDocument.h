@@ -49,7 +49,8 @@ public:
     TDilogueAfficheListe& ListeVerification() { return Liste; }
 
     void AppliqueLangue(Langue langue);
-    // Rewrites every widget from the logic.
+    // Rewrites the header fields, the choices and the tabs from the logic;
+    // the grids' views follow their grids by themselves.
     void Rafraichit();
 
 protected:
@@ -61,8 +62,6 @@ private:
     void AppliqueTextes();
     void RafraichitSecours();
     void RafraichitOnglets();
-    // The time table, the outputs grid and the satellite table.
-    void RafraichitVues();
     void Fleche(int k, SensFleche sens);
     void SourisBouge();
     void MontreFocus(QWidget* focus);

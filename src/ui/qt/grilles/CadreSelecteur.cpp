@@ -117,11 +117,7 @@ void CadreSelecteur::contextMenuEvent(QContextMenuEvent* evenement)
     const auto items = Logique.ItemsMenu();
     MenuPopup->clear();
     const auto puis = [this](void (TTabSelectLigneSateite::*action)()) {
-        return [this, action] {
-            (Logique.*action)();
-            if (ApresChoix)
-                ApresChoix();
-        };
+        return [this, action] { (Logique.*action)(); };
     };
     MenuPopup->addAction(VersQt(items.Aucune), this, puis(&TTabSelectLigneSateite::PopUpAucuneLigneClick));
     if (items.SelectionVisible)
@@ -135,11 +131,8 @@ void CadreSelecteur::keyPressEvent(QKeyEvent* evenement)
 {
     // While the picker shows it takes the keys: none reaches the grid below.
     // Escape closes it keeping the cell's output, as its Cancel item does.
-    if (evenement->key() == Qt::Key_Escape) {
+    if (evenement->key() == Qt::Key_Escape)
         Logique.PopUpFermerClick();
-        if (ApresChoix)
-            ApresChoix();
-    }
     evenement->accept();
 }
 
@@ -152,7 +145,7 @@ void CadreSelecteur::focusOutEvent(QFocusEvent* evenement)
 }
 
 PlateauSorties::PlateauSorties(TTabSelectLigneSateite& logique, CadreSelecteur* cadre)
-    : QWidget(cadre), Logique(logique), Cadre(cadre)
+    : QWidget(cadre), Logique(logique)
 {
     QFont police = font();
     police.setPointSize(8);
@@ -202,8 +195,6 @@ void PlateauSorties::mousePressEvent(QMouseEvent* evenement)
     Logique.PlaceCaseCourante(c, r);
     update();
     Logique.TableauClick();
-    if (Cadre->ApresChoix)
-        Cadre->ApresChoix();
 }
 
 void PlateauSorties::mouseMoveEvent(QMouseEvent* evenement)

@@ -4,8 +4,6 @@
 
 #include <QFrame>
 
-#include <functional>
-
 class QLabel;
 class QMenu;
 
@@ -19,14 +17,13 @@ class CadreSelecteur : public QFrame {
     Q_OBJECT
 public:
     CadreSelecteur(TTabSelectLigneSateite& logique, QWidget* parent);
-    // Follows the logic: texts, position, visibility.
+    // Follows the logic: texts, position, visibility. A choice made here
+    // reaches the grid, which pushes it to its view.
     void Actualise();
     PlateauSorties* Plateau() const { return LePlateau; }
     QMenu* Menu() const { return MenuPopup; }
     // The rectangle of board cell (c, r) in frame coordinates.
     QRect RectCase(int c, int r) const;
-    // Called after every choice made in the frame (the view refreshes).
-    std::function<void()> ApresChoix;
 
 signals:
     void FocusPerdu();
@@ -65,7 +62,6 @@ protected:
 private:
     bool CaseSous(const QPoint& point, int& c, int& r) const;
     TTabSelectLigneSateite& Logique;
-    CadreSelecteur* Cadre;
 };
 
 } // namespace Zent

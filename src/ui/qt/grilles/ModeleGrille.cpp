@@ -12,13 +12,18 @@
 #include <QLabel>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace Zent {
 
 ModeleGrille::ModeleGrille(GrilleTexte& grille, QObject* parent) : QAbstractTableModel(parent), LaGrille(grille)
 {
     Lignes = LaGrille.GetRowCount() - LaGrille.FixedRows;
     Colonnes = LaGrille.GetColCount() - 1;
+    LaGrille.AjouteObservateur(*this);
 }
+
+ModeleGrille::~ModeleGrille() { LaGrille.RetireObservateur(*this); }
 
 int ModeleGrille::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Lignes; }
 int ModeleGrille::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Colonnes; }
@@ -81,12 +86,12 @@ Qt::ItemFlags ModeleGrille::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
-void ModeleGrille::Rafraichit()
+void ModeleGrille::StructureChangee()
 {
-    if (!LaGrille.PrendChangement())
-        return;
     const int lignes = LaGrille.GetRowCount() - LaGrille.FixedRows;
     const int colonnes = LaGrille.GetColCount() - 1;
+    // Rows and columns come and go at the end, never a reset: a reset would
+    // close the cell editor the user is typing in.
     if (lignes > Lignes) {
         beginInsertRows(QModelIndex(), Lignes, lignes - 1);
         Lignes = lignes;
@@ -107,9 +112,32 @@ void ModeleGrille::Rafraichit()
     }
     if (Lignes > 0 && Colonnes > 0)
         emit dataChanged(index(0, 0), index(Lignes - 1, Colonnes - 1));
-    emit headerDataChanged(Qt::Horizontal, 0, Colonnes - 1);
-    emit headerDataChanged(Qt::Vertical, 0, std::max(Lignes - 1, 0));
+    if (Colonnes > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, Colonnes - 1);
+    if (Lignes > 0)
+        emit headerDataChanged(Qt::Vertical, 0, Lignes - 1);
+    emit ApresStructure();
 }
+
+void ModeleGrille::CellulesChangees(const ZoneCellules& zone)
+{
+    // Grid column 0 is the vertical header, rows above FixedRows the horizontal one.
+    const int c0 = std::max(zone.Col0 - 1, 0), c1 = std::min(zone.Col1 - 1, Colonnes - 1);
+    const int l0 = std::max(zone.Lig0 - LaGrille.FixedRows, 0), l1 = std::min(zone.Lig1 - LaGrille.FixedRows, Lignes - 1);
+    // One cell alone is told as one: Qt then rewrites an editor open on it,
+    // which the delegates decline.
+    if (c0 <= c1 && l0 <= l1)
+        emit dataChanged(index(l0, c0), index(l1, c1));
+    const bool titres = zone.Lig0 < LaGrille.FixedRows || zone.Col0 == 0;
+    if (zone.Lig0 == 0 && c0 <= c1)
+        emit headerDataChanged(Qt::Horizontal, c0, c1);
+    if (zone.Col0 == 0 && l0 <= l1)
+        emit headerDataChanged(Qt::Vertical, l0, l1);
+    if (titres)
+        emit ApresTitres();
+}
+
+void ModeleGrille::CouranteChangee() { emit ApresCourante(); }
 
 SelectionGrille::SelectionGrille(ModeleGrille* modele) : QItemSelectionModel(modele), Modele(modele) {}
 
@@ -128,7 +156,6 @@ void SelectionGrille::setCurrentIndex(const QModelIndex& index, QItemSelectionMo
     }
     EnCours = true;
     const bool accepte = g.DeplaceVers(col, lig);
-    Modele->Rafraichit();
     EnCours = false;
     if (accepte)
         Synchronise();
@@ -149,12 +176,14 @@ void SelectionGrille::Synchronise()
 {
     GrilleTexte& g = Modele->Grille();
     const QModelIndex courante = Modele->index(g.Row() - g.FixedRows, g.Col() - 1);
+    // Also reached from inside a move the logic is making.
+    const bool avant = EnCours;
     EnCours = true;
     QItemSelectionModel::setCurrentIndex(courante, QItemSelectionModel::ClearAndSelect);
     // A current cell that takes no input stands for its whole row.
     if (courante.isValid() && !g.CelluleAtteignable(g.Col(), g.Row()))
         QItemSelectionModel::select(courante, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    EnCours = false;
+    EnCours = avant;
 }
 
 namespace {

@@ -10,11 +10,14 @@ class QTableView;
 namespace Zent {
 
 // A Qt table model over a string-grid logic class. The grid's title row and
-// column become the headers, so they stay visible while scrolling.
-class ModeleGrille : public QAbstractTableModel {
+// column become the headers, so they stay visible while scrolling. The grid
+// pushes its changes; they become Qt's row, column and data signals, which
+// keep an open cell editor open.
+class ModeleGrille : public QAbstractTableModel, private ObservateurGrille {
     Q_OBJECT
 public:
     explicit ModeleGrille(GrilleTexte& grille, QObject* parent = nullptr);
+    ~ModeleGrille() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -23,10 +26,20 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     GrilleTexte& Grille() { return LaGrille; }
-    // Brings the view up to date after the logic changed.
-    void Rafraichit();
+
+signals:
+    // After the model took a new structure (rows, columns, widths).
+    void ApresStructure();
+    // After title texts changed (the headers' cells).
+    void ApresTitres();
+    // The logic moved its current cell or opened or closed its editor.
+    void ApresCourante();
 
 private:
+    void CellulesChangees(const ZoneCellules& zone) override;
+    void StructureChangee() override;
+    void CouranteChangee() override;
+
     GrilleTexte& LaGrille;
     int Lignes = 0;
     int Colonnes = 0;

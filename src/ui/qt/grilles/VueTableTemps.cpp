@@ -23,8 +23,9 @@ QWidget* DelegueTableTemps::createEditor(QWidget* parent, const QStyleOptionView
 {
     const int col = index.column() + Table.FixedCols;
     const int lig = index.row() + Table.FixedRows;
-    Table.GetEditText(col, lig);
+    // Open before the logic is asked: what it pushes meanwhile must not close it.
     Table.EditorMode = true;
+    Table.GetEditText(col, lig);
     if (col == Rang(ColonneTemps::Type)) {
         auto* liste = new QComboBox(parent);
         Ouvert = liste;
@@ -34,7 +35,6 @@ QWidget* DelegueTableTemps::createEditor(QWidget* parent, const QStyleOptionView
         connect(liste, qOverload<int>(&QComboBox::activated), this, [this, liste](int item) {
             Table.ChoixListeDeroulante(item);
             emit const_cast<DelegueTableTemps*>(this)->closeEditor(liste, QAbstractItemDelegate::NoHint);
-            Vue->Rafraichit();
         });
         QTimer::singleShot(0, liste, [liste] { liste->showPopup(); });
         return liste;
@@ -51,8 +51,13 @@ QWidget* DelegueTableTemps::createEditor(QWidget* parent, const QStyleOptionView
 
 void DelegueTableTemps::setEditorData(QWidget* editeur, const QModelIndex& index) const
 {
-    if (auto* edition = qobject_cast<QLineEdit*>(editeur))
-        edition->setText(VersQt(Table.Cellule(index.column() + Table.FixedCols, index.row() + Table.FixedRows)));
+    // Filled once, when it opens: afterwards its text is what the user typed,
+    // and a change the logic pushes must not move the caret nor undo a key.
+    auto* edition = qobject_cast<QLineEdit*>(editeur);
+    if (!edition || edition->property("Rempli").toBool())
+        return;
+    edition->setProperty("Rempli", true);
+    edition->setText(VersQt(Table.Cellule(index.column() + Table.FixedCols, index.row() + Table.FixedRows)));
 }
 
 // The logic holds the text already (textEdited) and applies it itself.
@@ -68,10 +73,7 @@ bool DelegueTableTemps::eventFilter(QObject* objet, QEvent* evenement)
         const auto raison = static_cast<QFocusEvent*>(evenement)->reason();
         // A message box or a menu taking the focus is not the user leaving.
         if (raison != Qt::PopupFocusReason && raison != Qt::ActiveWindowFocusReason) {
-            QTimer::singleShot(0, Vue, [vue = Vue] {
-                vue->Table().Exit();
-                vue->Rafraichit();
-            });
+            QTimer::singleShot(0, Vue, [vue = Vue] { vue->Table().Exit(); });
         }
         return false;
     }
@@ -86,7 +88,6 @@ bool DelegueTableTemps::eventFilter(QObject* objet, QEvent* evenement)
     if (touche->key() == Qt::Key_Escape) {
         Table.AnnuleSaisie();
         emit closeEditor(edition, QAbstractItemDelegate::RevertModelCache);
-        Vue->Rafraichit();
         return true;
     }
     char c = 0;
@@ -102,7 +103,6 @@ bool DelegueTableTemps::eventFilter(QObject* objet, QEvent* evenement)
                                                               : QAbstractItemDelegate::NoHint;
         Table.EditorMode = false;
         emit closeEditor(edition, suite);
-        Vue->Rafraichit();
         return true;
     }
     if (c != avant) { // the keypad's decimal key became the user's separator
@@ -134,9 +134,12 @@ VueTableTemps::VueTableTemps(TTabGestTempsTirZent& table, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     const QFontMetrics mesure = fontMetrics();
     LaTable.LargeurTexte = [mesure](const std::string& t) { return mesure.horizontalAdvance(VersQt(t)) + 12; };
+    connect(LeModele, &ModeleGrille::ApresStructure, this, &VueTableTemps::MiseEnForme);
+    connect(LeModele, &ModeleGrille::ApresTitres, this, &VueTableTemps::MiseEnForme);
+    connect(LeModele, &ModeleGrille::ApresCourante, this, &VueTableTemps::SuitCourante);
     LaTable.ActulaiserAffichage();
-    LeModele->Rafraichit();
-    Rafraichit();
+    MiseEnForme();
+    Selection->Synchronise();
 }
 
 QWidget* VueTableTemps::Editeur() const { return indexWidget(currentIndex()); }
@@ -155,15 +158,15 @@ void VueTableTemps::mousePressEvent(QMouseEvent* evenement)
     if (index.isValid() && !(LeModele->flags(index) & Qt::ItemIsEnabled)) {
         setFocus(Qt::MouseFocusReason);
         LaTable.ClicLigne(index.column() + LaTable.FixedCols, index.row() + LaTable.FixedRows);
-        Rafraichit();
         return;
     }
     QTableView::mousePressEvent(evenement);
 }
 
-void VueTableTemps::Rafraichit()
+void VueTableTemps::SuitCourante()
 {
-    // The logic closed the editor (a command took its text, the rows moved).
+    // The logic closed the editor (a command took its text, the rows moved);
+    // while it keeps it open, what it pushes leaves the editor alone.
     if (QWidget* editeur = Delegue->EditeurOuvert();
         editeur && !LaTable.EditorMode && state() == QAbstractItemView::EditingState) {
         // A menu bar walked with the keyboard holds the focus while its
@@ -176,10 +179,13 @@ void VueTableTemps::Rafraichit()
         if (avaitFocus)
             setFocus(Qt::OtherFocusReason);
     }
-    LeModele->Rafraichit();
+    Selection->Synchronise();
+}
+
+void VueTableTemps::MiseEnForme()
+{
     for (int c = LaTable.FixedCols; c < LaTable.GetColCount() - 1; ++c)
         setColumnWidth(c - LaTable.FixedCols, LaTable.LargeurColonne(c));
-    Selection->Synchronise();
     PoseTitreCoin(this, VersQt(LaTable.Cellule(0, 0)));
 }
 

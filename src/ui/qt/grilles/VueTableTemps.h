@@ -39,8 +39,6 @@ public:
     VueTableTemps(TTabGestTempsTirZent& table, QWidget* parent = nullptr);
     TTabGestTempsTirZent& Table() { return LaTable; }
     ModeleGrille* Modele() { return LeModele; }
-    // Shows what the logic changed: cells, rows, widths and the current cell.
-    void Rafraichit();
     // The current editor, when a cell is being edited (tests type into it).
     QWidget* Editeur() const;
 
@@ -49,6 +47,11 @@ protected:
     void mousePressEvent(QMouseEvent* evenement) override;
 
 private:
+    // What the grid pushes beyond its cells: the current cell and the
+    // editor the logic closed; the column widths and the corner title.
+    void SuitCourante();
+    void MiseEnForme();
+
     TTabGestTempsTirZent& LaTable;
     DelegueTableTemps* Delegue;
     ModeleGrille* LeModele;

@@ -46,6 +46,10 @@ public:
     }
     void setEditorData(QWidget* editeur, const QModelIndex& index) const override
     {
+        // Filled once: afterwards its text is the user's, whatever the logic pushes.
+        if (editeur->property("Rempli").toBool())
+            return;
+        editeur->setProperty("Rempli", true);
         TTableauLigneSatelite& t = Vue->Table();
         static_cast<QLineEdit*>(editeur)->setText(VersQt(t.Cellule(index.column() + 1, index.row() + t.FixedRows)));
     }
@@ -61,10 +65,7 @@ protected:
         if (evenement->type() == QEvent::FocusOut) {
             const auto raison = static_cast<QFocusEvent*>(evenement)->reason();
             if (raison != Qt::PopupFocusReason && raison != Qt::ActiveWindowFocusReason)
-                QTimer::singleShot(0, Vue, [vue = Vue] {
-                    vue->Table().ValidationDonnee();
-                    vue->Rafraichit();
-                });
+                QTimer::singleShot(0, Vue, [vue = Vue] { vue->Table().ValidationDonnee(); });
             return false;
         }
         if (evenement->type() != QEvent::KeyPress)
@@ -73,7 +74,6 @@ protected:
         if (touche == Qt::Key_Escape) {
             t.AnnuleSaisie();
             emit closeEditor(edition, QAbstractItemDelegate::RevertModelCache);
-            Vue->Rafraichit();
             return true;
         }
         const bool entree = touche == Qt::Key_Return || touche == Qt::Key_Enter;
@@ -85,7 +85,6 @@ protected:
         emit closeEditor(edition, QAbstractItemDelegate::NoHint);
         if (ligne >= t.FixedRows && ligne < t.GetRowCount())
             t.DeplaceVers(t.Col(), ligne);
-        Vue->Rafraichit();
         return true;
     }
 
@@ -104,16 +103,16 @@ VueAffectation::VueAffectation(TTabGestTirVoieSat& grille, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     horizontalHeader()->setStretchLastSection(false);
     LeCadre = new CadreSelecteur(grille.Selecteur(), viewport());
-    LeCadre->ApresChoix = [this] { Rafraichit(); };
-    connect(LeCadre, &CadreSelecteur::FocusPerdu, this, [this] {
-        LaGrille.TabVisuLigSatOnExit();
-        Rafraichit();
-    });
+    connect(LeCadre, &CadreSelecteur::FocusPerdu, this, [this] { LaGrille.TabVisuLigSatOnExit(); });
     grille.RectangleCellule = [this](int col, int lig) {
         const QRect r = visualRect(LeModele->index(lig - LaGrille.FixedRows, col - 1));
         return Rectangle{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
     };
-    Rafraichit();
+    connect(LeModele, &ModeleGrille::ApresStructure, this, &VueAffectation::MiseEnForme);
+    connect(LeModele, &ModeleGrille::ApresTitres, this, &VueAffectation::MiseEnForme);
+    connect(LeModele, &ModeleGrille::ApresCourante, this, &VueAffectation::SuitCourante);
+    MiseEnForme();
+    SuitCourante();
 }
 
 void VueAffectation::Geometrie()
@@ -122,13 +121,16 @@ void VueAffectation::Geometrie()
     LaGrille.HauteurClient = viewport()->height();
 }
 
-void VueAffectation::Rafraichit()
+void VueAffectation::MiseEnForme()
 {
-    LeModele->Rafraichit();
-    Selection->Synchronise();
     for (int c = 1; c < LaGrille.GetColCount(); ++c)
         setColumnWidth(c - 1, std::max(90, fontMetrics().horizontalAdvance(VersQt(LaGrille.Cellule(c, 0))) + 24));
     PoseTitreCoin(this, VersQt(LaGrille.Cellule(0, 0)));
+}
+
+void VueAffectation::SuitCourante()
+{
+    Selection->Synchronise();
     LeCadre->Actualise();
 }
 
@@ -137,7 +139,6 @@ void VueAffectation::OuvreSelecteur()
     Geometrie();
     LaGrille.EditorMode = true;
     LaGrille.GetEditText(LaGrille.Col(), LaGrille.Row());
-    Rafraichit();
 }
 
 void VueAffectation::keyPressEvent(QKeyEvent* evenement)
@@ -149,14 +150,12 @@ void VueAffectation::keyPressEvent(QKeyEvent* evenement)
     }
     Geometrie();
     LaGrille.KeyPress(c);
-    Rafraichit();
 }
 
 void VueAffectation::mousePressEvent(QMouseEvent* evenement)
 {
     QTableView::mousePressEvent(evenement);
     LaGrille.Click();
-    Rafraichit();
 }
 
 void VueAffectation::mouseDoubleClickEvent(QMouseEvent* evenement)
@@ -178,13 +177,15 @@ VueTableSatelite::VueTableSatelite(TTableauLigneSatelite& table, QWidget* parent
     setItemDelegate(new DelegueDescription(this));
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    Rafraichit();
+    connect(LeModele, &ModeleGrille::ApresStructure, this, &VueTableSatelite::MiseEnForme);
+    connect(LeModele, &ModeleGrille::ApresTitres, this, &VueTableSatelite::MiseEnForme);
+    connect(LeModele, &ModeleGrille::ApresCourante, Selection, &SelectionGrille::Synchronise);
+    MiseEnForme();
+    Selection->Synchronise();
 }
 
-void VueTableSatelite::Rafraichit()
+void VueTableSatelite::MiseEnForme()
 {
-    LeModele->Rafraichit();
-    Selection->Synchronise();
     setColumnWidth(0, std::max(80, fontMetrics().horizontalAdvance(VersQt(LaTable.Cellule(1, 0))) + 24));
     PoseTitreCoin(this, VersQt(LaTable.Cellule(0, 0)));
 }

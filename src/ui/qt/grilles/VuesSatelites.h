@@ -20,7 +20,6 @@ public:
     TTabGestTirVoieSat& Grille() { return LaGrille; }
     CadreSelecteur* Cadre() const { return LeCadre; }
     ModeleGrille* Modele() const { return LeModele; }
-    void Rafraichit();
     // Opens the picker on the current cell, as entering edit mode does.
     void OuvreSelecteur();
 
@@ -31,6 +30,9 @@ protected:
 
 private:
     void Geometrie();
+    // Widths follow the satellites' names; the picker and the current cell follow the logic.
+    void MiseEnForme();
+    void SuitCourante();
     TTabGestTirVoieSat& LaGrille;
     ModeleGrille* LeModele;
     SelectionGrille* Selection;
@@ -44,10 +46,11 @@ public:
     VueTableSatelite(TTableauLigneSatelite& table, QWidget* parent = nullptr);
     TTableauLigneSatelite& Table() { return LaTable; }
     ModeleGrille* Modele() const { return LeModele; }
-    void Rafraichit();
     QWidget* Editeur() const { return indexWidget(currentIndex()); }
 
 private:
+    void MiseEnForme();
+
     TTableauLigneSatelite& LaTable;
     ModeleGrille* LeModele;
     SelectionGrille* Selection;
