@@ -10,7 +10,7 @@ bool ModeleAppareil::Recoit(std::uint8_t octet)
         return false;
     if (Cadence)
         Temps.DortJusqua(LibreReception = std::max(Temps.Nanosecondes(), LibreReception) + NanosecondesCaractere());
-    if (RaccrocheApres >= 0 && ++OctetsRecus > RaccrocheApres) {
+    if (RaccrocheApres >= 0 && ++Recus > RaccrocheApres) {
         Coupee = true;
         return false;
     }

@@ -28,7 +28,7 @@ public:
     bool Emet(std::uint8_t& octet);
     bool LigneCoupee() const { return Coupee; }
     // Bytes on the way to the host are lost (the host flushed its input).
-    void Purge() { Ligne.clear(); }
+    void PurgeLigne() { Ligne.clear(); }
     // The line comes back after a cut or a pulled bridge: the connection
     // and what was in flight are forgotten, the speed is back to 9600.
     virtual void Rebranche();
@@ -44,7 +44,7 @@ public:
     // Address -> byte writes acknowledged but not kept (negative: all of them).
     std::map<int, int> EcrituresPerdues;
     bool Connecte = false;
-    long OctetsRecus = 0;
+    long Recus = 0; // bytes the host sent, counted for RaccrocheApres
 
 protected:
     virtual bool Muet() const = 0;
