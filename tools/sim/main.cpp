@@ -182,6 +182,9 @@ public:
     // disappears; the device itself forgets the connection.
     void Debranche()
     {
+        // Cleared before the link goes: a plug-back asked once the host saw
+        // it gone must not be lost.
+        DemandeRebranche = false;
         if (!Opt.lien.empty())
             unlink(Opt.lien.c_str());
         if (Esclave >= 0)
@@ -191,7 +194,6 @@ public:
         Esclave = Maitre = -1;
         Modele->Rebranche();
         Rebranchement = Opt.rebranche >= 0 ? Maintenant() + Opt.rebranche * 1000000LL : 0;
-        DemandeRebranche = false;
     }
 
     void Termine() const

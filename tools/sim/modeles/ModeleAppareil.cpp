@@ -9,7 +9,7 @@ bool ModeleAppareil::Recoit(std::uint8_t octet)
     if (Coupee)
         return false;
     if (Cadence)
-        Temps.DortJusqua(LibreReception = std::max(Temps.Nanosecondes(), LibreReception) + NanosecondesCaractere());
+        Temps.DortJusqua(LibreReception = std::max(Temps.Nanosecondes(), LibreReception) + NanosecondesCaractere(Baud));
     if (RaccrocheApres >= 0 && ++Recus > RaccrocheApres) {
         Coupee = true;
         return false;
@@ -37,10 +37,11 @@ bool ModeleAppareil::Emet(std::uint8_t& octet)
 {
     if (Ligne.empty())
         return false;
-    if (Cadence)
-        Temps.DortJusqua(LibreEmission = std::max(Temps.Nanosecondes(), LibreEmission) + NanosecondesCaractere());
-    octet = Ligne.front();
+    const auto [premier, baud] = Ligne.front();
     Ligne.pop_front();
+    if (Cadence)
+        Temps.DortJusqua(LibreEmission = std::max(Temps.Nanosecondes(), LibreEmission) + NanosecondesCaractere(baud));
+    octet = premier;
     return true;
 }
 
@@ -88,7 +89,7 @@ void ModeleAppareil::Libere()
 {
     if (AttendAck || EnAttente.empty())
         return;
-    Ligne.push_back(EnAttente.front());
+    Envoie(EnAttente.front());
     EnAttente.pop_front();
     AttendAck = true;
 }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Modeles {
@@ -58,7 +59,7 @@ protected:
     // The divisor of a speed change, from its hex characters.
     virtual int VitesseDuDiviseur(int diviseur) const = 0;
 
-    void Envoie(std::uint8_t octet) { Ligne.push_back(octet); }
+    void Envoie(std::uint8_t octet) { Ligne.emplace_back(octet, Baud); }
     void EnvoieHexa(std::uint8_t valeur);
     void Acquitte();
     void Coupe() { Coupee = true; }
@@ -73,11 +74,12 @@ protected:
 private:
     void Complete();
     void Libere();
-    long long NanosecondesCaractere() const { return 11LL * 1000000000LL / Baud; }
+    // A character on the line at `baud`: 8 data bits, parity, start and stop bits.
+    static long long NanosecondesCaractere(int baud) { return 11LL * 1000000000LL / baud; }
 
     Horloge& Temps;
     std::vector<std::uint8_t> Commande;
-    std::deque<std::uint8_t> Ligne;     // sent, not yet read by the host
+    std::deque<std::pair<std::uint8_t, int>> Ligne; // sent at a speed, not yet read by the host
     std::deque<std::uint8_t> EnAttente; // hex characters waiting for their turn
     bool AttendAck = false;
     bool Coupee = false;
