@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/DossierTemporaire.h"
 #include "support/Scripts.h"
 
 #include "ui/qt/document/DialoguesFichier.h"
@@ -13,7 +14,7 @@
 #include <QKeyEvent>
 #include <QDir>
 #include <QMdiArea>
-#include <QTemporaryDir>
+#include <QFile>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <QTest>
@@ -83,7 +84,7 @@ class Application : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dossier.isValid());
+        ASSERT_TRUE(std::filesystem::is_directory(dossier.Racine()));
         fenetre = std::make_unique<Zent::FenetrePrincipale>(messages, sons, dialogues, ',');
         fenetre->SetFichierConfiguration(Chemin("ZentoraV1.CFG").toStdString());
         fenetre->SetVersion(QStringLiteral("3.6.7.68"));
@@ -98,7 +99,10 @@ protected:
         messages.reponses.assign(20, Zent::Reponse::Non);
         fenetre.reset();
     }
-    QString Chemin(const QString& nom) const { return dossier.filePath(nom); }
+    QString Chemin(const QString& nom) const
+    {
+        return QFile::decodeName(QByteArray::fromStdString(dossier.Chemin(QFile::encodeName(nom).toStdString())));
+    }
     static void Attend() { QTest::qWait(20); }
     // Lets queued work (closes, deferred deletes) run until the condition
     // holds, for at most ten seconds: slow machines take longer.
@@ -149,7 +153,7 @@ protected:
     }
     QString Cellule(int col, int lig) { return Zent::VersQt(Table().Table().Cellule(col, lig)); }
 
-    QTemporaryDir dossier;
+    DossierTemporaire dossier{"zentora-fenetre"};
     MessagesScriptes messages;
     SonsScriptes sons;
     DialoguesScriptes dialogues;
