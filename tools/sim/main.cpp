@@ -18,14 +18,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <string>
 #include <termios.h>
 #include <ctime>
-#include <algorithm>
 #include <memory>
 #include <unistd.h>
 #include <vector>
