@@ -3,30 +3,25 @@
 #include "files/ChargementFeu.h"
 #include "files/EcrivainProgramme.h"
 #include "files/Verification.h"
+#include "support/DossierTemporaire.h"
 #include "support/FeuxComplets.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
-
-#include <unistd.h>
 
 using namespace Zent;
 
 namespace {
 
-std::string CheminTemporaire() { return "/tmp/zentora-bench-" + std::to_string(getpid()) + ".tir"; }
-
 void Enregistrement(benchmark::State& etat)
 {
     Spectacle s;
     ZentBench::SpectacleComplet(s);
-    const std::string chemin = CheminTemporaire();
+    const ZentTest::DossierTemporaire dossier("zentora-bench");
+    const std::string chemin = dossier.Chemin("feu.tir");
     for (auto _ : etat)
         benchmark::DoNotOptimize(Fichier::EcritFichierProgramme(chemin, s, ','));
-    std::remove(chemin.c_str());
-    std::remove(Fichier::NomSauvegarde(chemin).c_str());
 }
 BENCHMARK(Enregistrement)->Unit(benchmark::kMillisecond);
 
@@ -34,13 +29,13 @@ void Chargement(benchmark::State& etat)
 {
     Spectacle source;
     ZentBench::SpectacleComplet(source);
-    const std::string chemin = CheminTemporaire();
+    const ZentTest::DossierTemporaire dossier("zentora-bench");
+    const std::string chemin = dossier.Chemin("feu.tir");
     Fichier::EcritFichierProgramme(chemin, source, ',');
     for (auto _ : etat) {
         Spectacle s;
         benchmark::DoNotOptimize(Fichier::ChargeSpectacle(chemin, s, Francais, ',').Charge);
     }
-    std::remove(chemin.c_str());
 }
 BENCHMARK(Chargement)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,8 @@
 // byte at the line's speed, timed from the slot choice to the success
 // event, next to the line's bound: for each tick, its characters x 11 /
 // 9600 plus the pauses the protocol makes, or the timer's interval when the
-// tick is shorter.
+// tick is shorter. The connection up to the slot choice, timed the same
+// way, is the short case.
 #include "support/BancEnvoi.h"
 
 #include "support/Simulateur.h"
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -35,65 +37,103 @@ public:
 
 double Secondes(Horloge_::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// Ticks as the dialog's timer does until `fini`, and returns the ticks' bound:
+// a tick starts an interval after the one before, or when it ends if it ran
+// longer (the first an interval after the click), and costs at least its
+// bytes on the line and its pauses.
+double Tourne(TDlgTransferProg& d, PortCompte*& port, const HorlogeCompte& horloge, const std::function<bool()>& fini)
+{
+    const auto caracteres = [&] { return port ? port->caracteres : 0; };
+    const auto cout = [&](long long car0, long long pause0) {
+        return static_cast<double>(caracteres() - car0) * 11.0 / 9600.0 + static_cast<double>(horloge.pausesMs - pause0) / 1000.0;
+    };
+    auto prochain = Horloge_::now();
+    double borne = 0, precedent = -1;
+    while (!fini() && d.MinuterieActive()) {
+        const int intervalle = d.Intervalle();
+        borne += precedent < 0 ? intervalle / 1000.0 : std::max(intervalle / 1000.0, precedent);
+        prochain += std::chrono::milliseconds(intervalle);
+        std::this_thread::sleep_until(prochain);
+        const long long car = caracteres(), pause = horloge.pausesMs;
+        d.Tick();
+        precedent = cout(car, pause);
+        prochain = std::max(prochain, Horloge_::now() - std::chrono::milliseconds(intervalle));
+    }
+    return borne + std::max(precedent, 0.0);
+}
+
+// A console paced at 9600 baud and the transfer dialog over the real port.
+struct Envoi {
+    explicit Envoi(int tirs)
+        : d(vue, AccesPorts{source, horloge, [this] {
+                                auto p = std::make_unique<PortCompte>();
+                                port = p.get();
+                                return p;
+                            }})
+    {
+        d.MiseEnRoute();
+        Programme(programme, tirs);
+        d.SetModeTransfert(ModeEnvoiProgramme);
+        d.SetConsole(&programme);
+        d.SetNomProgramme("Banc");
+        d.SetNumSerieEnregistre(1234);
+    }
+    ZentTest::Simulateur sim{{"console", "--pace", "--serial", "1234"}};
+    PontUnique source{sim.CheminEsclave()};
+    HorlogeCompte horloge;
+    PortCompte* port = nullptr;
+    VueMuette vue;
+    CQ52 programme;
+    TDlgTransferProg d;
+};
+
+// The short case: from the click to the slot choice (type, serial number,
+// speed and the slots' names read on the paced line).
+void BM_ConnexionCadencee(benchmark::State& state)
+{
+    double borne = 0, mesure = 0;
+    for (auto _ : state) {
+        Envoi e(1);
+        const auto debut = Horloge_::now();
+        e.d.ButtonConnectionClick();
+        borne = Tourne(e.d, e.port, e.horloge, [&] { return e.d.EtatTransfert() == 9; });
+        mesure = Secondes(Horloge_::now() - debut);
+        if (e.d.EtatTransfert() != 9) {
+            state.SkipWithError("the console did not reach the slot choice");
+            return;
+        }
+        state.SetIterationTime(mesure);
+    }
+    state.counters["bound_s"] = borne;
+    state.counters["ratio"] = mesure / borne;
+}
+BENCHMARK(BM_ConnexionCadencee)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
 void BM_EnvoiCadence(benchmark::State& state)
 {
     const int tirs = static_cast<int>(state.range(0));
     double borne = 0, mesure = 0;
     for (auto _ : state) {
-        ZentTest::Simulateur sim({"console", "--pace", "--serial", "1234"});
-        PontUnique source(sim.CheminEsclave());
-        HorlogeCompte horloge;
-        PortCompte* port = nullptr;
-        VueMuette vue;
-        CQ52 programme;
-        Programme(programme, tirs);
-        TDlgTransferProg d(vue, AccesPorts{source, horloge, [&] {
-                                               auto p = std::make_unique<PortCompte>();
-                                               port = p.get();
-                                               return p;
-                                           }});
-        d.MiseEnRoute();
-        d.SetModeTransfert(ModeEnvoiProgramme);
-        d.SetConsole(&programme);
-        d.SetNomProgramme("Banc");
-        d.SetNumSerieEnregistre(1234);
-        d.ButtonConnectionClick();
-        while (d.MinuterieActive() && d.EtatTransfert() != 9) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(d.Intervalle()));
-            d.Tick();
+        Envoi e(tirs);
+        e.d.ButtonConnectionClick();
+        while (e.d.MinuterieActive() && e.d.EtatTransfert() != 9) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(e.d.Intervalle()));
+            e.d.Tick();
         }
-        if (d.EtatTransfert() != 9) {
+        if (e.d.EtatTransfert() != 9) {
             state.SkipWithError("the console did not reach the slot choice");
             return;
         }
-        // The cost a step cannot go below: its bytes on the line and its pauses.
-        const auto cout = [&](long long car0, long long pause0) {
-            return static_cast<double>(port->caracteres - car0) * 11.0 / 9600.0 +
-                   static_cast<double>(horloge.pausesMs - pause0) / 1000.0;
-        };
         const auto debut = Horloge_::now();
-        long long car = port->caracteres, pause = horloge.pausesMs;
-        d.ChoisitEmplacement(0);
-        d.ButtonConnectionClick();
-        borne = cout(car, pause);
-        // A tick starts an interval after the one before, or when it ends if
-        // it ran longer; the first an interval after the click.
-        auto prochain = Horloge_::now();
-        double precedent = -1;
-        while (!d.DerniereFin() && d.MinuterieActive()) {
-            const int intervalle = d.Intervalle();
-            borne += precedent < 0 ? intervalle / 1000.0 : std::max(intervalle / 1000.0, precedent);
-            prochain += std::chrono::milliseconds(intervalle);
-            std::this_thread::sleep_until(prochain);
-            car = port->caracteres;
-            pause = horloge.pausesMs;
-            d.Tick();
-            precedent = cout(car, pause);
-            prochain = std::max(prochain, Horloge_::now() - std::chrono::milliseconds(intervalle));
-        }
-        borne += std::max(precedent, 0.0);
+        const long long car = e.port->caracteres, pause = e.horloge.pausesMs;
+        e.d.ChoisitEmplacement(0);
+        e.d.ButtonConnectionClick();
+        // The click's own work, then the ticks.
+        borne = static_cast<double>(e.port->caracteres - car) * 11.0 / 9600.0 +
+                static_cast<double>(e.horloge.pausesMs - pause) / 1000.0;
+        borne += Tourne(e.d, e.port, e.horloge, [&] { return e.d.DerniereFin().has_value(); });
         mesure = Secondes(Horloge_::now() - debut);
-        if (!d.DerniereFin() || !d.DerniereFin()->Reussi) {
+        if (!e.d.DerniereFin() || !e.d.DerniereFin()->Reussi) {
             state.SkipWithError("the upload failed");
             return;
         }

@@ -1,6 +1,7 @@
 // Speed goal of the time table, the one view measured here: a full rebuild
 // of a 600-shot table under 0.5 ms, and the document filling its views once
 // after loading a full show with 10 satellites.
+#include "support/DossierTemporaire.h"
 #include "support/FeuxComplets.h"
 #include "files/EcrivainProgramme.h"
 #include "Muets.h"
@@ -8,10 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
-
-#include <unistd.h>
 
 using namespace Zent;
 using ZentBench::Muet;
@@ -34,7 +32,8 @@ void OuvertureDocument(benchmark::State& etat)
 {
     Spectacle source;
     ZentBench::SpectacleComplet(source);
-    const std::string chemin = "/tmp/zentora-bench-doc-" + std::to_string(getpid()) + ".tir";
+    const ZentTest::DossierTemporaire dossier("zentora-bench-doc");
+    const std::string chemin = dossier.Chemin("feu.tir");
     Fichier::EcritFichierProgramme(chemin, source, ',');
     Silence silence;
     Muet muet;
@@ -42,7 +41,6 @@ void OuvertureDocument(benchmark::State& etat)
         TFenetreEnfant doc(silence, muet, ',');
         benchmark::DoNotOptimize(doc.LectureFichier(chemin));
     }
-    std::remove(chemin.c_str());
 }
 BENCHMARK(OuvertureDocument)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 // zentora-cli password, satellite and list against zentora-sim through the
 // real port, each checked in the simulator's dumped memory.
+#include "support/DossierTemporaire.h"
 #include "support/Simulateur.h"
 
 #include "files/EcrivainProgramme.h"
@@ -22,7 +23,8 @@ struct Resultat {
 
 std::string Temporaire(const std::string& nom)
 {
-    return (std::filesystem::temp_directory_path() / ("zentora-appareils-" + std::to_string(getpid()) + nom)).string();
+    static const ZentTest::DossierTemporaire dossier("zentora-appareils");
+    return dossier.Chemin(nom);
 }
 
 std::string Lit(const std::string& chemin)

@@ -1,5 +1,6 @@
 // zentora-cli pdf: the printed reports as PDF files, checked with poppler's
 // tools (page count, text) and turned into PNG pages.
+#include "support/DossierTemporaire.h"
 #include "support/Programmes.h"
 
 #include "files/EcrivainProgramme.h"
@@ -18,7 +19,8 @@ using namespace Zent;
 
 std::string Temporaire(const std::string& nom)
 {
-    return (std::filesystem::temp_directory_path() / ("zentora-pdf-" + std::to_string(getpid()) + nom)).string();
+    static const ZentTest::DossierTemporaire dossier("zentora-pdf");
+    return dossier.Chemin(nom);
 }
 
 std::string Sortie(const std::string& commande)

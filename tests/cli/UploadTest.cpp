@@ -1,7 +1,9 @@
 // zentora-cli upload against zentora-sim through the real port: the slot
 // the simulator dumps, the bytes on the wire, and each injected fault.
+#include "support/DossierTemporaire.h"
 #include "support/ImageEmplacement.h"
 #include "support/Simulateur.h"
+#include "support/Transcription.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,8 @@ struct Resultat {
 
 std::string Temporaire(const char* nom)
 {
-    return (std::filesystem::temp_directory_path() / (std::string("zentora-upload-") + std::to_string(getpid()) + nom)).string();
+    static const ZentTest::DossierTemporaire dossier("zentora-upload");
+    return dossier.Chemin(nom);
 }
 
 Resultat LanceCli(const std::string& arguments, const std::string& environnement = {})
@@ -42,32 +45,6 @@ Resultat LanceCli(const std::string& arguments, const std::string& environnement
     Resultat r{WIFEXITED(etat) ? WEXITSTATUS(etat) : -1, std::string(std::istreambuf_iterator<char>(f), {})};
     std::remove(fichier.c_str());
     return r;
-}
-
-// The trace without times and paths: the bytes of each direction in runs,
-// sixteen to a line, so that a change on the wire reads as a small diff.
-std::string Transcription(const std::string& trace)
-{
-    std::istringstream lignes(trace);
-    std::ostringstream sortie;
-    std::string ligne, sens;
-    int dansLaLigne = 0;
-    while (std::getline(lignes, ligne)) {
-        std::istringstream mots(ligne);
-        std::string temps, chemin, s, octet;
-        mots >> temps >> chemin >> s;
-        while (mots >> octet) {
-            if (s != sens || dansLaLigne == 16) {
-                sortie << (sens.empty() ? "" : "\n") << s;
-                sens = s;
-                dansLaLigne = 0;
-            }
-            sortie << ' ' << octet;
-            ++dansLaLigne;
-        }
-    }
-    sortie << '\n';
-    return sortie.str();
 }
 
 TEST(Upload, TheSampleShowLandsByteForByteWithTheSameBytesOnTheWire)
@@ -85,18 +62,13 @@ TEST(Upload, TheSampleShowLandsByteForByteWithTheSameBytesOnTheWire)
     EXPECT_EQ(Emplacement(memoires, 2), ImageAttendue(Exemple));
     EXPECT_EQ(memoires[BaseEmplacement(1) + 3], 'A') << "the other slots untouched";
 
-    std::ifstream f(trace);
-    const std::string obtenue = Transcription(std::string(std::istreambuf_iterator<char>(f), {}));
+    bool ecrite = false;
+    const std::string ecart =
+        ZentTest::CompareTranscription(trace, std::string(ZENTORA_SOURCES) + "/tests/cli/upload.transcript", ecrite);
     std::remove(trace.c_str());
-    const std::string golden = std::string(ZENTORA_SOURCES) + "/tests/cli/upload.transcript";
-    if (std::getenv("ZENTORA_NOUVELLE_TRANSCRIPTION")) {
-        std::ofstream(golden) << obtenue;
-        GTEST_SKIP() << "transcript written to " << golden;
-    }
-    std::ifstream g(golden);
-    const std::string attendue(std::istreambuf_iterator<char>(g), {});
-    EXPECT_EQ(obtenue, attendue) << "the bytes on the wire changed; if on purpose, run with ZENTORA_NOUVELLE_TRANSCRIPTION=1 "
-                                    "and review the diff of tests/cli/upload.transcript";
+    if (ecrite)
+        GTEST_SKIP() << "transcript written to tests/cli/upload.transcript";
+    EXPECT_EQ(ecart, "");
 }
 
 // Every fault ends with its error and its step; the slot's marker is never

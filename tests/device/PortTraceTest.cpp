@@ -1,3 +1,4 @@
+#include "support/DossierTemporaire.h"
 #include "support/PortScripte.h"
 
 #include "device/Liaison.h"
@@ -133,10 +134,8 @@ TEST(PortTrace, AConnectionOverATracedPort)
 // empty, the port is left as it is.
 TEST(PortTrace, TheEnvironmentChoosesWhetherAndWhere)
 {
-    char modele[] = "/tmp/zentora-trace-XXXXXX";
-    const int fd = mkstemp(modele);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
+    const ZentTest::DossierTemporaire dossier("zentora-trace");
+    const std::string modele = dossier.Chemin("trace");
     std::ofstream(modele) << "earlier line\n";
     const char* avant = std::getenv("ZENTORA_TRACE");
     const std::string sauve = avant ? avant : "";
@@ -144,7 +143,7 @@ TEST(PortTrace, TheEnvironmentChoosesWhetherAndWhere)
     const struct {
         const char* valeur; // nullptr: unset
         bool trace;
-    } cas[] = {{nullptr, false}, {"", false}, {modele, true}};
+    } cas[] = {{nullptr, false}, {"", false}, {modele.c_str(), true}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.valeur ? c.valeur : "unset");
         if (c.valeur)
@@ -165,7 +164,6 @@ TEST(PortTrace, TheEnvironmentChoosesWhetherAndWhere)
         ::unsetenv("ZENTORA_TRACE");
     std::ifstream f(modele);
     const std::string texte(std::istreambuf_iterator<char>(f), {});
-    std::remove(modele);
     const auto fin = texte.find('\n');
     ASSERT_NE(fin, std::string::npos);
     EXPECT_EQ(texte.substr(0, fin + 1), "earlier line\n");

@@ -2,6 +2,7 @@
 // zentora-sim serving its pseudo-terminal through a fixed link: the dialog's
 // connection attempts go on while the bridge is out, and once it is back
 // the same dialog connects and writes, for the console and the satellite.
+#include "support/DossierTemporaire.h"
 #include "support/Simulateur.h"
 #include "support/VueEnregistree.h"
 
@@ -25,12 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string DossierNeuf()
-{
-    char modele[] = "/tmp/zentora-pont-XXXXXX";
-    return mkdtemp(modele) ? modele : "";
-}
-
 bool AttendQue(const std::function<bool()>& condition)
 {
     for (int i = 0; i < 300; ++i) {
@@ -44,7 +39,6 @@ bool AttendQue(const std::function<bool()>& condition)
 // The simulator behind the link, and the pieces every dialog needs.
 struct BancPont {
     explicit BancPont(std::vector<std::string> arguments) : sim(AvecLien(std::move(arguments), lien)) {}
-    ~BancPont() { fs::remove_all(dossier); }
     static std::vector<std::string> AvecLien(std::vector<std::string> a, const std::string& lien)
     {
         a.insert(a.end(), {"--link", lien});
@@ -63,8 +57,8 @@ struct BancPont {
     }
     AccesPorts Acces() { return {source, horloge, [] { return std::make_unique<PortPosix>(); }}; }
 
-    std::string dossier = DossierNeuf();
-    std::string lien = dossier + "/pont";
+    DossierTemporaire dossier{"zentora-pont"};
+    std::string lien = dossier.Chemin("pont");
     Simulateur sim;
     HorlogeSysteme horloge;
     SourcePortUnique source{lien};
@@ -125,7 +119,7 @@ TEST(Pont, AWaitingTransferDialogFollowsABridgeGivenByTheEnvironment)
 {
     BancPont b({"console"});
     setenv("ZENTORA_PORTS_PONT", (b.lien + "=bridge").c_str(), 1);
-    SourcePortsSysteme source(b.dossier + "/sys", "ZENTORA_PORTS_PONT");
+    SourcePortsSysteme source(b.dossier.Chemin("sys"), "ZENTORA_PORTS_PONT");
     CQ52 programme;
     TDlgTransferProg d(b.vue, {source, b.horloge, [] { return std::make_unique<PortPosix>(); }});
     d.MiseEnRoute();

@@ -1,4 +1,5 @@
 // The real POSIX port against zentora-sim over pseudo-terminals.
+#include "support/DossierTemporaire.h"
 #include "support/Simulateur.h"
 
 #include "device/ConsoleZent.h"
@@ -191,10 +192,9 @@ TEST(Simulateur, SatelliteChannelTable)
 TEST(Simulateur, SpeedsAreReadBackAndTheTraceHexDumpsTransfers)
 {
     Simulateur sim({"console"});
-    char modele[] = "/tmp/zentora-trace-XXXXXX";
-    const int fd = mkstemp(modele);
-    close(fd);
-    setenv("ZENTORA_TRACE", modele, 1);
+    const DossierTemporaire dossier("zentora-trace");
+    const std::string modele = dossier.Chemin("trace");
+    setenv("ZENTORA_TRACE", modele.c_str(), 1);
     {
         auto posix = std::make_unique<PortPosix>();
         const PortPosix& ligne = *posix;
@@ -216,7 +216,6 @@ TEST(Simulateur, SpeedsAreReadBackAndTheTraceHexDumpsTransfers)
     const std::string texte((std::istreambuf_iterator<char>(trace)), {});
     EXPECT_NE(texte.find("> 80"), std::string::npos) << texte;
     EXPECT_NE(texte.find("< 81"), std::string::npos) << texte;
-    std::remove(modele);
 }
 
 TEST(Simulateur, APortLeftAtAnySpeedOpensAgain)

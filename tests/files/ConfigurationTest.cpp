@@ -1,3 +1,4 @@
+#include "support/DossierTemporaire.h"
 #include "files/Configuration.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +15,15 @@ namespace {
 
 class Configuration : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char modele[] = "/tmp/zentora-cfg-XXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
-        Racine = modele;
-        Chemin = (Racine / NomConfiguration).string();
-    }
-    void TearDown() override { std::filesystem::remove_all(Racine); }
     void Ecrit(const std::string& contenu) { std::ofstream(Chemin, std::ios::binary) << contenu; }
     std::string Lit()
     {
         std::ifstream f(Chemin, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
-    std::filesystem::path Racine;
-    std::string Chemin;
+    ZentTest::DossierTemporaire Dossier{"zentora-cfg"};
+    std::filesystem::path Racine = Dossier.Racine();
+    std::string Chemin = Dossier.Chemin(NomConfiguration);
 };
 
 } // namespace

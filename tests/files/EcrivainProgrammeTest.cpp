@@ -1,3 +1,4 @@
+#include "support/DossierTemporaire.h"
 #include "support/Exemples.h"
 
 #include "files/EcrivainProgramme.h"
@@ -54,14 +55,8 @@ std::string Contenu(const std::filesystem::path& chemin)
 
 class Dossier : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char modele[] = "/tmp/zentora-fichier-XXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
-        Racine = modele;
-    }
-    void TearDown() override { std::filesystem::remove_all(Racine); }
-    std::filesystem::path Racine;
+    ZentTest::DossierTemporaire Temporaire{"zentora-fichier"};
+    std::filesystem::path Racine = Temporaire.Racine();
 };
 
 } // namespace

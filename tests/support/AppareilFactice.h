@@ -2,27 +2,47 @@
 
 #include "support/PortScripte.h"
 
+#include "modeles/ModeleAppareil.h"
+
+#include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <string>
-#include <vector>
 
 namespace ZentTest {
 
-// A device behind a port, in the process: what the host writes is kept
-// until the device takes whole commands from it (Traite), and its answers
-// are read back at once; silence waits out the read's time-out on the fake
-// clock. A line can go away (a hang-up) and a port refuse to open.
+// The device models' time is the test's fake clock.
+class HorlogeModeleFactice : public Modeles::Horloge {
+public:
+    explicit HorlogeModeleFactice(HorlogeFactice& horloge) : Horloge(horloge) {}
+    std::int64_t Nanosecondes() override { return Horloge.maintenant * 1000000; }
+    void DortJusqua(std::int64_t instant) override
+    {
+        Horloge.maintenant = std::max(Horloge.maintenant, (instant + 999999) / 1000000);
+    }
+
+private:
+    HorlogeFactice& Horloge;
+};
+
+// Holds the models' clock so that it is built before the model it serves.
+struct TempsFactice {
+    explicit TempsFactice(HorlogeFactice& horloge) : TempsModele(horloge) {}
+    HorlogeModeleFactice TempsModele;
+};
+
+// A device model behind a port, in the process: what the host writes goes
+// to the model at once and its answers are read back at once; silence
+// waits out the read's time-out on the fake clock. The line can go away
+// (a hang-up, by the model's faults or set by the test, who may also bring
+// it back) and a port refuse to open.
 class AppareilFactice : public Zent::PortSerie {
 public:
-    explicit AppareilFactice(HorlogeFactice& horloge) : Horloge(horloge) {}
+    AppareilFactice(HorlogeFactice& horloge, Modeles::ModeleAppareil& modele) : Horloge(horloge), Modele(modele) {}
 
     bool ouvert = false;
     int Ouvertures = 0;
     bool OuvertureRefusee = false;
-    bool Raccroche = false;   // the line goes away: every read and write fails
-    long RaccrocheApres = -1; // ... after this many bytes written by the host
-    long Recus = 0;
+    bool Raccroche = false; // the line goes away: every read and write fails
 
     int Ouvre(const std::string&) override
     {
@@ -35,65 +55,53 @@ public:
     int Ferme(bool) override
     {
         ouvert = false;
-        Connectee = false;
-        Entree.clear();
-        Sortie.clear();
+        Modele.OublieLigne();
         return 0;
     }
     bool Ouvert() const override { return ouvert; }
     int SetVitesse(int) override { return 0; }
     int Purge() override
     {
-        Sortie.clear();
+        Modele.PurgeLigne();
         return 0;
     }
+    // A write that the line's going cuts short fails; one that ends a
+    // command after which the device lets the line go succeeds.
     int Ecrit(const std::uint8_t* o, std::size_t n, int) override
     {
+        Retablit();
         if (Raccroche)
             return 5; // EIO
-        for (std::size_t i = 0; i < n; ++i) {
-            if (RaccrocheApres >= 0 && ++Recus > RaccrocheApres) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (!Modele.Recoit(o[i])) {
                 Raccroche = true;
                 return 5;
             }
-            Entree.push_back(o[i]);
-        }
-        Traite();
+        Raccroche = Modele.LigneCoupee();
         return 0;
     }
     Zent::Lecture Lit(std::uint8_t& octet, int delaiMs, int&) override
     {
+        Retablit();
         if (Raccroche)
             return Zent::Lecture::Raccroche;
-        if (Sortie.empty()) {
+        if (!Modele.Emet(octet)) {
             Horloge.maintenant += delaiMs;
             return Zent::Lecture::Silence;
         }
-        octet = Sortie.front();
-        Sortie.pop_front();
         return Zent::Lecture::Octet;
     }
 
-protected:
-    // Consumes every complete command at the front of Entree.
-    virtual void Traite() = 0;
-
-    static int Chiffre(std::uint8_t c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
-    int Hexa(std::size_t i) const { return Chiffre(Entree[i]) * 16 + Chiffre(Entree[i + 1]); }
-    // A value as the devices send it: two hex characters.
-    void EnvoieHexa(std::uint8_t v)
+private:
+    // The test brought the line back.
+    void Retablit()
     {
-        static const char h[] = "0123456789ABCDEF";
-        Sortie.push_back(static_cast<std::uint8_t>(h[v >> 4]));
-        Sortie.push_back(static_cast<std::uint8_t>(h[v & 0xF]));
+        if (!Raccroche && Modele.LigneCoupee())
+            Modele.Rebranche();
     }
 
-    std::vector<std::uint8_t> Entree;
-    std::deque<std::uint8_t> Sortie;
-    bool Connectee = false;
-
-private:
     HorlogeFactice& Horloge;
+    Modeles::ModeleAppareil& Modele;
 };
 
 } // namespace ZentTest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/DossierTemporaire.h"
 
 #include <cerrno>
 #include <csignal>
@@ -21,10 +22,7 @@ class Simulateur {
 public:
     explicit Simulateur(std::vector<std::string> arguments)
     {
-        char modele[] = "/tmp/zentora-sim-XXXXXX";
-        const int fd = mkstemp(modele);
-        close(fd);
-        Dump = modele;
+        Dump = Dossier.Chemin("memoires.bin");
         arguments.insert(arguments.begin(), ZENTORA_SIM);
         arguments.push_back("--dump");
         arguments.push_back(Dump);
@@ -51,7 +49,6 @@ public:
     ~Simulateur()
     {
         Arrete();
-        std::remove(Dump.c_str());
     }
     const std::string& CheminEsclave() const { return Chemin; }
     // SIGUSR1 pulls a linked simulator's bridge out, SIGUSR2 plugs it back.
@@ -81,6 +78,7 @@ private:
     }
     pid_t Pid = -1;
     std::string Chemin;
+    DossierTemporaire Dossier{"zentora-sim"};
     std::string Dump;
 };
 

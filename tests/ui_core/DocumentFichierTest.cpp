@@ -1,3 +1,4 @@
+#include "support/DossierTemporaire.h"
 #include "Document.h"
 
 #include "support/Exemples.h"
@@ -14,14 +15,6 @@ namespace {
 
 class DocumentFichier : public DocumentFixture {
 protected:
-    void SetUp() override
-    {
-        char modele[] = "/tmp/zentora-doc-XXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
-        Racine = modele;
-    }
-    void TearDown() override { std::filesystem::remove_all(Racine); }
-
     std::string Ecrit(const std::string& nom, const std::string& contenu)
     {
         const auto chemin = (Racine / nom).string();
@@ -42,7 +35,8 @@ protected:
         d.TableTemps().KeyPress(tab);
     }
 
-    std::filesystem::path Racine;
+    DossierTemporaire Temporaire{"zentora-doc"};
+    std::filesystem::path Racine = Temporaire.Racine();
 };
 
 } // namespace

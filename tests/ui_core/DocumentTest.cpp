@@ -1,3 +1,4 @@
+#include "support/DossierTemporaire.h"
 #include "Document.h"
 
 #include "files/EcrivainProgramme.h"
@@ -258,14 +259,12 @@ TEST_F(Document, TheModifiedMarkIsToldOnEachChangeAndOnSave)
     doc.StringTitreChange("Feu");
     doc.VersionChange("2"); // already modified: nothing more to tell
     EXPECT_EQ(hote.marques, (std::vector<bool>{true}));
-    char modele[] = "/tmp/zentora-marque-XXXXXX";
-    ASSERT_NE(mkdtemp(modele), nullptr);
-    doc.SetNomFichier(std::string(modele) + "/feu.tir");
+    const DossierTemporaire dossier("zentora-marque");
+    doc.SetNomFichier(dossier.Chemin("feu.tir"));
     ASSERT_TRUE(doc.EcritureFichier());
     EXPECT_EQ(hote.marques, (std::vector<bool>{true, false}));
     doc.TableauOnChange();
     EXPECT_EQ(hote.marques, (std::vector<bool>{true, false, true}));
-    std::filesystem::remove_all(modele);
 }
 
 TEST_F(Document, TheOutputPickerWaitsForAClickEscapeOrAFocusChange)

@@ -1,6 +1,7 @@
 #include "Document.h"
 #include "support/Programmes.h"
 #include "support/CanvasEnregistre.h"
+#include "support/DossierTemporaire.h"
 
 #include "files/EcrivainProgramme.h"
 #include "print/SourcesRapports.h"
@@ -306,8 +307,8 @@ private:
 TEST_F(Impression, APdfExportNeverReplacesTheShowAndToldWhenNotWritten)
 {
     Programme(3);
-    const auto dossier = std::filesystem::temp_directory_path() / ("zentora-export-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dossier);
+    const ZentTest::DossierTemporaire temporaire("zentora-export");
+    const std::filesystem::path& dossier = temporaire.Racine();
     const std::string show = (dossier / "finale.tir").string();
     std::ofstream(show) << "show";
     doc.SetNomFichier(show);
@@ -339,7 +340,6 @@ TEST_F(Impression, APdfExportNeverReplacesTheShowAndToldWhenNotWritten)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "show") << "the show untouched";
     EXPECT_FALSE(doc.ExportPossibleVers(show));
     EXPECT_TRUE(doc.ExportPossibleVers((dossier / "finale.csv").string()));
-    std::filesystem::remove_all(dossier);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/DossierTemporaire.h"
 #include "support/ConsoleFactice.h"
 #include "support/VueEnregistree.h"
 
@@ -63,12 +64,6 @@ private:
     }
 };
 
-std::string Dossier()
-{
-    const auto d = std::filesystem::temp_directory_path() / ("zentora-liste-" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    return d.string();
-}
 
 TEST(ListeSatelites, TypingAddingAndRemoving)
 {
@@ -113,7 +108,8 @@ TEST(ListeSatelites, TypingAddingAndRemoving)
 
 TEST(ListeSatelites, FilesRoundTripWithTheBackupRule)
 {
-    const std::string d = Dossier();
+    const DossierTemporaire dossier("zentora-liste");
+    const std::string d = dossier.Racine().string();
     const std::string source = d + "/source.csv";
     std::ofstream(source, std::ios::binary) << "400000001;400000002,400000001\n\n  junk;+400000003\t500000000";
     VueListe vue;
@@ -172,7 +168,8 @@ TEST(ListeSatelites, AByteOrderMarkDoesNotHideTheFirstNumber)
 
 TEST(ListeSatelites, AFileOfMoreThanAHundredStopsAtTheHundredth)
 {
-    const std::string d = Dossier();
+    const DossierTemporaire dossier("zentora-liste");
+    const std::string d = dossier.Racine().string();
     std::ofstream f(d + "/grand.txt", std::ios::binary);
     for (int i = 0; i < 150; ++i)
         f << 400000000 + i << "\r\n";

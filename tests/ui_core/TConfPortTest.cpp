@@ -1,3 +1,4 @@
+#include "support/DossierTemporaire.h"
 #include "device/RegistrePorts.h"
 #include "ui/core/appareils/TConfPort.h"
 
@@ -171,9 +172,8 @@ TEST(TConfPort, NumeroPortDeTexte)
 TEST(SourcePortsSysteme, SysfsAndTheEnvironment)
 {
     namespace fs = std::filesystem;
-    char modele[] = "/tmp/zentora-sys-XXXXXX";
-    ASSERT_NE(mkdtemp(modele), nullptr);
-    const fs::path racine = modele;
+    const ZentTest::DossierTemporaire dossier("zentora-sys");
+    const fs::path racine = dossier.Racine();
     const auto appareil = [&](const std::string& tty, const std::string& cible, const std::string& pilote) {
         fs::create_directories(racine / "class" / "tty" / tty);
         fs::create_directories(racine / "devices" / cible);
@@ -210,5 +210,4 @@ TEST(SourcePortsSysteme, SysfsAndTheEnvironment)
     ASSERT_TRUE(ports.has_value());
     EXPECT_EQ(ports->size(), 3u) << "a bridge pulled out is no longer listed";
     unsetenv("ZENTORA_PORTS_TEST");
-    fs::remove_all(racine);
 }

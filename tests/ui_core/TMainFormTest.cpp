@@ -1,3 +1,5 @@
+#include "support/DossierTemporaire.h"
+#include "support/PortsBranches.h"
 #include "support/Scripts.h"
 #include "support/VueEnregistree.h"
 
@@ -127,25 +129,14 @@ private:
     SonsScriptes Sonore;
 };
 
-// The ports a test plugs in: none at first.
-class PortsBranches : public SourcePorts {
-public:
-    std::vector<PortTrouve> ports;
-    std::optional<std::vector<PortTrouve>> Ports() override { return ports; }
-};
-
 class MainForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dossier = fs::temp_directory_path() / ("zentora-mainform-" + std::to_string(::getpid()));
-        fs::remove_all(dossier);
-        fs::create_directories(dossier);
         cadre.Logique = &logique;
         logique.EtatSansDocument();
     }
-    void TearDown() override { fs::remove_all(dossier); }
-    std::string Chemin(const std::string& nom) const { return (dossier / nom).string(); }
+    std::string Chemin(const std::string& nom) const { return dossier.Chemin(nom); }
     static void Ecrit(const std::string& chemin, const std::string& contenu) { std::ofstream(chemin) << contenu; }
     static std::string Lit(const std::string& chemin)
     {
@@ -153,7 +144,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
 
-    fs::path dossier;
+    DossierTemporaire dossier{"zentora-mainform"};
     MessagesScriptes messages;
     SonsScriptes sons;
     PortsBranches ports;
@@ -236,7 +227,7 @@ TEST_F(MainForm, ARefusedFileLeavesNoDocumentAndTheNoDocumentStates)
 
 TEST_F(MainForm, PathsWithAccentsAreFileSystemBytesAndCaptionsAreTexts)
 {
-    fs::create_directories(dossier / "T\xC3\xA9l\xC3\xA9" "chargements");
+    fs::create_directories(dossier.Racine() / "T\xC3\xA9l\xC3\xA9" "chargements");
     const std::string chemin = Chemin("T\xC3\xA9l\xC3\xA9" "chargements/Feu d'\xC3\xA9t\xC3\xA9.tir");
     Ecrit(chemin, Spectacle1);
     TFenetreEnfant* d = logique.OuvreFichier(chemin);

@@ -3,6 +3,7 @@
 // that show whole, the new show whole with its marker, or a cleared marker,
 // and the run's end must say which (or that it cannot know, where the line
 // died in a marker write).
+#include "support/DossierTemporaire.h"
 #include "support/VueEnregistree.h"
 #include "support/Simulateur.h"
 
@@ -81,9 +82,8 @@ TEST_P(TransfertCoupeSimulateur, TheSlotHoldsWhatTheEndSays)
     const auto imageAncienne = Image(ancien, "Ancien spectacle long");
     const auto imageNouvelle = Image(nouveau, "Court");
 
-    const std::string memoire = (std::filesystem::temp_directory_path() /
-                                 ("zentora-coupure-" + std::to_string(getpid()) + ".bin"))
-                                    .string();
+    const DossierTemporaire dossier("zentora-coupure");
+    const std::string memoire = dossier.Chemin("memoire.bin");
     {
         std::vector<std::uint8_t> programme(0x3000, 0);
         std::copy(imageAncienne.begin(), imageAncienne.end(), programme.begin() + Base);
@@ -93,7 +93,6 @@ TEST_P(TransfertCoupeSimulateur, TheSlotHoldsWhatTheEndSays)
     std::vector<std::string> arguments = {"console", "--serial", "1234", "--load", memoire};
     arguments.insert(arguments.end(), c.faute.begin(), c.faute.end());
     Simulateur sim(arguments);
-    std::remove(memoire.c_str());
     ASSERT_FALSE(sim.CheminEsclave().empty());
 
     SourcePortUnique source(sim.CheminEsclave());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/DossierTemporaire.h"
+#include "support/PortsBranches.h"
 #include "support/Scripts.h"
 
 #include "device/Horloge.h"
@@ -18,7 +20,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QMdiArea>
-#include <QTemporaryDir>
+#include <QFile>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <QTest>
@@ -82,14 +84,6 @@ private:
     }
 };
 
-// The serial ports a test plugs in: none at first.
-class PortsBranches : public Zent::SourcePorts {
-public:
-    std::vector<Zent::PortTrouve> ports;
-    std::optional<std::vector<Zent::PortTrouve>> Ports() override { return ports; }
-    void Branche(const std::string& chemin, bool pont = true) { ports.push_back({chemin, pont}); }
-};
-
 // What main() hands the windows, for a test: its own ports, scripted boxes
 // and sounds, the real clock and serial ports.
 struct RacineTest {
@@ -107,7 +101,7 @@ class Application : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dossier.isValid());
+        ASSERT_TRUE(std::filesystem::is_directory(dossier.Racine()));
         fenetre = std::make_unique<Zent::FenetrePrincipale>(monde.racine, dialogues);
         fenetre->SetFichierConfiguration(Chemin("ZentoraV1.CFG").toStdString());
         fenetre->SetVersion(QStringLiteral("3.6.7.68"));
@@ -122,7 +116,10 @@ protected:
         messages.reponses.assign(20, Zent::Reponse::Non);
         fenetre.reset();
     }
-    QString Chemin(const QString& nom) const { return dossier.filePath(nom); }
+    QString Chemin(const QString& nom) const
+    {
+        return QFile::decodeName(QByteArray::fromStdString(dossier.Chemin(QFile::encodeName(nom).toStdString())));
+    }
     static void Attend() { QTest::qWait(20); }
     // Lets queued work (closes, deferred deletes) run until the condition
     // holds, for at most ten seconds: slow machines take longer.
@@ -173,7 +170,7 @@ protected:
     }
     QString Cellule(int col, int lig) { return Zent::VersQt(Table().Table().Cellule(col, lig)); }
 
-    QTemporaryDir dossier;
+    DossierTemporaire dossier{"zentora-fenetre"};
     RacineTest monde;
     PortsBranches& ports = monde.ports;
     MessagesScriptes& messages = monde.messages;

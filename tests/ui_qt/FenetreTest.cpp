@@ -8,7 +8,6 @@
 #include "ui/qt/QtDialogue.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QHeaderView>
 #include <QMdiSubWindow>
@@ -288,11 +287,10 @@ TEST_F(Application, VerificationListAndTransferGate)
     EXPECT_EQ(doc->Document().ListeErreurs().size(), 1u);
 }
 
-TEST_F(Application, ScreenshotsAndStartUpTimes)
+TEST_F(Application, Screenshots)
 {
     QDir().mkpath(Captures());
-    QElapsedTimer chrono;
-    chrono.start();
+    // A second main window opens the sample too (its start-up is timed in bench/ui/demarrage_bench.cpp).
     RacineTest autreMonde;
     MessagesScriptes& m = autreMonde.messages;
     DialoguesScriptes d;
@@ -300,12 +298,8 @@ TEST_F(Application, ScreenshotsAndStartUpTimes)
         FenetrePrincipale autre(autreMonde.racine, d);
         autre.show();
         QApplication::processEvents();
-        const auto demarrage = chrono.elapsed();
-        chrono.restart();
         ASSERT_NE(autre.OuvreFichier(Racine() + "/examples/feu-du-port.tir"), nullptr) << m.Dernier();
         QApplication::processEvents();
-        std::printf("timing: main window shown in %lld ms, sample show opened in %lld ms\n",
-                    static_cast<long long>(demarrage), static_cast<long long>(chrono.elapsed()));
     }
 
     ASSERT_NE(fenetre->OuvreFichier(Racine() + "/examples/feu-du-port.tir"), nullptr) << messages.Dernier();

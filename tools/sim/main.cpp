@@ -7,21 +7,24 @@
 // SIGUSR1 pulls it (the host sees a hang-up, the link goes away), SIGUSR2 or
 // --replug-after MS plugs it back on a new pseudo-terminal, memories kept;
 // a hang-up fault then pulls the bridge instead of ending the simulator.
-// Shares no code with the editor's protocol implementation on purpose.
+// Shares no code with the editor's protocol implementation on purpose: the
+// devices are the models of modeles/, which the tests' in-process fakes use too.
+#include "modeles/ModeleConsole.h"
+#include "modeles/ModeleSatelite.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <string>
 #include <termios.h>
 #include <ctime>
-#include <algorithm>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -59,10 +62,6 @@ struct Options {
     long rebranche = -1;    // milliseconds from a pull to the re-plug, -1 on SIGUSR2 only
 };
 
-// The time a character takes on the line at `baud`: 8 data bits, parity,
-// start and stop bits.
-long long NanosecondesCaractere(int baud) { return 11LL * 1000000000LL / baud; }
-
 long long Maintenant()
 {
     timespec t{};
@@ -77,49 +76,58 @@ void DortJusqua(long long instant)
     }
 }
 
-// The speed a divisor selects (console: 16 bits, satellite: 8 bits).
-int VitesseDuDiviseur(bool console, int diviseur)
-{
-    static const int table[][3] = {{4800, 1665, 255}, {9600, 832, 129},  {14400, 554, 86},  {19200, 416, 64},
-                                   {38400, 207, 32},  {56000, 142, 21},  {57600, 138, 20},  {115200, 68, 10},
-                                   {128000, 61, 9},   {256000, 30, 4}};
-    for (const auto& v : table)
-        if (v[console ? 1 : 2] == diviseur)
-            return v[0];
-    return 9600;
-}
+// The models pace the line in real time.
+class HorlogeReelle : public Modeles::Horloge {
+public:
+    std::int64_t Nanosecondes() override { return Maintenant(); }
+    void DortJusqua(std::int64_t instant) override { ::DortJusqua(instant); }
+};
 
+// The device model behind a pseudo-terminal: bytes read from the master go
+// to the model, what it sends goes back, and its line going away closes
+// the pseudo-terminal (or pulls the bridge when there is a link).
 class Simulateur {
 public:
     explicit Simulateur(const Options& o) : Opt(o)
     {
-        if (Opt.type.empty())
-            Opt.type = Opt.console ? "Q52" : "Q31";
         if (Opt.console) {
-            Configuration.assign(1024, 0);
-            Programme.assign(0x3000, 0);
-            Ecrit32(Configuration, 0x3F8, Opt.serie);
-            Configuration[2] = static_cast<std::uint8_t>(Opt.motPasse & 0xFF);
-            Configuration[3] = static_cast<std::uint8_t>(Opt.motPasse >> 8);
-            for (const auto& [slot, nom] : Opt.emplacements) {
-                const std::size_t base = 0x80 + 0xA00 * static_cast<std::size_t>(slot);
-                Programme[base] = Programme[base + 1] = Programme[base + 2] = 1;
-                std::memcpy(&Programme[base + 3], nom.data(), std::min<std::size_t>(nom.size(), 24));
-            }
-            Programme[0x2804] = static_cast<std::uint8_t>(Opt.liste.size());
-            for (std::size_t i = 0; i < Opt.liste.size(); ++i)
-                Ecrit32(Programme, 0x2805 + 4 * i, Opt.liste[i]);
+            auto console = std::make_unique<Modeles::ModeleConsole>(Temps);
+            console->SetSerie(Opt.serie);
+            console->SetMotPasse(Opt.motPasse);
+            for (const auto& [slot, nom] : Opt.emplacements)
+                console->SetEmplacement(slot, 1, nom.substr(0, 24));
+            console->SetListe(static_cast<std::uint8_t>(Opt.liste.size()), Opt.liste);
+            console->Silencieuse = Opt.silence;
+            console->PageCorrompue = Opt.pageCorrompue;
+            console->EcritureRefusee = Opt.ecritureRefusee;
+            console->CoupureDansEcriture = Opt.ecritureCoupee;
+            console->OctetsAvantCoupure = Opt.octetsAvantCoupure;
+            console->RaccrocheAuBloc = Opt.raccrocheBloc;
             if (!Opt.charge.empty())
                 if (std::FILE* f = std::fopen(Opt.charge.c_str(), "rb")) {
-                    Charge = std::fread(Programme.data(), 1, Programme.size(), f) == Programme.size();
+                    Charge = std::fread(console->Programme.data(), 1, console->Programme.size(), f) == console->Programme.size();
                     std::fclose(f);
                 }
+            Console = console.get();
+            Modele = std::move(console);
         } else {
-            Memoire.assign(256, 0);
-            Ecrit32(Memoire, 120, Opt.serie);
-            Memoire[126] = static_cast<std::uint8_t>(Opt.majeure);
-            Memoire[127] = static_cast<std::uint8_t>(Opt.mineure);
+            auto satelite = std::make_unique<Modeles::ModeleSatelite>(Temps);
+            satelite->SetSerie(Opt.serie);
+            satelite->SetVersion(Opt.majeure, Opt.mineure);
+            satelite->Carte = Opt.carte;
+            satelite->Silencieux = Opt.silence;
+            satelite->RefuseProgrammation = Opt.refusProgrammation;
+            Satelite = satelite.get();
+            Modele = std::move(satelite);
         }
+        if (!Opt.type.empty())
+            Modele->Type = Opt.type;
+        Modele->Refus = Opt.refus;
+        Modele->AckPerdu = Opt.ackPerdu;
+        Modele->RaccrocheApres = Opt.raccroche;
+        Modele->Cadence = Opt.cadence;
+        if (Opt.adressePerdue >= 0)
+            Modele->EcrituresPerdues[Opt.adressePerdue] = Opt.pertes;
     }
 
     bool Ouvre()
@@ -155,10 +163,16 @@ public:
         // Without a link, a hang-up ends the simulator; with one, a pulled
         // bridge waits to be plugged back.
         while (!Arret) {
-            if (Lit(octet))
-                Commande(octet);
-            else if (Opt.lien.empty())
+            if (Lit(octet)) {
+                Modele->Recoit(octet);
+                for (std::uint8_t o = 0; Modele->Emet(o);)
+                    if (Maitre >= 0)
+                        (void)!write(Maitre, &o, 1);
+                if (Modele->LigneCoupee())
+                    Raccroche();
+            } else if (Opt.lien.empty()) {
                 break;
+            }
         }
     }
 
@@ -166,6 +180,9 @@ public:
     // disappears; the device itself forgets the connection.
     void Debranche()
     {
+        // Cleared before the link goes: a plug-back asked once the host saw
+        // it gone must not be lost.
+        DemandeRebranche = false;
         if (!Opt.lien.empty())
             unlink(Opt.lien.c_str());
         if (Esclave >= 0)
@@ -173,10 +190,8 @@ public:
         if (Maitre >= 0)
             close(Maitre);
         Esclave = Maitre = -1;
-        Connecte = ModeProgrammation = false;
-        Vitesse = 9600;
+        Modele->Rebranche();
         Rebranchement = Opt.rebranche >= 0 ? Maintenant() + Opt.rebranche * 1000000LL : 0;
-        DemandeRebranche = false;
     }
 
     void Termine() const
@@ -192,27 +207,22 @@ public:
         std::FILE* f = std::fopen(Opt.dump.c_str(), "wb");
         if (!f)
             return;
-        if (Opt.console) {
-            std::fwrite(Programme.data(), 1, Programme.size(), f);
-            std::fwrite(Configuration.data(), 1, Configuration.size(), f);
+        if (Console) {
+            std::fwrite(Console->Programme.data(), 1, Console->Programme.size(), f);
+            std::fwrite(Console->Configuration.data(), 1, Console->Configuration.size(), f);
         } else {
-            std::fwrite(Memoire.data(), 1, Memoire.size(), f);
+            std::fwrite(Satelite->Memoire.data(), 1, Satelite->Memoire.size(), f);
         }
         std::fclose(f);
     }
 
 private:
-    static void Ecrit32(std::vector<std::uint8_t>& m, std::size_t a, std::uint32_t v)
-    {
-        for (int i = 0; i < 4; ++i)
-            m[a + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
-    }
-
     // The host sees a hang-up; with a link the bridge is pulled out and the
     // simulator stays, so that it can be plugged back.
     void Raccroche()
     {
         if (!Opt.lien.empty()) {
+            Modele->RaccrocheApres = -1; // once: the bridge comes back sound
             Debranche();
             return;
         }
@@ -247,228 +257,22 @@ private:
             if (r <= 0)
                 continue;
             const ssize_t n = read(Maitre, &octet, 1);
-            if (n == 1) {
-                if (Opt.cadence)
-                    DortJusqua(LibreReception = std::max(Maintenant(), LibreReception) + NanosecondesCaractere(Vitesse));
-                if (Opt.raccroche >= 0 && ++Recus > Opt.raccroche) {
-                    if (!Opt.lien.empty())
-                        Opt.raccroche = -1; // once: the bridge comes back sound
-                    Raccroche();
-                    return false;
-                }
+            if (n == 1)
                 return true;
-            }
             if (n < 0 && errno != EAGAIN && errno != EINTR && errno != EIO)
                 return false;
         }
         return false;
     }
 
-    void Envoie(std::uint8_t octet)
-    {
-        if (Opt.cadence)
-            DortJusqua(LibreEmission = std::max(Maintenant(), LibreEmission) + NanosecondesCaractere(Vitesse));
-        if (Maitre >= 0)
-            (void)!write(Maitre, &octet, 1);
-    }
-
-    void Acquitte()
-    {
-        ++Acquittements;
-        Envoie(Acquittements == Opt.ackPerdu ? 0x00 : 0x84);
-    }
-
-    static int Chiffre(std::uint8_t c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    }
-
-    bool LitHexa(int& valeur)
-    {
-        std::uint8_t a = 0, b = 0;
-        if (!Lit(a) || !Lit(b))
-            return false;
-        valeur = Chiffre(a) * 16 + Chiffre(b);
-        return Chiffre(a) >= 0 && Chiffre(b) >= 0;
-    }
-
-    // Device to host: two characters, each acknowledged by the host.
-    bool EnvoieHexa(std::uint8_t valeur)
-    {
-        static const char chiffres[] = "0123456789ABCDEF";
-        for (char c : {chiffres[valeur >> 4], chiffres[valeur & 0xF]}) {
-            Envoie(static_cast<std::uint8_t>(c));
-            std::uint8_t ack = 0;
-            if (!Lit(ack))
-                return false;
-        }
-        return true;
-    }
-
-    void Commande(std::uint8_t c)
-    {
-        if (c == 0x80) {
-            if (Opt.silence)
-                return;
-            Envoie(Opt.refus ? 0x85 : 0x81);
-            Connecte = !Opt.refus;
-            return;
-        }
-        if (!Connecte)
-            return;
-        if (c == 0x04) {
-            Envoie(0x84);
-            Connecte = false;
-            ModeProgrammation = false;
-            Vitesse = 9600; // a device always waits for the next connection at 9600
-            return;
-        }
-        if (c == 0x86) {
-            for (char t : Opt.type.substr(0, 3))
-                if (!EnvoieHexa(static_cast<std::uint8_t>(t)))
-                    return;
-            return;
-        }
-        if (c == 0x9E) {
-            int d = 0, d2 = 0;
-            if (!LitHexa(d) || (Opt.console && !LitHexa(d2)))
-                return;
-            Acquitte();
-            Envoie(0x00);
-            Vitesse = VitesseDuDiviseur(Opt.console, Opt.console ? (d << 8 | d2) : d);
-            return;
-        }
-        Opt.console ? CommandeConsole(c) : CommandeSatelite(c);
-    }
-
-    // A write that the device acknowledges but does not keep.
-    bool EcriturePerdue(int adresse)
-    {
-        if (adresse != Opt.adressePerdue || Opt.pertes == 0)
-            return false;
-        if (Opt.pertes > 0)
-            --Opt.pertes;
-        return true;
-    }
-
-    void CommandeConsole(std::uint8_t c)
-    {
-        int a = 0, b = 0, n = 0, v = 0;
-        if ((c == 0x98 || c == 0x99) && ++Blocs == Opt.raccrocheBloc) {
-            Raccroche();
-            return;
-        }
-        switch (c) {
-        case 0x89:
-            if (LitHexa(a) && LitHexa(b))
-                EnvoieHexa(Configuration[static_cast<std::size_t>((a << 8 | b) & 0x3FF)]);
-            break;
-        case 0x8B:
-            if (LitHexa(a) && LitHexa(b) && LitHexa(v)) {
-                if (!EcriturePerdue((a << 8 | b) & 0x3FF))
-                    Configuration[static_cast<std::size_t>((a << 8 | b) & 0x3FF)] = static_cast<std::uint8_t>(v);
-                Acquitte();
-            }
-            break;
-        case 0x98:
-            if (LitHexa(n) && LitHexa(a) && LitHexa(b)) {
-                const int adresse = a | (b << 8);
-                const bool corrompre = adresse / 128 == Opt.pageCorrompue;
-                if (corrompre)
-                    Opt.pageCorrompue = -1; // once
-                for (int i = 0; i < n; ++i) {
-                    std::uint8_t o = Programme[static_cast<std::size_t>((adresse + i) % 0x3000)];
-                    if (corrompre && i == n - 4)
-                        o ^= 0x01;
-                    if (!EnvoieHexa(o))
-                        return;
-                }
-            }
-            break;
-        case 0x99:
-            if (LitHexa(n) && LitHexa(a) && LitHexa(b)) {
-                const int adresse = a | (b << 8);
-                const bool coupee = ++EcrituresBloc == Opt.ecritureCoupee;
-                std::vector<std::uint8_t> donnees;
-                for (int i = 0; i < n; ++i) {
-                    if (coupee && i == Opt.octetsAvantCoupure) {
-                        Raccroche();
-                        return;
-                    }
-                    if (!LitHexa(v))
-                        return;
-                    donnees.push_back(static_cast<std::uint8_t>(v));
-                }
-                if (EcrituresBloc == Opt.ecritureRefusee) {
-                    Envoie(0x85);
-                    return;
-                }
-                for (int i = 0; i < n; ++i)
-                    Programme[static_cast<std::size_t>((adresse + i) % 0x3000)] = donnees[static_cast<std::size_t>(i)];
-                if (coupee) {
-                    Raccroche(); // stored, but the host never hears of it
-                    return;
-                }
-                Acquitte();
-            }
-            break;
-        default:
-            break; // stray bytes (late acknowledgements) are ignored
-        }
-    }
-
-    void CommandeSatelite(std::uint8_t c)
-    {
-        int a = 0, v = 0;
-        switch (c) {
-        case 0x82:
-            if (Opt.refusProgrammation) {
-                Envoie(0x85);
-                break;
-            }
-            ModeProgrammation = true;
-            Acquitte();
-            break;
-        case 0x87:
-            EnvoieHexa(static_cast<std::uint8_t>(Opt.carte));
-            break;
-        case 0x89:
-            if (LitHexa(a))
-                EnvoieHexa(Memoire[static_cast<std::size_t>(a & 0xFF)]);
-            break;
-        case 0x8B:
-            if (LitHexa(a) && LitHexa(v)) {
-                if (!EcriturePerdue(a & 0xFF))
-                    Memoire[static_cast<std::size_t>(a & 0xFF)] = static_cast<std::uint8_t>(v);
-                Acquitte();
-            }
-            break;
-        case 0x9B:
-        case 0x99:
-            if (ModeProgrammation)
-                Acquitte();
-            break;
-        default:
-            break;
-        }
-    }
-
     Options Opt;
+    HorlogeReelle Temps;
+    std::unique_ptr<Modeles::ModeleAppareil> Modele;
+    Modeles::ModeleConsole* Console = nullptr;
+    Modeles::ModeleSatelite* Satelite = nullptr;
     int Maitre = -1, Esclave = -1;
     std::string Chemin;
-    bool Connecte = false, ModeProgrammation = false;
-    long Recus = 0;
-    int Blocs = 0;
-    int Acquittements = 0;
-    int EcrituresBloc = 0;
-    int Vitesse = 9600;
-    long long LibreEmission = 0, LibreReception = 0;
     long long Rebranchement = 0; // when a pulled bridge comes back, 0 never
-    std::vector<std::uint8_t> Configuration, Programme, Memoire;
 };
 
 // The console keeps the count in one byte: more numbers than that cannot be
