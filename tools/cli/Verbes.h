@@ -7,16 +7,20 @@ namespace ZentCli {
 
 // One function per verb, each in a file of its own; the arguments follow
 // the verb's name.
-int VerbeDump(const std::vector<std::string>& arguments);
-int VerbeCheck(const std::vector<std::string>& arguments);
-int VerbeProbe(const std::vector<std::string>& arguments);
-int VerbeUpload(const std::vector<std::string>& arguments);
-int VerbePassword(const std::vector<std::string>& arguments);
-int VerbeSatellite(const std::vector<std::string>& arguments);
-int VerbeList(const std::vector<std::string>& arguments);
-int VerbeSalvo(const std::vector<std::string>& arguments);
-int VerbePdf(const std::vector<std::string>& arguments);
-int VerbeExportCsv(const std::vector<std::string>& arguments);
-int VerbeImportCsv(const std::vector<std::string>& arguments);
+#define ZENTORA_VERBE(nom, fonction, usage) int fonction(const std::vector<std::string>& arguments);
+#include "ListeVerbes.h"
+#undef ZENTORA_VERBE
+
+// The verbs by name, in the order the usage text lists them.
+struct Verbe {
+    const char* Nom;
+    int (*Fonction)(const std::vector<std::string>&);
+    const char* Usage;
+};
+inline constexpr Verbe LesVerbes[] = {
+#define ZENTORA_VERBE(nom, fonction, usage) {nom, fonction, usage},
+#include "ListeVerbes.h"
+#undef ZENTORA_VERBE
+};
 
 } // namespace ZentCli

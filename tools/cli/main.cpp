@@ -2,7 +2,6 @@
 #include "Options.h"
 #include "Verbes.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,21 +12,8 @@ int main(int argc, char** argv)
         return Usage();
     if (std::string(argv[1]) == "--help")
         return Aide();
-    const std::map<std::string, int (*)(const std::vector<std::string>&)> verbes = {
-        {"dump", VerbeDump},
-        {"check", VerbeCheck},
-        {"probe", VerbeProbe},
-        {"upload", VerbeUpload},
-        {"password", VerbePassword},
-        {"satellite", VerbeSatellite},
-        {"list", VerbeList},
-        {"salvo", VerbeSalvo},
-        {"pdf", VerbePdf},
-        {"export-csv", VerbeExportCsv},
-        {"import-csv", VerbeImportCsv},
-    };
-    const auto verbe = verbes.find(argv[1]);
-    if (verbe == verbes.end())
-        return Usage();
-    return verbe->second(std::vector<std::string>(argv + 2, argv + argc));
+    for (const Verbe& verbe : LesVerbes)
+        if (argv[1] == std::string(verbe.Nom))
+            return verbe.Fonction(std::vector<std::string>(argv + 2, argv + argc));
+    return Usage();
 }
