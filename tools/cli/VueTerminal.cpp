@@ -1,7 +1,6 @@
 #include "VueTerminal.h"
 
 #include "model/texte/Cp1252.h"
-#include "ui/core/appareils/TGestionMotPasseTir.h"
 
 #include <algorithm>
 #include <iostream>
@@ -48,9 +47,9 @@ void VueTerminal::RemplaceDerniereLigne(const std::string& ligne)
     std::cerr << (Terminal ? "\x1b[1A\r\x1b[2K" : "") << Lisible(ligne) << '\n';
 }
 
-void VueTerminal::Controle(std::string_view nom, const Zent::EtatControle& etat)
+void VueTerminal::Controle(std::string_view, const Zent::EtatControle& etat)
 {
-    if (nom == NomControle(Zent::TGestionMotPasseTir::IdControle::StaticTextStatus) && !etat.Texte.empty())
+    if (etat.Statut && !etat.Texte.empty())
         AjouteLigne(etat.Texte);
 }
 

@@ -17,6 +17,9 @@ struct EtatControle {
     std::string Texte, Saisie, Aide;
     bool Visible = true;
     bool Actif = true;
+    // The text is a status line: a front end without this control (the
+    // command line) prints it as a line of the log.
+    bool Statut = false;
     bool operator==(const EtatControle&) const = default;
 };
 

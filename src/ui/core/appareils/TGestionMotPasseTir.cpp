@@ -98,7 +98,10 @@ void TGestionMotPasseTir::AppliqueTextes()
 
 void TGestionMotPasseTir::Statut(const std::string& texte)
 {
-    Controle(IdControle::StaticTextStatus, [&](EtatControle& e) { e.Texte = texte; });
+    Controle(IdControle::StaticTextStatus, [&](EtatControle& e) {
+        e.Texte = texte;
+        e.Statut = true;
+    });
 }
 
 bool TGestionMotPasseTir::LabelEditMotPasse1KeyPress(char touche)
