@@ -1,5 +1,4 @@
 #include "Options.h"
-#include "Verbes.h"
 
 #include <iostream>
 
@@ -48,9 +47,16 @@ Options LitOptions(const std::vector<std::string>& arguments, const std::set<std
 
 int Usage()
 {
+    // The usage lines alone, without the verbs' functions: zentora-pdf
+    // prints them too.
+    static constexpr const char* usages[] = {
+#define ZENTORA_VERBE(nom, fonction, usage) usage,
+#include "ListeVerbes.h"
+#undef ZENTORA_VERBE
+    };
     bool premier = true;
-    for (const Verbe& verbe : LesVerbes) {
-        std::cerr << (premier ? "usage: " : "       ") << "zentora-cli " << verbe.Usage << '\n';
+    for (const char* usage : usages) {
+        std::cerr << (premier ? "usage: " : "       ") << "zentora-cli " << usage << '\n';
         premier = false;
     }
     std::cerr << "exit: 0 done, 1 show or input errors, 2 a file cannot be read or written,\n"

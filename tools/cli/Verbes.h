@@ -11,14 +11,13 @@ namespace ZentCli {
 #include "ListeVerbes.h"
 #undef ZENTORA_VERBE
 
-// The verbs by name, in the order the usage text lists them.
+// The verbs by name.
 struct Verbe {
     const char* Nom;
     int (*Fonction)(const std::vector<std::string>&);
-    const char* Usage;
 };
 inline constexpr Verbe LesVerbes[] = {
-#define ZENTORA_VERBE(nom, fonction, usage) {nom, fonction, usage},
+#define ZENTORA_VERBE(nom, fonction, usage) {nom, fonction},
 #include "ListeVerbes.h"
 #undef ZENTORA_VERBE
 };
