@@ -383,43 +383,44 @@ void FenetrePrincipale::CommandeCadre(Action action)
     }
 }
 
-std::optional<Impression::Rapport> FenetrePrincipale::RapportAImprimer(FenetreDocument& d)
+std::optional<FenetrePrincipale::RapportDocument> FenetrePrincipale::RapportAImprimer()
 {
-    if (const auto rapport = d.Document().RapportOnglet())
-        return rapport;
+    FenetreDocument* d = DocumentActif();
+    if (!d)
+        return std::nullopt;
+    if (const auto rapport = d->Document().RapportOnglet())
+        return RapportDocument{d, *rapport};
     TDialogChoixTypeImpression choix;
     choix.SetLangue(GetLangue());
     DialogueChoixImpression dialogue(choix, this);
     choix.Ferme(dialogue.exec() == QDialog::Accepted);
-    return choix.RapportRetenu();
+    if (const auto rapport = choix.RapportRetenu())
+        return RapportDocument{d, *rapport};
+    return std::nullopt;
 }
 
 void FenetrePrincipale::Imprime()
 {
-    FenetreDocument* d = DocumentActif();
-    if (!d)
+    const auto choisi = RapportAImprimer();
+    if (!choisi)
         return;
-    const auto rapport = RapportAImprimer(*d);
-    if (!rapport)
-        return;
+    FenetreDocument* d = choisi->Document;
     QPrintDialog dialogue(Imprimante.get(), this);
     if (dialogue.exec() != QDialog::Accepted)
         return;
     CanvasQt canvas(*Imprimante);
-    d->Document().Imprimer(canvas, Imprimante->copyCount(), *rapport);
+    d->Document().Imprimer(canvas, Imprimante->copyCount(), choisi->Rapport);
 }
 
 void FenetrePrincipale::Apercu()
 {
-    FenetreDocument* d = DocumentActif();
-    if (!d)
+    const auto choisi = RapportAImprimer();
+    if (!choisi)
         return;
-    const auto rapport = RapportAImprimer(*d);
-    if (!rapport)
-        return;
+    FenetreDocument* d = choisi->Document;
     QPrintPreviewDialog dialogue(Imprimante.get(), this);
     dialogue.setObjectName(QStringLiteral("Apercu"));
-    connect(&dialogue, &QPrintPreviewDialog::paintRequested, this, [d, rapport = *rapport](QPrinter* imprimante) {
+    connect(&dialogue, &QPrintPreviewDialog::paintRequested, this, [d, rapport = choisi->Rapport](QPrinter* imprimante) {
         CanvasQt canvas(*imprimante);
         d->Document().Imprimer(canvas, 1, rapport);
     });
@@ -428,12 +429,10 @@ void FenetrePrincipale::Apercu()
 
 void FenetrePrincipale::ExportePdf()
 {
-    FenetreDocument* d = DocumentActif();
-    if (!d)
+    const auto choisi = RapportAImprimer();
+    if (!choisi)
         return;
-    const auto rapport = RapportAImprimer(*d);
-    if (!rapport)
-        return;
+    FenetreDocument* d = choisi->Document;
     const QString chemin =
         Dialogues.Enregistrer(this, {QFile::decodeName(QByteArray::fromStdString(TMainForm::NomVoisin(d->Document(), ".pdf"))),
                                      QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
@@ -444,7 +443,7 @@ void FenetrePrincipale::ExportePdf()
     pdf.setOutputFileName(chemin);
     pdf.setPageLayout(Imprimante->pageLayout());
     CanvasQt canvas(pdf);
-    d->Document().ExporterPdf(canvas, QFile::encodeName(chemin).toStdString(), *rapport);
+    d->Document().ExporterPdf(canvas, QFile::encodeName(chemin).toStdString(), choisi->Rapport);
 }
 
 void FenetrePrincipale::Reorganise()

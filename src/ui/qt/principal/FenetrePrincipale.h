@@ -90,10 +90,14 @@ private:
     SousFenetreDocument* SousFenetreDe(const TFenetreEnfant& document) const;
     SousFenetreDocument* SousFenetreActive() const;
     std::vector<SousFenetreDocument*> SousFenetres() const;
-    // The report type of the active document's tab: a satellite tab asks;
-    // none when the user gave the question up.
-    // The selected tab's report, or the one the user picks for a satellite's tab.
-    std::optional<Impression::Rapport> RapportAImprimer(FenetreDocument& d);
+    // The active document and the report to print of it: its selected tab's,
+    // or the one the user picks for a satellite's tab; none without a
+    // document or when the user gave the question up.
+    struct RapportDocument {
+        FenetreDocument* Document;
+        Impression::Rapport Rapport;
+    };
+    std::optional<RapportDocument> RapportAImprimer();
     void Imprime();
     void Apercu();
     void ExportePdf();
