@@ -64,6 +64,10 @@ struct EntreeDecodee {
 };
 EntreeDecodee DecodeEntree(const std::array<std::uint8_t, OctetsEntreeTir>& entree);
 
+// The slot's bytes in memory order, from its base, and back.
+std::array<std::uint8_t, TailleEmplacementConsole> OctetsEmplacement(const ContenuEmplacement& contenu);
+ContenuEmplacement ContenuDeOctets(const std::array<std::uint8_t, TailleEmplacementConsole>& octets);
+
 // The four backup channels a slot holds (little-endian words).
 std::array<std::int32_t, NbVoieSecours> VoiesSecoursLues(const ContenuEmplacement& contenu);
 // The slot holds a program for the console: first marker byte 1, 2 or 3.
