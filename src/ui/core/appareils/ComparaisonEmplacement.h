@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Zent {
@@ -26,6 +27,8 @@ enum class GenreDifference {
     DernierTir,
     TirsEnPlus,    // the console goes on after the show's last shot
     TirsEnMoins,   // the console stops before it
+    Entree,        // a shot's bytes differ outside the fields above
+    EntreeLibre,   // a record after the last shot differs
 };
 
 // Stable lower-case ASCII name (the JSON "kind").
@@ -38,7 +41,9 @@ struct Difference {
     // a shot's. For a backup channel, the key (0 for F5 .. 3 for F8).
     std::int32_t Tir = -1;
     std::int32_t Touche = -1;
-    // Both values as text (Windows-1252).
+    // Both values as text (Windows-1252), language-neutral: numbers,
+    // delays in seconds with a point, "manual"/"automatic", "yes"/"no",
+    // bytes in hexadecimal. More or fewer shots: each side's last shot.
     std::string Console, Spectacle;
 
     // The user's sentence.
