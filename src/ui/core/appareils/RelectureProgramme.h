@@ -32,7 +32,14 @@ enum class GenreAnomalie {
 struct Anomalie {
     GenreAnomalie Genre = GenreAnomalie::MarqueVide;
     std::int32_t Tir = -1;   // the shot or record, -1 when none
-    std::int32_t Valeur = 0; // the value at fault (channel, tenths, marker, key...)
+    std::int32_t Valeur = 0; // the value at fault: channel, tenths, key, position, count
+    // What the new show holds instead (channel, tenths, last shot read back).
+    std::int32_t Garde = 0;
+    CodeRetour Code = 0;     // a refusal's result code
+    // What was read, as text: marker bytes, entry bytes, bits, "yes"/"no",
+    // "manual"/"automatic".
+    std::string Lu;
+
     std::string Texte(Langue langue) const;
 };
 
