@@ -21,10 +21,10 @@ constexpr TexteBilingue MsgOctetsApresNom{
     "nom de l'emplacement : octets après son zéro final (dès la position %i) ; ils ne sont pas repris",
     "slot name: bytes after its terminating zero (from position %i); they are not kept"};
 constexpr TexteBilingue MsgVoieSecoursInvalide{
-    "voie de secours F%i : %i dans la console n'est pas une voie de secours possible (1 à 599) ; le spectacle garde %i",
-    "backup channel F%i: %i in the console is not a possible backup channel (1 to 599); the show keeps %i"};
-constexpr TexteBilingue MsgSecoursRefusee{"voie de secours F%i : %i refusée (code %i) ; le spectacle garde %i",
-                                          "backup channel F%i: %i refused (code %i); the show keeps %i"};
+    "voie de secours F%i : %s dans la console n'est pas une voie de secours possible (1 à 599) ; le spectacle garde %i",
+    "backup channel F%i: %s in the console is not a possible backup channel (1 to 599); the show keeps %i"};
+constexpr TexteBilingue MsgSecoursRefusee{"voie de secours F%i : %s refusée (code %i) ; le spectacle garde %i",
+                                          "backup channel F%i: %s refused (code %i); the show keeps %i"};
 constexpr TexteBilingue MsgPasDeDernier{
     "aucune entrée ne porte la marque de dernier tir : seul le tir 0 est relu",
     "no entry has the last-shot flag: only shot 0 is read back"};
@@ -181,19 +181,17 @@ public:
             Signale(GenreAnomalie::TirRefuse, 1, 1, 0, {}, code);
     }
 
-    void Secours(const std::array<std::int32_t, NbVoieSecours>& secours)
+    // `lues` as the slot holds them, `retenues` as the show gets them.
+    void Secours(const std::array<std::int32_t, NbVoieSecours>& lues,
+                 const std::array<std::int32_t, NbVoieSecours>& retenues)
     {
-        const CQ52 neuf;
         for (std::int32_t n = 0; n < NbVoieSecours; ++n) {
-            const std::int32_t v = secours[static_cast<std::size_t>(n)];
-            if (v == 0 || v >= NbVoieMax) {
-                // The key's channel of a new show, not the parking channel.
-                const std::int32_t defaut = neuf.VoiesDeSecours()[static_cast<std::size_t>(n)];
-                P.SetVoieSecours(n, defaut);
-                Signale(GenreAnomalie::VoieSecoursInvalide, -1, n, defaut, std::to_string(v));
-            } else if (const CodeRetour code = P.SetVoieSecours(n, v); code != Succes) {
-                Signale(GenreAnomalie::SecoursRefusee, -1, n, P.GetVoieSecours(n), std::to_string(v), code);
-            }
+            const auto k = static_cast<std::size_t>(n);
+            const CodeRetour code = P.SetVoieSecours(n, retenues[k]);
+            if (lues[k] != retenues[k])
+                Signale(GenreAnomalie::VoieSecoursInvalide, -1, n, retenues[k], std::to_string(lues[k]));
+            else if (code != Succes)
+                Signale(GenreAnomalie::SecoursRefusee, -1, n, P.GetVoieSecours(n), std::to_string(lues[k]), code);
         }
     }
 
@@ -279,7 +277,13 @@ ProgrammeRelu RelitProgramme(const ContenuEmplacement& contenu, std::uint32_t nu
         dernier = 0;
         l.Signale(GenreAnomalie::PasDeDernierTir, -1, 0);
     }
-    const auto secours = VoiesSecoursLues(contenu);
+    const auto lues = VoiesSecoursLues(contenu);
+    // A key the show cannot take keeps a new show's channel; the flags of
+    // the entries are judged against the keys the show ends up with.
+    auto secours = CQ52().VoiesDeSecours();
+    for (std::size_t k = 0; k < secours.size(); ++k)
+        if (lues[k] > 0 && lues[k] < NbVoieMax)
+            secours[k] = lues[k];
     l.EcarteSecours(dernier);
     for (std::int32_t i = 0; i <= dernier; ++i)
         l.Tir(i, secours);
@@ -287,7 +291,7 @@ ProgrammeRelu RelitProgramme(const ContenuEmplacement& contenu, std::uint32_t nu
         l.DepartSeul();
     // After the shots: a console may hold a shot on a backup channel, which
     // the show would refuse while the key held it.
-    l.Secours(secours);
+    l.Secours(lues, secours);
     l.Fin(dernier, secours);
     // The marker's warning comes first, as the new show opens with it.
     std::stable_partition(r.Anomalies.begin(), r.Anomalies.end(),
