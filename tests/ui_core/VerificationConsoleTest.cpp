@@ -1,5 +1,6 @@
 // The search list against the show's satellites, and a field check kept as
 // text lines and as JSON.
+#include "support/CanvasEnregistre.h"
 #include "support/SpectacleExemple.h"
 
 #include "model/CQ31.h"
@@ -126,6 +127,19 @@ TEST(LignesVerification, HoldEverythingTheSafetyFileNeeds)
     EXPECT_EQ(Cp1252VersUtf8(fr[7]), "Aucune différence.");
     EXPECT_EQ(Cp1252VersUtf8(fr[8]), "L'emplacement mémoire n° 2 ne contient pas ce spectacle.");
     EXPECT_EQ(Cp1252VersUtf8(fr[10]), "  tir 1 : voie 9 dans la console, 1 dans le spectacle");
+}
+
+TEST(ImprimeVerification, PrintsTheLinesUnderTheCheckTitle)
+{
+    ZentTest::CanvasEnregistre c;
+    const Verification v = Exemple(false);
+    ASSERT_TRUE(ImprimeVerification(c, v, Anglais));
+    EXPECT_EQ(c.titre, "Console check : /chantier/feu du port.tir");
+    const std::vector<std::string> page = c.TextesPage(1);
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(page[0], "Console check");
+    EXPECT_TRUE(c.Contient(1, "  shot 1: channel 9 in the console, 1 in the show"));
+    EXPECT_TRUE(c.Contient(1, "Console serial number: 123456"));
 }
 
 TEST(JsonVerification, GivesTheVerdictSlotAndDifferences)
