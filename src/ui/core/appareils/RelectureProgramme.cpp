@@ -128,10 +128,13 @@ public:
             if (VoiePossible(v))
                 utilisee[static_cast<std::size_t>(v)] = true;
         }
+        // With every channel taken the keys stay put: a shot refused on one
+        // of them is reported where it is created.
         for (std::int32_t v = NbVoieMax - 1; v > 0; --v)
             if (!utilisee[static_cast<std::size_t>(v)]) {
                 for (std::int32_t n = 0; n < NbVoieSecours; ++n)
-                    P.SetVoieSecours(n, v);
+                    if (const CodeRetour code = P.SetVoieSecours(n, v); code != Succes)
+                        Signale(GenreAnomalie::SecoursRefusee, -1, n, P.GetVoieSecours(n), std::to_string(v), code);
                 return;
             }
     }
