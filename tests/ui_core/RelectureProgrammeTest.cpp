@@ -50,6 +50,17 @@ std::vector<Spectacle> Spectacles()
     secours.Programme.SetNumeroVoie(3, 599);
     secours.Programme.SetVoieSecours(1, 40);
     v.push_back(secours);
+    // Every channel taken by a shot, the backup keys among them: no channel
+    // is free to hold the keys while the shots are rebuilt.
+    Spectacle plein;
+    plein.Titre = "Plein";
+    for (std::int32_t i = 1; i < 596; ++i)
+        plein.Programme.CreerTirComplet(i, i, false, false);
+    for (std::int32_t k = 0; k < NbVoieSecours; ++k)
+        plein.Programme.SetVoieSecours(k, 300 + k);
+    for (std::int32_t i = 596; i < NbTirMax; ++i)
+        plein.Programme.CreerTirComplet(i, i, false, false);
+    v.push_back(plein);
     // Back to its start shot after a deletion: shot 0 carries the last-shot flag.
     Spectacle depart;
     depart.Titre = "Depart";
@@ -70,6 +81,8 @@ TEST(RelitProgramme, WhatAnUploadLeavesReadsBackToAShowThatUploadsTheSameBytes)
         EXPECT_EQ(r.Show.NumeroSerie, "412345678");
         EXPECT_EQ(r.Show.Programme.GetNbTirs(), s.Programme.GetNbTirs()) << s.Titre;
         EXPECT_TRUE(Image(r.Show) == image) << s.Titre;
+        for (std::int32_t i = 0; i < static_cast<std::int32_t>(s.Programme.GetNbTirs()); ++i)
+            EXPECT_EQ(r.Show.Programme.Tir(i).Voie, s.Programme.Tir(i).Voie) << s.Titre << " " << i;
         // Descriptions and satellites are not in a console.
         EXPECT_EQ(r.Show.Satelites.Nombre(), 0U);
         for (std::int32_t i = 0; i < static_cast<std::int32_t>(r.Show.Programme.GetNbTirs()); ++i)
@@ -154,7 +167,8 @@ TEST(RelitProgramme, WhatTheShowKeepsInsteadIsTold)
     EXPECT_EQ(r.Anomalies[0].Garde, r.Show.Programme.Tir(1).Voie);
     EXPECT_EQ(r.Anomalies[0].Texte(Anglais),
               "shot 1: channel 700 in the console does not exist (0 to 599); the show puts it on channel 1");
-    // The shots after it keep their place.
+    // The shot keeps its type, the shots after it their place.
+    EXPECT_FALSE(r.Show.Programme.Tir(1).Manuel);
     EXPECT_EQ(r.Show.Programme.GetNbTirs(), 3U);
 
     r = relit([](auto& c) { c.Entrees[1][0] = 0; });

@@ -118,9 +118,11 @@ public:
             Signale(GenreAnomalie::OctetsApresNom, -1, static_cast<std::int32_t>(apres - C.Nom.begin()));
     }
 
-    // Backup keys parked on a channel no shot uses, so that the shots a
-    // console holds on the default backup channels are not refused.
-    void EcarteSecours(std::int32_t dernier)
+    // Backup keys parked on one channel while the shots are created, so that
+    // the shots a console holds on a new show's backup channels are not
+    // refused: one no shot uses, else one the show's keys will not hold, whose
+    // shots get their channel back once the keys are set.
+    void EcarteSecours(std::int32_t dernier, const std::array<std::int32_t, NbVoieSecours>& retenues)
     {
         std::array<bool, NbVoieMax> utilisee{};
         for (std::int32_t i = 0; i <= dernier; ++i) {
@@ -128,15 +130,16 @@ public:
             if (VoiePossible(v))
                 utilisee[static_cast<std::size_t>(v)] = true;
         }
-        // With every channel taken the keys stay put: a shot refused on one
-        // of them is reported where it is created.
-        for (std::int32_t v = NbVoieMax - 1; v > 0; --v)
-            if (!utilisee[static_cast<std::size_t>(v)]) {
-                for (std::int32_t n = 0; n < NbVoieSecours; ++n)
-                    if (const CodeRetour code = P.SetVoieSecours(n, v); code != Succes)
-                        Signale(GenreAnomalie::SecoursRefusee, -1, n, P.GetVoieSecours(n), std::to_string(v), code);
-                return;
-            }
+        Parking = 0;
+        for (std::int32_t v = NbVoieMax - 1; v > 0 && Parking == 0; --v)
+            if (!utilisee[static_cast<std::size_t>(v)])
+                Parking = v;
+        for (std::int32_t v = NbVoieMax - 1; v > 0 && Parking == 0; --v)
+            if (std::find(retenues.begin(), retenues.end(), v) == retenues.end())
+                Parking = v;
+        for (std::int32_t n = 0; n < NbVoieSecours; ++n)
+            if (const CodeRetour code = P.SetVoieSecours(n, Parking); code != Succes)
+                Signale(GenreAnomalie::SecoursRefusee, -1, n, P.GetVoieSecours(n), std::to_string(Parking), code);
     }
 
     void Tir(std::int32_t i, const std::array<std::int32_t, NbVoieSecours>& secours)
@@ -147,7 +150,17 @@ public:
             if (!d.Manuel || d.Voie != 0)
                 Signale(GenreAnomalie::Depart, 0, d.Voie, 0, std::string(d.Manuel ? TexteManuel : TexteAutomatique));
         } else {
-            const CodeRetour code = P.CreerTirComplet(i, d.Voie, d.Manuel, false);
+            CodeRetour code = P.CreerTirComplet(i, d.Voie, d.Manuel, false);
+            // A refused channel leaves the shot created on its own channel
+            // but not yet typed: it keeps its place and the console's type.
+            if (code != Succes && P.TirActif(i)) {
+                if (const CodeRetour type = P.SetTypeTir(i, d.Manuel, false); type != Succes)
+                    Signale(GenreAnomalie::TirRefuse, i, d.Voie, P.Tir(i).Voie, {}, type);
+            }
+            if (code == ErrVoieDeSecours && d.Voie == Parking) {
+                AReplacer.push_back(i);
+                code = Succes;
+            }
             if (!VoiePossible(d.Voie))
                 Signale(GenreAnomalie::VoieInvalide, i, d.Voie, P.Tir(i).Voie);
             else if (code != Succes)
@@ -215,10 +228,20 @@ public:
                     Hexa(C.Entrees[static_cast<std::size_t>(premiereEntree)]));
     }
 
+    // The shots on the parking channel, once the keys have left it.
+    void Replace()
+    {
+        for (const std::int32_t i : AReplacer)
+            if (const CodeRetour code = P.SetNumeroVoie(i, Parking); code != Succes && code != ErrVoieDejaUtilisee)
+                Signale(GenreAnomalie::TirRefuse, i, Parking, P.Tir(i).Voie, {}, code);
+    }
+
 private:
     const ContenuEmplacement& C;
     ProgrammeRelu& R;
     CQ52& P;
+    std::int32_t Parking = 0;
+    std::vector<std::int32_t> AReplacer;
 };
 
 } // namespace
@@ -287,7 +310,7 @@ ProgrammeRelu RelitProgramme(const ContenuEmplacement& contenu, std::uint32_t nu
     for (std::size_t k = 0; k < secours.size(); ++k)
         if (lues[k] > 0 && lues[k] < NbVoieMax)
             secours[k] = lues[k];
-    l.EcarteSecours(dernier);
+    l.EcarteSecours(dernier, secours);
     for (std::int32_t i = 0; i <= dernier; ++i)
         l.Tir(i, secours);
     if (dernier == 0 && DecodeEntree(contenu.Entrees[0]).DernierTir)
@@ -295,6 +318,7 @@ ProgrammeRelu RelitProgramme(const ContenuEmplacement& contenu, std::uint32_t nu
     // After the shots: a console may hold a shot on a backup channel, which
     // the show would refuse while the key held it.
     l.Secours(lues, secours);
+    l.Replace();
     l.Fin(dernier, secours);
     // The marker's warning comes first, as the new show opens with it.
     std::stable_partition(r.Anomalies.begin(), r.Anomalies.end(),
