@@ -112,6 +112,12 @@ public:
             Modele = std::move(console);
         } else {
             auto satelite = std::make_unique<Modeles::ModeleSatelite>(Temps);
+            // A dumped memory to start from; the identity options still apply over it.
+            if (!Opt.charge.empty())
+                if (std::FILE* f = std::fopen(Opt.charge.c_str(), "rb")) {
+                    Charge = std::fread(satelite->Memoire.data(), 1, satelite->Memoire.size(), f) == satelite->Memoire.size();
+                    std::fclose(f);
+                }
             satelite->SetSerie(Opt.serie);
             satelite->SetVersion(Opt.majeure, Opt.mineure);
             satelite->Carte = Opt.carte;
