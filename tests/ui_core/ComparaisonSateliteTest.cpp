@@ -201,9 +201,8 @@ TEST(VerificationSatelite, ATableHalfWrittenByACutWriteIsFound)
     EXPECT_EQ(lignes[0], "sortie 21 : voie 0 dans le satellite, 81 dans le programme");
     EXPECT_EQ(b.vue.controles[IdControle::LabelVerdict].Texte,
               "La table des voies du satellite Nord diffère du programme : 39 sortie(s) différente(s).");
-    EXPECT_TRUE(b.vue.ContientDansLOrdre({"sortie 21 : voie 0 dans le satellite, 81 dans le programme",
-                                          "sortie 59 : voie 0 dans le satellite, 119 dans le programme",
-                                          "La table des voies du satellite Nord diffère du programme : 39 sortie(s) "
+    EXPECT_EQ(lignes[38], "sortie 59 : voie 0 dans le satellite, 119 dans le programme");
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({"La table des voies du satellite Nord diffère du programme : 39 sortie(s) "
                                           "différente(s)."}));
     EXPECT_EQ(b.satelite.EcrituresMemoire(), ecritures);
     EXPECT_EQ(b.satelite.Memoire, avant);

@@ -394,9 +394,8 @@ void TDlgVerifieSatelite::Traite(const EvenementAppareil& e)
     case EvenementAppareil::Genre::Fin:
         if (e.Code == FinComparee && Comparaison) {
             Conclut(IssueAppareil::Reussite, 0, e.Etape);
+            // The differences are in their own list; the log keeps the verdict.
             Ligne(" ");
-            for (const std::string& l : Comparaison->Lignes(LangueCourante))
-                Ligne(l);
             Ligne(Comparaison->Verdict(LangueCourante));
             MontreResultat();
             Vue.Joue(Comparaison->Identique() ? Son::Defaut : Son::Avertissement);
