@@ -65,6 +65,13 @@ void TMainForm::Execute(Action action)
         if (TFenetreEnfant* d = Cadre.DocumentCourant(); d && !d->GetSpectacle().Satelites.EstVide())
             Cadre.MontreAppareil(PreparationTransfert::TableSatelites(d->GetSpectacle(), LangueCourante));
         return;
+    case Action::ComparerSatelite:
+        if (TFenetreEnfant* d = Cadre.DocumentCourant(); d && !d->GetSpectacle().Satelites.EstVide()) {
+            PreparationTransfert p = PreparationTransfert::TableSatelites(d->GetSpectacle(), LangueCourante);
+            p.Fenetre = FenetreAppareil::ComparaisonSatelite;
+            Cadre.MontreAppareil(p);
+        }
+        return;
     case Action::ListesSatelites: {
         PreparationTransfert p;
         p.Fenetre = FenetreAppareil::ListesRecherche;
