@@ -184,6 +184,7 @@ TEST(VerificationSatelite, ATableHalfWrittenByACutWriteIsFound)
     b.satelite.Rebranche();
     b.satelite.Raccroche = false;
     const long ecritures = b.satelite.EcrituresMemoire();
+    EXPECT_EQ(ecritures, 2 * 21 + 1) << "the counter sees every byte write, the cut one included";
     const std::vector<std::uint8_t> avant = b.satelite.Memoire;
     b.Compare();
     ASSERT_TRUE(b.dialogue.DerniereFin());
