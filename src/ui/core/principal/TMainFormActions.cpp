@@ -67,6 +67,7 @@ void TMainForm::Execute(Action action)
         return;
     case Action::ComparerSatelite:
         if (TFenetreEnfant* d = Cadre.DocumentCourant(); d && !d->GetSpectacle().Satelites.EstVide()) {
+            d->ValidationSaisies(); // an output's channel being typed counts
             PreparationTransfert p = PreparationTransfert::TableSatelites(d->GetSpectacle(), LangueCourante);
             p.Fenetre = FenetreAppareil::ComparaisonSatelite;
             Cadre.MontreAppareil(p);
