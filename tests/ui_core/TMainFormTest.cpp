@@ -519,7 +519,7 @@ TEST(MenusPrincipaux, SatelliteCommandsHaveAnAcceleratorOfTheirOwnInTheirMenu)
             return 0;
         return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[et + 1])));
     };
-    for (Action voulue : {Action::AjoutSatelite, Action::ProgrammerSatelite}) {
+    for (Action voulue : {Action::AjoutSatelite, Action::ProgrammerSatelite, Action::ComparerSatelite}) {
         for (Langue l : {Francais, Anglais}) {
             SCOPED_TRACE(TMainForm::Texte(voulue, l).Caption);
             const char sienne = lettre(TMainForm::Texte(voulue, l).Caption);
@@ -539,4 +539,29 @@ TEST(MenusPrincipaux, SatelliteCommandsHaveAnAcceleratorOfTheirOwnInTheirMenu)
             EXPECT_TRUE(trouvee);
         }
     }
+}
+
+// Comparing with a satellite works on the show's satellites and, like the
+// table's write, needs one: the command follows the same states.
+TEST_F(MainForm, ComparingWithASatelliteNeedsOneInTheShow)
+{
+    EXPECT_FALSE(cadre.Active(Action::ComparerSatelite));
+    TFenetreEnfant& d = logique.FileNew();
+    EXPECT_FALSE(cadre.Active(Action::ComparerSatelite));
+    logique.Execute(Action::ComparerSatelite);
+    EXPECT_TRUE(cadre.Appareils.empty()) << "no satellite, nothing to compare";
+    cadre.Ajout = [](TDialogAjoutSatelite& a) {
+        a.Nom = "Nord";
+        a.NumSerie = "400000123";
+        return true;
+    };
+    logique.Execute(Action::AjoutSatelite);
+    ASSERT_EQ(d.GetSpectacle().Satelites.Nombre(), 1u) << messages.Dernier();
+    EXPECT_TRUE(cadre.Active(Action::ComparerSatelite));
+    logique.SetLangue(Anglais);
+    logique.Execute(Action::ComparerSatelite);
+    ASSERT_EQ(cadre.Appareils.size(), 1u);
+    EXPECT_EQ(cadre.Appareils[0].Fenetre, FenetreAppareil::ComparaisonSatelite);
+    EXPECT_EQ(cadre.Appareils[0].Satelites, &d.GetSpectacle().Satelites);
+    EXPECT_EQ(cadre.Appareils[0].LaLangue, Anglais);
 }

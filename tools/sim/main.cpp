@@ -53,6 +53,8 @@ struct Options {
     int raccrocheBloc = -1;     // hang up when this block command (1 = first) arrives
     int adressePerdue = -1;     // byte writes to this address are acknowledged, not kept
     int pertes = -1;            // ... this many times (-1: always)
+    int lectureFaussee = -1;    // the satellite answers reads of this address wrong...
+    int faussees = 1;           // ... this many times
     std::string dump;
     std::vector<std::pair<int, std::string>> emplacements;
     std::vector<std::uint32_t> liste;
@@ -112,11 +114,19 @@ public:
             Modele = std::move(console);
         } else {
             auto satelite = std::make_unique<Modeles::ModeleSatelite>(Temps);
+            // A dumped memory to start from; the identity options still apply over it.
+            if (!Opt.charge.empty())
+                if (std::FILE* f = std::fopen(Opt.charge.c_str(), "rb")) {
+                    Charge = std::fread(satelite->Memoire.data(), 1, satelite->Memoire.size(), f) == satelite->Memoire.size();
+                    std::fclose(f);
+                }
             satelite->SetSerie(Opt.serie);
             satelite->SetVersion(Opt.majeure, Opt.mineure);
             satelite->Carte = Opt.carte;
             satelite->Silencieux = Opt.silence;
             satelite->RefuseProgrammation = Opt.refusProgrammation;
+            satelite->LectureFaussee = Opt.lectureFaussee;
+            satelite->Faussees = Opt.faussees;
             Satelite = satelite.get();
             Modele = std::move(satelite);
         }
@@ -297,6 +307,7 @@ int Usage()
                  "       [--corrupt-page N] [--drop-ack N] [--hangup-after N] [--dump FILE] [--pace]\n"
                  "       [--refuse-programming] [--refuse-write N] [--hangup-in-write N:BYTES] [--load FILE]\n"
                  "       [--hangup-at-block N] [--lose-write ADDR[:TIMES]] [--link PATH] [--replug-after MS]\n"
+                 "       [--corrupt-read ADDR[:TIMES]]\n"
                  "With --link, SIGUSR1 pulls the bridge out and SIGUSR2 plugs it back.\n");
     return 64;
 }
@@ -335,6 +346,7 @@ int main(int argc, char** argv)
         else if (a == "--load") o.charge = valeur();
         else if (a == "--hangup-at-block") o.raccrocheBloc = std::atoi(valeur().c_str());
         else if (a == "--lose-write") { const std::string v = valeur(); o.adressePerdue = static_cast<int>(std::strtol(v.c_str(), nullptr, 0)); const auto p = v.find(':'); o.pertes = p == std::string::npos ? -1 : std::atoi(v.c_str() + p + 1); }
+        else if (a == "--corrupt-read") { const std::string v = valeur(); o.lectureFaussee = static_cast<int>(std::strtol(v.c_str(), nullptr, 0)); const auto p = v.find(':'); o.faussees = p == std::string::npos ? 1 : std::atoi(v.c_str() + p + 1); }
         else if (a == "--link") o.lien = valeur();
         else if (a == "--replug-after") o.rebranche = std::atol(valeur().c_str());
         else return Usage();

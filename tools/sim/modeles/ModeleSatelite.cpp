@@ -34,6 +34,8 @@ void ModeleSatelite::Execute(const std::vector<std::uint8_t>& c)
     if (c[0] == 0x84)
         return; // a late acknowledgement
     Commandes.push_back(c[0]);
+    if (c[0] == 0x8B)
+        ++NbEcritures;
     for (std::size_t i = 1; i + 1 < c.size(); i += 2)
         if (Hexa(c, i) < 0)
             return;
@@ -52,10 +54,16 @@ void ModeleSatelite::Execute(const std::vector<std::uint8_t>& c)
     case 0x87:
         EnvoieHexa(static_cast<std::uint8_t>(Carte));
         break;
-    case 0x89:
-        if (!TableMuette || Hexa(c, 1) < 135)
-            EnvoieHexa(Memoire[static_cast<std::size_t>(Hexa(c, 1))]);
+    case 0x89: {
+        const int adresse = Hexa(c, 1);
+        if (TableMuette && adresse >= 135)
+            break;
+        std::uint8_t octet = Memoire[static_cast<std::size_t>(adresse)];
+        if (adresse == LectureFaussee && Faussees > 0)
+            octet ^= static_cast<std::uint8_t>(0x10 + Faussees--); // each wrong answer unlike the last
+        EnvoieHexa(octet);
         break;
+    }
     case 0x8B: {
         const int adresse = Hexa(c, 1);
         if (adresse == RaccrocheA) {

@@ -19,7 +19,11 @@ public:
     bool ModeProgrammation = false;
     int RaccrocheA = -1;               // the line goes when a write to this address arrives
     bool TableMuette = false;          // reads of the channel table get no answer
+    int LectureFaussee = -1;           // reads of this address answer a wrong byte...
+    int Faussees = 0;                  // ...this many times
     std::vector<std::uint8_t> Commandes; // the command bytes, in order
+    // Byte-write commands received, kept or not: a read-only run leaves it at 0.
+    long EcrituresMemoire() const { return NbEcritures; }
 
     void SetSerie(std::uint32_t n);
     void SetVersion(int majeure, int mineure);
@@ -32,6 +36,7 @@ public:
     }
 
 protected:
+    long NbEcritures = 0;
     bool Muet() const override { return Silencieux; }
     std::size_t Taille(const std::vector<std::uint8_t>& commande) const override;
     void Execute(const std::vector<std::uint8_t>& commande) override;

@@ -2,6 +2,7 @@
 
 #include "ui/core/appareils/TDlgProgrammeVoieSatelite.h"
 #include "ui/core/appareils/TDlgTransferProg.h"
+#include "ui/core/appareils/TDlgVerifieSatelite.h"
 #include "ui/core/appareils/TGestionListeSatelites.h"
 #include "ui/core/appareils/TGestionMotPasseTir.h"
 
@@ -49,5 +50,11 @@ void PreparationTransfert::Prepare(TDlgProgrammeVoieSatelite& dialogue) const
 }
 
 void PreparationTransfert::Prepare(TGestionListeSatelites& dialogue) const { dialogue.SetLangue(LaLangue); }
+
+void PreparationTransfert::Prepare(TDlgVerifieSatelite& dialogue) const
+{
+    dialogue.SetLangue(LaLangue);
+    dialogue.SetListeSatelites(Satelites);
+}
 
 } // namespace Zent

@@ -10,11 +10,12 @@ namespace Zent {
 
 class TDlgProgrammeVoieSatelite;
 class TDlgTransferProg;
+class TDlgVerifieSatelite;
 class TGestionListeSatelites;
 class TGestionMotPasseTir;
 
 // The device dialogs the main window opens.
-enum class FenetreAppareil { Transfert, MotPasse, TableSatelite, ListesRecherche };
+enum class FenetreAppareil { Transfert, MotPasse, TableSatelite, ListesRecherche, ComparaisonSatelite };
 
 // How a device dialog is set up before it opens: which dialog, its
 // language and what it works on. The main window and the command line
@@ -39,6 +40,7 @@ struct PreparationTransfert {
     void Prepare(TGestionMotPasseTir& dialogue) const;
     void Prepare(TDlgProgrammeVoieSatelite& dialogue) const;
     void Prepare(TGestionListeSatelites& dialogue) const;
+    void Prepare(TDlgVerifieSatelite& dialogue) const;
 };
 
 } // namespace Zent

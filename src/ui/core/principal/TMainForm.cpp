@@ -62,6 +62,9 @@ constexpr TextesBilingues TextesActions[] = {
      {"Gestion des numéros de série des satellites", "Management of the serial numbers of satellites"}},
     {{"&Programmer Satellite", "&Program satellite"},
      {"Permet de programmer le tableau des voies dans le satellite", "Allows to program the ways board in the satellite"}},
+    {{"Comparer &avec un satellite", "Compare &with a satellite"},
+     {"Lit la table des voies d'un satellite et la compare au programme, sans rien y écrire",
+      "Reads a satellite's channel table and compares it with the show, writing nothing into it"}},
     {{"&Mosaïque", "&Mozaic"}, Vide},
     {{"&Cascade", "&Cascading"}, Vide},
     {{"&Tout réorganiser", "Reorganize All"}, Vide},
@@ -147,7 +150,7 @@ const std::vector<MenuPrincipal>& TMainForm::Menus()
           A::InsererTir, A::Rafale, A::AjoutSatelite, A::SuppressionSatelite}},
         {"ConnectionMenu", {"&Connexion", "&Connection"},
          {A::ConfigurationPort, A::CodeSecret, A::Transfert, A::Verification, A::ListesSatelites,
-          A::ProgrammerSatelite}},
+          A::ProgrammerSatelite, A::ComparerSatelite}},
         {"OptionMenu", {"&Langage", "&Language"}, {}},
         {"WindowItemMenu", {"Fe&nêtre", "&Window"}, {A::Mosaique, A::Cascade, A::Reorganiser}},
         {"HelpMenu", {"&Aide", "&Help"}, {A::APropos}},
@@ -204,7 +207,8 @@ void TMainForm::EtatSansDocument()
     for (Action x : AvecDocument)
         Cadre.ActiveAction(x, false);
     for (Action x : {Action::Annuler, Action::Refaire, Action::Couper, Action::Copier, Action::Coller,
-                     Action::SupprimerTir, Action::SuppressionSatelite, Action::ProgrammerSatelite})
+                     Action::SupprimerTir, Action::SuppressionSatelite, Action::ProgrammerSatelite,
+                     Action::ComparerSatelite})
         Cadre.ActiveAction(x, false);
     Cadre.ActiveMenuEdition(false);
     for (Action x : {Action::ConfigurationPort, Action::CodeSecret, Action::ListesSatelites, Action::Nouveau,
@@ -233,6 +237,7 @@ TFenetreEnfant& TMainForm::NouvelleFenetre(const std::string& caption)
     d.AppliqueLangue(LangueCourante);
     Cadre.ActiveAction(Action::SupprimerTir, false);
     Cadre.ActiveAction(Action::ProgrammerSatelite, false);
+    Cadre.ActiveAction(Action::ComparerSatelite, false);
     Cadre.ActiveAction(Action::SuppressionSatelite, false);
     Cadre.ActualiseDocument(d);
     return d;
@@ -244,6 +249,7 @@ TFenetreEnfant& TMainForm::FileNew()
     // The number counts the open documents, so it may repeat after a close.
     TFenetreEnfant& d = NouvelleFenetre("NONAME" + std::to_string(Cadre.DocumentsOuverts().size() + 1));
     Cadre.ActiveAction(Action::ProgrammerSatelite, false);
+    Cadre.ActiveAction(Action::ComparerSatelite, false);
     return d;
 }
 
@@ -282,6 +288,7 @@ TFenetreEnfant* TMainForm::OuvreFichier(const std::string& choisi)
     }
     EtatAvecDocument();
     Cadre.ActiveAction(Action::ProgrammerSatelite, !document->Satelites().EstVide());
+    Cadre.ActiveAction(Action::ComparerSatelite, !document->Satelites().EstVide());
     Cadre.ActiveAction(Action::SuppressionSatelite, document->SuppressionSatPossible());
     return document;
 }
@@ -381,7 +388,11 @@ void TMainForm::ActiveCommande(CommandeDocument commande, bool active)
     case CommandeDocument::SupprimerTir: Cadre.ActiveAction(Action::SupprimerTir, active); break;
     case CommandeDocument::InsererTir: Cadre.ActiveAction(Action::InsererTir, active); break;
     case CommandeDocument::SupprimerSatelite: Cadre.ActiveAction(Action::SuppressionSatelite, active); break;
-    case CommandeDocument::ProgrammerSatelite: Cadre.ActiveAction(Action::ProgrammerSatelite, active); break;
+    // Comparing needs a satellite of the show, as writing does.
+    case CommandeDocument::ProgrammerSatelite:
+        Cadre.ActiveAction(Action::ProgrammerSatelite, active);
+        Cadre.ActiveAction(Action::ComparerSatelite, active);
+        break;
     case CommandeDocument::Enregistrer: Cadre.ActiveAction(Action::Enregistrer, active); break;
     }
 }

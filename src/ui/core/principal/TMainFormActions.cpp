@@ -65,6 +65,14 @@ void TMainForm::Execute(Action action)
         if (TFenetreEnfant* d = Cadre.DocumentCourant(); d && !d->GetSpectacle().Satelites.EstVide())
             Cadre.MontreAppareil(PreparationTransfert::TableSatelites(d->GetSpectacle(), LangueCourante));
         return;
+    case Action::ComparerSatelite:
+        if (TFenetreEnfant* d = Cadre.DocumentCourant(); d && !d->GetSpectacle().Satelites.EstVide()) {
+            d->ValidationSaisies(); // an output's channel being typed counts
+            PreparationTransfert p = PreparationTransfert::TableSatelites(d->GetSpectacle(), LangueCourante);
+            p.Fenetre = FenetreAppareil::ComparaisonSatelite;
+            Cadre.MontreAppareil(p);
+        }
+        return;
     case Action::ListesSatelites: {
         PreparationTransfert p;
         p.Fenetre = FenetreAppareil::ListesRecherche;

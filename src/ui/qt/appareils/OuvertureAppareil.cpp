@@ -4,6 +4,7 @@
 #include "ui/qt/appareils/DialogueMotPasse.h"
 #include "ui/qt/appareils/DialogueTableSatelite.h"
 #include "ui/qt/appareils/DialogueTransfert.h"
+#include "ui/qt/appareils/DialogueVerifSatelite.h"
 
 namespace Zent {
 
@@ -27,6 +28,7 @@ void OuvreAppareil(const PreparationTransfert& preparation, RacineApplication& r
     case FenetreAppareil::Transfert: Montre<DialogueTransfert>(preparation, racine, parent); return;
     case FenetreAppareil::MotPasse: Montre<DialogueMotPasse>(preparation, racine, parent); return;
     case FenetreAppareil::TableSatelite: Montre<DialogueTableSatelite>(preparation, racine, parent); return;
+    case FenetreAppareil::ComparaisonSatelite: Montre<DialogueVerifSatelite>(preparation, racine, parent); return;
     case FenetreAppareil::ListesRecherche: {
         DialogueListeRecherche dialogue(racine.Msg, racine.Sonore, fichiers, racine.Ports, parent);
         preparation.Prepare(dialogue.Logique());
