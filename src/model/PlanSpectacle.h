@@ -13,10 +13,11 @@ namespace Zent {
 class CQ52;
 
 // Planned key press of one manual shot on the show's clock, in seconds
-// (0.1 s grid). No time: the press follows the previous sequence by the gap.
+// (0.1 s grid). A manual shot without one follows the previous sequence by
+// the gap; shot 0 is always pressed at 0 and never listed.
 struct AppuiPlan {
     std::int32_t Tir = 0;
-    std::optional<double> Temps;
+    double Temps = 0.0;
     bool operator==(const AppuiPlan&) const = default;
 };
 
@@ -48,8 +49,7 @@ public:
     static constexpr double EcartMax = 3600.0;
     static constexpr double TempsAppuiMax = 24 * 3600.0;
 
-    // The manual shots the plan was made for, in shot order; the first one is
-    // shot 0, whose press is always at 0.
+    // The planned presses, in shot order.
     std::vector<AppuiPlan> Appuis;
     // Pause after a sequence before an unplanned press, seconds.
     double Ecart = EcartDefaut;
@@ -64,30 +64,31 @@ public:
 
     // Planned press of manual shot `tir`, if the plan has one (shot 0: 0).
     std::optional<double> TempsAppui(std::int32_t tir) const;
-    // Plans the press of manual shot `tir` at `temps` (rounded to a tenth):
-    // Succes, ErrIndexHorsTable (not a manual shot of the plan, or shot 0 at
+    // Plans the press of manual shot `tir` of `programme` at `temps` (rounded
+    // to a tenth): Succes, ErrIndexHorsTable (not a manual shot, or shot 0 at
     // any time but 0) or ErrRetardHorsLimites (negative, NaN, past the limit).
-    CodeRetour SetTempsAppui(std::int32_t tir, double temps);
+    CodeRetour SetTempsAppui(const CQ52& programme, std::int32_t tir, double temps);
     // Back to the default press (end of the previous sequence plus the gap).
     void EffaceTempsAppui(std::int32_t tir);
     // ErrRetardHorsLimites for a negative, NaN or excessive gap.
     CodeRetour SetEcart(double ecart);
     void SetMusique(const MusiquePlan& musique);
-
-    // Whether the plan's manual shots are exactly the program's.
-    bool Correspond(const CQ52& programme) const;
-    // The program's manual shots with no planned time; music, gap and view stay.
-    void AbandonneAppuis(const CQ52& programme);
+    // Drops every planned press; music, gap and view stay.
+    void AbandonneAppuis();
     // Nothing but defaults: such a plan is not written.
     bool ParDefaut() const;
 };
+
+// Manual shots of the program, in order (the plan file records them).
+std::vector<std::int32_t> TirsManuels(const CQ52& programme);
 
 // Old shot index -> new shot index, or -1 for a shot that is gone.
 using CorrespondanceTirs = std::function<std::int32_t(std::int32_t)>;
 
 // After a change of the program's structure: every planned press moves with
 // its manual shot as `correspondance` says; a press whose shot is gone or no
-// longer manual is dropped; a new manual shot gets the default press.
+// longer manual is dropped; a new manual shot gets the default press. With
+// the identity, after a type change, it only drops what no longer applies.
 void RecalePlan(PlanSpectacle& plan, const CQ52& programmeApres, const CorrespondanceTirs& correspondance);
 
 // The usual correspondences: `nombre` shots inserted after shot `index`;
