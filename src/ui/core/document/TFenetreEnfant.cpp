@@ -72,6 +72,7 @@ TFenetreEnfant::TFenetreEnfant(Messages& messages, Sons& sons, char separateurDe
     Table.OnAnnulation = [this] { PrendEtatAnnulation(false); };
     Table.OnLigneSelectionnee = [this](int ligne) { Commande(CommandeDocument::SupprimerTir, ligne > 1); };
     Table.SetHistorique(&Historique);
+    Table.SetPlan(&Show.Plan);
     Table.SetZentora(&Programme);
     TableSatelite.OnChange = [this] { TableauOnChange(); };
 }
@@ -382,6 +383,8 @@ void TFenetreEnfant::Rafale(TGestionRafale& rafale, const std::function<bool()>&
     rafale.SetPremierTir(premier);
     rafale.SetGardeTempsSuivants(ItemPriorite == 0);
     const bool ok = montre();
+    if (ok)
+        RecalePlan(Show.Plan, Show.Programme, rafale.CorrespondanceEcrite());
     Rafraichit();
     if (ok)
         SetModifie(true);
