@@ -10,39 +10,52 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
 using namespace Zent::Audio;
 
-struct Morceau {
-    ZentTest::DossierTemporaire Dossier{"zentora-son-bench"};
-    std::string Chemin(int format) const { return Dossier.Chemin(format == ZentTest::SonFlac ? "m.flac" : "m.wav"); }
-    Morceau()
+// The track in each format, written on first use.
+class Morceau {
+public:
+    const std::string& Chemin(int format)
     {
+        auto it = Fichiers.find(format);
+        if (it != Fichiers.end())
+            return it->second;
         constexpr int frequence = 44100;
-        std::vector<double> temps;
-        for (double t = 0.1; t < 300.0; t += 0.5)
-            temps.push_back(t);
-        const std::vector<float> clics = ZentTest::PisteDeClics(temps, 300.0, frequence, 0.7f, 0.05f);
-        std::vector<float> stereo(clics.size() * 2);
-        for (std::size_t i = 0; i < clics.size(); ++i)
-            stereo[2 * i] = stereo[2 * i + 1] = clics[i];
-        ZentTest::EcritSon(Chemin(ZentTest::SonWav), ZentTest::SonWav, frequence, 2, stereo);
-        ZentTest::EcritSon(Chemin(ZentTest::SonFlac), ZentTest::SonFlac, frequence, 2, stereo);
+        if (Stereo.empty()) {
+            std::vector<double> temps;
+            for (double t = 0.1; t < 300.0; t += 0.5)
+                temps.push_back(t);
+            const std::vector<float> clics = ZentTest::PisteDeClics(temps, 300.0, frequence, 0.7f, 0.05f);
+            Stereo.resize(clics.size() * 2);
+            for (std::size_t i = 0; i < clics.size(); ++i)
+                Stereo[2 * i] = Stereo[2 * i + 1] = clics[i];
+        }
+        const std::string chemin = Dossier.Chemin("m" + std::to_string(format));
+        ZentTest::EcritSon(chemin, format, frequence, 2, Stereo);
+        return Fichiers[format] = chemin;
     }
+    std::string Cache(const std::string& nom) const { return Dossier.Chemin(nom); }
+
+private:
+    ZentTest::DossierTemporaire Dossier{"zentora-son-bench"};
+    std::vector<float> Stereo;
+    std::map<int, std::string> Fichiers;
 };
 
-const Morceau& LeMorceau()
+Morceau& LeMorceau()
 {
-    static const Morceau m;
+    static Morceau m;
     return m;
 }
 
-void BM_DecodageEtCretes(benchmark::State& state)
+void BM_DecodageEtCretes(benchmark::State& state, int format)
 {
-    const std::string chemin = LeMorceau().Chemin(static_cast<int>(state.range(0)));
-    const std::string cache = LeMorceau().Dossier.Chemin("cache-" + std::to_string(state.range(0)));
+    const std::string chemin = LeMorceau().Chemin(format);
+    const std::string cache = LeMorceau().Cache("cache-" + std::to_string(format));
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(cache);
@@ -52,12 +65,13 @@ void BM_DecodageEtCretes(benchmark::State& state)
             state.SkipWithError("not decoded");
     }
 }
-BENCHMARK(BM_DecodageEtCretes)->Arg(ZentTest::SonWav)->Arg(ZentTest::SonFlac)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodageEtCretes, wav, ZentTest::SonWav)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodageEtCretes, flac, ZentTest::SonFlac)->Unit(benchmark::kMillisecond);
 
 void BM_RelectureCache(benchmark::State& state)
 {
     const std::string chemin = LeMorceau().Chemin(ZentTest::SonFlac);
-    const std::string cache = LeMorceau().Dossier.Chemin("cache-relu");
+    const std::string cache = LeMorceau().Cache("cache-relu");
     CretesDuFichier(chemin, cache);
     for (auto _ : state) {
         const ResultatCretes r = CretesDuFichier(chemin, cache);
