@@ -36,12 +36,13 @@ Resultat Cli(const DossierTemporaire& d, const std::string& arguments)
 }
 
 // Shots at 0 (manual), 1 (automatic), 10 (manual), 10.5 (automatic),
-// 12 (manual, too close for a full countdown) and 20 (manual).
+// 12.3 (manual pressed at 12, too close for a full countdown, firing 0.3 s
+// after its press) and 20 (manual).
 void EcritSpectacle(const std::string& chemin, const std::string& musique, double decalage)
 {
     Spectacle s;
     ZentTest::Construit(s.Programme,
-                        {{0, true, 0.0}, {1, false, 1.0}, {2, true, 0.0}, {3, false, 0.5}, {4, true, 0.0}, {5, true, 0.0}});
+                        {{0, true, 0.0}, {1, false, 1.0}, {2, true, 0.0}, {3, false, 0.5}, {4, true, 0.3}, {5, true, 0.0}});
     ASSERT_EQ(s.Plan.SetTempsAppui(s.Programme, 2, 10.0), Succes);
     ASSERT_EQ(s.Plan.SetTempsAppui(s.Programme, 4, 12.0), Succes);
     ASSERT_EQ(s.Plan.SetTempsAppui(s.Programme, 5, 20.0), Succes);
@@ -59,7 +60,7 @@ void AttendAttaques(const std::vector<float>& canal, int frequence, std::vector<
         EXPECT_NEAR(t[i], attendues[i] + decale, 0.005) << "tone " << i;
 }
 
-const std::vector<double> TempsTirs = {0.0, 1.0, 10.0, 10.5, 12.0, 20.0};
+const std::vector<double> TempsTirs = {0.0, 1.0, 10.0, 10.5, 12.3, 20.0};
 // Presses at 0, 10, 12 and 20: beeps 3, 2 and 1 s ahead, but before 12 only
 // the one after the long beep of 10 has ended.
 const std::vector<double> TempsBips = {-3, -2, -1, 0, 7, 8, 9, 10, 11, 12, 17, 18, 19, 20};

@@ -51,8 +51,8 @@ int VerbeCuetrack(const std::vector<std::string>& arguments)
     const Audio::CompteARebours compte = Audio::CompteDesAppuis(temps);
     const char decimal = lu.Langue == Anglais ? '.' : ',';
     for (const std::int32_t tir : compte.TropProches) {
-        const std::string texte =
-            Formate(MsgTropProche.Selon(lu.Langue), {tir, TexteDecimal(temps.TempsTir(tir), decimal)});
+        const double appui = temps.Sequences()[static_cast<std::size_t>(temps.SequenceDuTir(tir))].Appui;
+        const std::string texte = Formate(MsgTropProche.Selon(lu.Langue), {tir, TexteDecimal(appui, decimal)});
         std::cerr << "warning: " << Cp1252VersUtf8(texte) << '\n';
     }
     if (o.A("--music") && musique.empty())
