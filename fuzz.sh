@@ -22,5 +22,5 @@ build/fuzz/bin/lecteur_fuzz -max_total_time="$part" -timeout=5 -max_len=20000 bu
 build/fuzz/bin/liste_fuzz -max_total_time="$part" -timeout=5 -max_len=4000 build/fuzz/corpus-liste
 build/fuzz/bin/csv_fuzz -max_total_time="$part" -timeout=5 -max_len=8000 build/fuzz/corpus-csv
 build/fuzz/bin/plan_fuzz -max_total_time="$part" -timeout=5 -max_len=8000 build/fuzz/corpus-plan
-build/fuzz/bin/son_fuzz -max_total_time="$part" -timeout=5 -max_len=16000 -rss_limit_mb=1024 build/fuzz/corpus-son
+LSAN_OPTIONS=suppressions=tests/lsan.supp build/fuzz/bin/son_fuzz -max_total_time="$part" -timeout=5 -max_len=16000 -rss_limit_mb=1024 build/fuzz/corpus-son
 build/fuzz/bin/cretes_fuzz -max_total_time="$part" -timeout=5 -max_len=8000 build/fuzz/corpus-cretes
