@@ -7,7 +7,8 @@
 namespace Zent {
 
 // One-level undo and redo of a show, as whole-show snapshots. Going back
-// gives back the program, its plan (but its view) and the satellites' outputs; the header texts are
+// gives back the program, its plan (not its view) and the satellites'
+// outputs; the header texts are
 // not undoable edits and stay as typed. Satellites are copied in place, so
 // the views that show them keep valid objects; a satellite added or removed
 // since the snapshot leaves the satellites as they are.
