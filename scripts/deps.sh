@@ -6,6 +6,7 @@ set -euo pipefail
 zentora_paquets=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  libsndfile1-dev libsamplerate0-dev libaubio-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libqt6svg6 poppler-utils desktop-file-utils libxml2-utils
   xvfb openbox xdotool x11-utils imagemagick

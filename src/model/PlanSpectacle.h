@@ -25,7 +25,7 @@ struct AppuiPlan {
 // through load and save now).
 struct MusiquePlan {
     std::string Chemin;               // file name as the user chose it, UTF-8
-    double Decalage = 0.0;            // show time at which the music starts, seconds
+    double Decalage = 0.0;            // music time at show time 0, seconds (show = music - Decalage)
     std::vector<double> Battements;   // beat marks on the show's clock, seconds
     bool operator==(const MusiquePlan&) const = default;
 };

@@ -23,3 +23,6 @@ ZENTORA_VERBE("pdf", VerbePdf,
 ZENTORA_VERBE("export-csv", VerbeExportCsv,
               "export-csv SHOW.tir -o OUT.csv [--lang fr|en] [--separator ';'|','] [--decimal ','|'.']")
 ZENTORA_VERBE("import-csv", VerbeImportCsv, "import-csv IN.csv -o OUT.tir [--lang fr|en]")
+ZENTORA_VERBE("render", VerbeRender, "render SHOW.tir -o FILE.wav [--lang fr|en]")
+ZENTORA_VERBE("cuetrack", VerbeCuetrack, "cuetrack SHOW.tir -o FILE.wav [--music] [--strict] [--lang fr|en]")
+ZENTORA_VERBE("beats", VerbeBeats, "beats MUSIC -o marks.json [--lang fr|en]")
