@@ -40,6 +40,7 @@ void Spectacle::Copie(const Spectacle& source)
     Version = source.Version;
     Programme.Copie(source.Programme);
     Satelites.Copie(source.Satelites);
+    Plan = source.Plan;
 }
 
 CodeRetour Spectacle::ControleNouveauSatelite(std::string_view saisi, std::uint32_t numSerie, int soixantaine) const

@@ -2,6 +2,7 @@
 
 #include "model/CQ52.h"
 #include "model/CodesErreur.h"
+#include "model/PlanSpectacle.h"
 #include "model/TypeListeSatelites.h"
 
 #include <cstddef>
@@ -31,6 +32,9 @@ public:
     std::string Titre, NumeroSerie, Version;
     CQ52 Programme;
     Sate::TypeListeSatelites Satelites;
+    // Press times, music and view of the timeline; kept beside the program
+    // file, never in it.
+    PlanSpectacle Plan;
 
     // Independent copy of everything (the undo snapshots).
     void Copie(const Spectacle& source);
