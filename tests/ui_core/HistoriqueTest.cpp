@@ -163,3 +163,26 @@ TEST(Historique, ALastStepCanBeRenamedOrDroppedWithoutTouchingTheShow)
     EXPECT_TRUE(h.Refait());
     EXPECT_EQ(s.Programme.Tir(1).Voie, 5);
 }
+
+TEST(Historique, EachStepGivesBackThePlanOfItsTimeButNotTheView)
+{
+    Spectacle s;
+    s.Programme.CreerTirComplet(1, 4, true, false);
+    s.Programme.CreerTirComplet(2, 5, true, false);
+    HistoriqueAnnulation h(s);
+    h.PrendPoint(Nom(1));
+    ASSERT_EQ(s.Plan.SetTempsAppui(s.Programme, 1, 10.0), Succes);
+    h.PrendPoint(Nom(2));
+    ASSERT_EQ(s.Plan.SetTempsAppui(s.Programme, 2, 30.0), Succes);
+    s.Plan.Vue.Zoom = 0.5; // scrolling and zooming are no edits
+
+    ASSERT_TRUE(h.Annule());
+    EXPECT_EQ(s.Plan.TempsAppui(1), 10.0);
+    EXPECT_FALSE(s.Plan.TempsAppui(2).has_value());
+    ASSERT_TRUE(h.Annule());
+    EXPECT_FALSE(s.Plan.TempsAppui(1).has_value());
+    EXPECT_EQ(s.Plan.Vue.Zoom, 0.5);
+    ASSERT_TRUE(h.Refait());
+    ASSERT_TRUE(h.Refait());
+    EXPECT_EQ(s.Plan.TempsAppui(2), 30.0);
+}

@@ -2,12 +2,14 @@
 #include "Document.h"
 #include "support/Scripts.h"
 
+#include "files/EcrivainProgramme.h"
 #include "ui/core/dialogues/TGestionRafale.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,4 +90,20 @@ TEST_F(ObservateursSpectacle, EachChangeTellsTheViewWhatKindOfChangeItWas)
     vue.recus.clear();
     Saisit(3, 4, "3");
     EXPECT_TRUE(vue.recus.empty()) << "a view removed is told nothing more";
+}
+
+TEST(ObservateursSpectacleChargement, ALoadedShowTellsItsViewsOfEverything)
+{
+    Spectacle source;
+    source.Titre = "Charge";
+    source.Programme.CreerTirComplet(1, 12, false, false);
+    std::istringstream flux(Fichier::ContenuProgramme(source, ','));
+    MessagesScriptes messages;
+    SonsScriptes sons;
+    TFenetreEnfant doc(messages, sons, ',');
+    VueSpectacle vue;
+    doc.AjouteObservateur(vue);
+    ASSERT_TRUE(doc.LectureFlux(flux));
+    EXPECT_EQ(vue.recus, (std::set<std::string>{"temps", "satellites", "plan"}));
+    doc.RetireObservateur(vue);
 }
