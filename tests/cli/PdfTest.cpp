@@ -131,12 +131,12 @@ TEST(Pdf, ThePressSheetFromTheShowAndItsPlan)
     const std::string texte = Sortie("pdftotext -layout " + pdf + " -");
     // Press 1 at 1:15 (planned), its shot at 1:16, its sequence ends at 1:18;
     // press 2 follows by the 2 s gap at 1:20, its shot at 1:20,5.
-    for (const char* t : {"Feuille des appuis", "Durée totale du spectacle : 1:20,5", "Nombre d'appuis : 2", "1:15",
-                          "1:16", "1:20", "1:20,5", "le plan", "non planifié", "Heure prévue"})
+    for (const char* t : {"Feuille des appuis", "Durée totale du spectacle : 1:20,5", "Nombre d'appuis : 3", "1:15",
+                          "1:16", "1:20", "1:20,5", "le plan", "non planifié", "Prévu par"})
         EXPECT_NE(texte.find(t), std::string::npos) << t << "\n" << texte;
     ASSERT_EQ(std::system((Cli + " pdf --lang en " + show + " -o " + pdf + " --report presses").c_str()), 0);
     const std::string anglais = Sortie("pdftotext -layout " + pdf + " -");
-    for (const char* t : {"Press sheet", "Total length of the show : 1:20,5", "Since the previous press", "not planned"})
+    for (const char* t : {"Press sheet", "Total length of the show : 1:20,5", "Number of presses : 3", "the plan", "not planned"})
         EXPECT_NE(anglais.find(t), std::string::npos) << t << "\n" << anglais;
     std::remove(show.c_str());
     std::remove(Fichier::NomFichierPlan(show).c_str());

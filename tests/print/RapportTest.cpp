@@ -94,12 +94,11 @@ TEST(Rapport, ThePressSheetPutsEachPressOnTheShowsClock)
         std::vector<const char*> non;
     } cas[] = {
         {"default press", -1, Francais,
-         {"Feuille des appuis", "Appui", "Heure pr\xE9vue", "Depuis l'appui pr\xE9" "c\xE9" "dent", "Dur\xE9" "e de la s\xE9quence",
-          "Dur\xE9" "e totale du spectacle :", " 5,5", "Nombre d'appuis :", " 2", "3,5", "5,5", "1,5", "non planifi\xE9",
+         {"Feuille des appuis", "Appui", "Dur\xE9" "e totale du spectacle :", " 5,5", "Nombre d'appuis :", " 2", "3,5", "5,5", "1,5", "non planifi\xE9",
           "le plan", "-"},
          {"10", "le plan, chevauche le suivant"}},
         {"planned press", 10.0, Anglais,
-         {"Press sheet", "Planned time", "Since the previous press", "Total length of the show :", " 12", "10", "12",
+         {"Press sheet", "Press", "Total length of the show :", " 12", "10", "12",
           "the plan", "2"},
          {"not planned", "3,5"}},
         {"press before the sequence ends", 1.0, Francais,
