@@ -21,6 +21,9 @@ std::string TitreTravail(const TravailRapport& t)
     case Rapport::AffectationSatelite:
         vue = t.Satelite;
         break;
+    case Rapport::Appuis:
+        vue = NomRapportAppuis(t.LangueRapport);
+        break;
     }
     return t.Document + " : " + vue;
 }
@@ -49,6 +52,9 @@ bool ImprimeRapport(Canvas& c, const Spectacle& s, const TravailRapport& t)
         }
         case Rapport::AffectationSatelite:
             ImprimeAffectationSatelite(c, m, e, satelite);
+            break;
+        case Rapport::Appuis:
+            ImprimeFeuilleAppuis(c, m, e, SourceAppuis(s, l, t.SeparateurDecimal));
             break;
         }
         c.Fin();

@@ -18,6 +18,7 @@ enum class Rapport {
     SortiesSatelite,        // one satellite's outputs with their descriptions
     SortiesEtVoiesSatelite, // the same with their channels
     AffectationSatelite,    // one satellite's output board
+    Appuis,                 // the operator's press sheet: each key press on the show's clock
 };
 
 // A satellite's reports, in the order its report choice lists them.

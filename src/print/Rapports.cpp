@@ -15,6 +15,9 @@ constexpr TexteBilingue RapportAffectation{"Affectation des sorties du satellite
                                            "Outputs addressed of satellite \"%s\""};
 constexpr TexteBilingue NomSatelite{"Nom du Satellite : ", "Name of Satellite : "};
 constexpr TexteBilingue TypeAppareil{"Type de l'appareil :", "Device Model : "};
+constexpr TexteBilingue RapportAppuis{"Feuille des appuis", "Press sheet"};
+constexpr TexteBilingue DureeTotale{"Durée totale du spectacle :", "Total length of the show :"};
+constexpr TexteBilingue NombreAppuis{"Nombre d'appuis :", "Number of presses :"};
 constexpr TexteBilingue Secours{"Voie de secours pour la touche F%i :", "Backup way for the pushbutton F%i :"};
 
 const Police Entete{10, false, false};
@@ -31,6 +34,42 @@ std::string AvecBlanc(std::string_view valeur)
 
 std::string NomRapportTemps(Langue langue) { return RapportTemps.Selon(langue); }
 std::string NomRapportSortiesSatelites(Langue langue) { return RapportSorties.Selon(langue); }
+std::string NomRapportAppuis(Langue langue) { return RapportAppuis.Selon(langue); }
+
+void ImprimeFeuilleAppuis(Canvas& c, const TypeMargesImpression& m, const EnTeteRapport& e,
+                          const SourceFeuilleAppuis& source)
+{
+    const Langue l = e.LangueRapport;
+    const SourceGrille& grille = source.Grille;
+    Tableau t;
+    t.Titre = e.Titre;
+    t.Rapport = RapportAppuis.Selon(l);
+    t.Version = e.LigneVersion;
+    t.N = grille.N;
+    t.Entetes = grille.Entetes;
+    t.Ligne = grille.Ligne;
+    t.Extras = [&](int y) {
+        y = ImprimeChampEtiquete(c, DureeTotale.Selon(l), AvecBlanc(source.Duree), y, m);
+        return ImprimeChampEtiquete(c, NombreAppuis.Selon(l), AvecBlanc(std::to_string(grille.N)), y, m);
+    };
+    // Each column as wide as its widest text or the longest word of its
+    // title, which may take several lines: the columns stay on the page.
+    t.Largeurs = [&] {
+        TypeListeTextColone textes = grille.TextesDonnees;
+        textes.resize(grille.Entetes.size());
+        for (std::size_t k = 0; k < textes.size(); ++k) {
+            const std::string& titre = grille.Entetes[k];
+            for (std::size_t debut = 0; debut < titre.size();) {
+                const std::size_t fin = std::min(titre.find(' ', debut), titre.size());
+                if (fin - debut > textes[k].size())
+                    textes[k] = titre.substr(debut, fin - debut);
+                debut = fin + 1;
+            }
+        }
+        return Colonnes(CalculLargeurColones(c, textes, Entete, m));
+    };
+    ImprimeTableau(c, t, m, l);
+}
 
 void ImprimeTableauTemps(Canvas& c, const TypeMargesImpression& m, const EnTeteRapport& e, const std::string& numSerie,
                          const std::array<std::int32_t, NbVoieSecours>& secours, const SourceGrille& grille)

@@ -44,7 +44,17 @@ void ImprimeSortiesSatelite(Canvas& c, const TypeMargesImpression& m, const EnTe
 void ImprimeAffectationSatelite(Canvas& c, const TypeMargesImpression& m, const EnTeteRapport& e,
                                 const Sate::CQ31* satelite);
 
+// The press sheet: one row per key press of the show, the show's total
+// length on page 1.
+struct SourceFeuilleAppuis {
+    SourceGrille Grille;
+    std::string Duree; // the show's total length, h:mm:ss,d
+};
+void ImprimeFeuilleAppuis(Canvas& c, const TypeMargesImpression& m, const EnTeteRapport& e,
+                          const SourceFeuilleAppuis& source);
+
 std::string NomRapportTemps(Langue langue);
+std::string NomRapportAppuis(Langue langue);
 std::string NomRapportSortiesSatelites(Langue langue);
 
 } // namespace Zent::Impression

@@ -1,9 +1,12 @@
 #include "print/SourcesRapports.h"
 
 #include "model/Temps.h"
+#include "model/TempsSpectacle.h"
 #include "model/texte/TexteColonneTemps.h"
 #include "model/texte/TextesTableTemps.h"
 #include "model/texte/TextesVues.h"
+
+#include <memory>
 
 namespace Zent::Impression {
 
@@ -108,6 +111,64 @@ TypeListeTextColone EntetesSortiesSatelite(Langue langue, bool avecVoie)
         if (c != 1 || avecVoie)
             titres.push_back(TitresSortiesSatelite[c].Selon(langue));
     return titres;
+}
+
+} // namespace Zent::Impression
+
+namespace Zent::Impression {
+
+namespace {
+
+constexpr TexteBilingue TitresAppuis[] = {
+    {"Appui", "Press"},
+    {"Heure prévue", "Planned time"},
+    {"Depuis l'appui précédent", "Since the previous press"},
+    {"Tir manuel", "Manual shot"},
+    {"Premier départ", "First fires at"},
+    {"Durée de la séquence", "Sequence length"},
+    {"Prévu par", "Set by"},
+};
+constexpr TexteBilingue AppuiPlanifie{"le plan", "the plan"};
+constexpr TexteBilingue AppuiParDefaut{"non planifié", "not planned"};
+constexpr TexteBilingue Chevauchement{", chevauche le suivant", ", runs into the next"};
+
+} // namespace
+
+SourceFeuilleAppuis SourceAppuis(const Spectacle& show, Langue langue, char separateurDecimal)
+{
+    // The source outlives this call: it keeps its own copy of the times.
+    const auto temps = std::make_shared<const TempsSpectacle>(show);
+    SourceFeuilleAppuis source;
+    source.Duree = SecondToString(temps->Duree(), separateurDecimal);
+    SourceGrille& g = source.Grille;
+    for (const TexteBilingue& titre : TitresAppuis)
+        g.Entetes.push_back(titre.Selon(langue));
+    g.N = static_cast<int>(temps->Sequences().size());
+    g.Ligne = [temps, langue, separateurDecimal](int k) {
+        const auto& sequences = temps->Sequences();
+        const SequenceTemps& s = sequences[static_cast<std::size_t>(k)];
+        const auto heure = [separateurDecimal](double secondes) { return SecondToString(secondes, separateurDecimal); };
+        std::string prevu = (s.Planifie ? AppuiPlanifie : AppuiParDefaut).Selon(langue);
+        if (s.Chevauche)
+            prevu += Chevauchement.Selon(langue);
+        return TypeListeTextColone{
+            std::to_string(k),
+            heure(s.Appui),
+            k == 0 ? std::string("-") : heure(s.Appui - sequences[static_cast<std::size_t>(k - 1)].Appui),
+            std::to_string(s.Premier),
+            heure(temps->TempsTir(s.Premier)),
+            heure(s.Fin - s.Appui),
+            prevu,
+        };
+    };
+    g.TextesDonnees.assign(g.Entetes.size(), std::string());
+    for (int k = 0; k < g.N; ++k) {
+        const TypeListeTextColone ligne = g.Ligne(k);
+        for (std::size_t c = 0; c < ligne.size(); ++c)
+            g.TextesDonnees[c] = PlusLong(g.TextesDonnees[c], ligne[c]);
+    }
+    g.TextesLargeur = g.Entetes;
+    return source;
 }
 
 } // namespace Zent::Impression

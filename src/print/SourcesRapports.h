@@ -20,6 +20,11 @@ SourceGrille SourceTableauTemps(const CQ52& programme, Langue langue, char separ
 // Shot, channel, then the output of each satellite that carries the channel
 // (the highest when several do), empty when none does.
 SourceGrille SourceSortiesSatelites(const Spectacle& show, Langue langue);
+// The press sheet of a show and its plan: each press with its planned time
+// on the show's clock, the time since the previous press, its manual shot,
+// when that shot fires, its sequence's length and whether the plan sets the
+// press or it follows the previous sequence; the show's total length.
+SourceFeuilleAppuis SourceAppuis(const Spectacle& show, Langue langue, char separateurDecimal);
 // A satellite's output titles, with or without the channel's.
 TypeListeTextColone EntetesSortiesSatelite(Langue langue, bool avecVoie);
 

@@ -4,6 +4,7 @@
 #include "support/Programmes.h"
 
 #include "files/EcrivainProgramme.h"
+#include "files/FichierPlan.h"
 #include "model/FeuArtifice.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,36 @@ TEST(Pdf, AFullShowAndItsSatelliteReports)
     EXPECT_EQ(WEXITSTATUS(std::system((Cli + " pdf " + show + " --report bad -o " + pdf + " 2>/dev/null").c_str())), 64);
     EXPECT_EQ(WEXITSTATUS(std::system((Cli + " pdf /nonexistent.tir -o " + pdf + " 2>/dev/null").c_str())), 2);
     std::remove(show.c_str());
+    std::remove(pdf.c_str());
+}
+
+// The press sheet reads the plan beside the show: a planned press at its
+// time, an unplanned one after the previous sequence and the gap.
+TEST(Pdf, ThePressSheetFromTheShowAndItsPlan)
+{
+    Spectacle s;
+    s.Titre = "Appuis";
+    // Shot 0's sequence ends at 4 s; shots 2 and 4 are manual.
+    ZentTest::Construit(s.Programme, {{0, true, 0.0}, {1, false, 4.0}, {2, true, 1.0}, {3, false, 2.0}, {4, true, 0.5}});
+    ASSERT_EQ(s.Plan.SetTempsAppui(s.Programme, 2, 75.0), Succes);
+    const std::string show = Temporaire("-appuis.tir"), pdf = Temporaire("-appuis.pdf");
+    ASSERT_TRUE(Fichier::EcritFichierProgramme(show, s, ','));
+    ASSERT_TRUE(Fichier::EcritPlan(show, s.Plan, s.Programme));
+
+    ASSERT_EQ(std::system((Cli + " pdf " + show + " -o " + pdf + " --report presses").c_str()), 0);
+    EXPECT_EQ(Pages(pdf), 1);
+    const std::string texte = Sortie("pdftotext -layout " + pdf + " -");
+    // Press 1 at 1:15 (planned), its shot at 1:16, its sequence ends at 1:18;
+    // press 2 follows by the 2 s gap at 1:20, its shot at 1:20,5.
+    for (const char* t : {"Feuille des appuis", "Durée totale du spectacle : 1:20,5", "Nombre d'appuis : 3", "1:15",
+                          "1:16", "1:20", "1:20,5", "le plan", "non planifié", "Prévu par"})
+        EXPECT_NE(texte.find(t), std::string::npos) << t << "\n" << texte;
+    ASSERT_EQ(std::system((Cli + " pdf --lang en " + show + " -o " + pdf + " --report presses").c_str()), 0);
+    const std::string anglais = Sortie("pdftotext -layout " + pdf + " -");
+    for (const char* t : {"Press sheet", "Total length of the show : 1:20,5", "Number of presses : 3", "the plan", "not planned"})
+        EXPECT_NE(anglais.find(t), std::string::npos) << t << "\n" << anglais;
+    std::remove(show.c_str());
+    std::remove(Fichier::NomFichierPlan(show).c_str());
     std::remove(pdf.c_str());
 }
 

@@ -82,6 +82,49 @@ TEST(Rapport, EachReportOfAShow)
     }
 }
 
+// Each key press at its time on the show's clock: shot 2's press follows
+// shot 0's sequence (ends at 1,5 s) by the 2 s gap unless the plan sets it.
+TEST(Rapport, ThePressSheetPutsEachPressOnTheShowsClock)
+{
+    const struct {
+        const char* nom;
+        double appui; // planned press of shot 2, < 0: none
+        Langue langue;
+        std::vector<const char*> oui;
+        std::vector<const char*> non;
+    } cas[] = {
+        {"default press", -1, Francais,
+         {"Feuille des appuis", "Appui", "Dur\xE9" "e totale du spectacle :", " 5,5", "Nombre d'appuis :", " 2", "3,5", "5,5", "1,5", "non planifi\xE9",
+          "le plan", "-"},
+         {"10", "le plan, chevauche le suivant"}},
+        {"planned press", 10.0, Anglais,
+         {"Press sheet", "Press", "Total length of the show :", " 12", "10", "12",
+          "the plan", "2"},
+         {"not planned", "3,5"}},
+        {"press before the sequence ends", 1.0, Francais,
+         {"le plan, chevauche le suivant", " 3", "1"},
+         {"non planifi\xE9"}},
+    };
+    for (const auto& x : cas) {
+        SCOPED_TRACE(x.nom);
+        Spectacle s = Exemple();
+        if (x.appui >= 0) {
+            ASSERT_EQ(s.Plan.SetTempsAppui(s.Programme, 2, x.appui), Succes);
+        }
+        TravailRapport t;
+        t.Genre = Rapport::Appuis;
+        t.LangueRapport = x.langue;
+        t.Document = "feu";
+        CanvasEnregistre c;
+        ASSERT_TRUE(ImprimeRapport(c, s, t));
+        EXPECT_EQ(c.titre, std::string("feu : ") + (x.langue == Anglais ? "Press sheet" : "Feuille des appuis"));
+        for (const char* texte : x.oui)
+            EXPECT_TRUE(Contient(c, texte)) << texte;
+        for (const char* texte : x.non)
+            EXPECT_FALSE(Contient(c, texte)) << texte;
+    }
+}
+
 // The decimal mark is the job's; the channel column shows what the table
 // shows when the caller says so (a channel refused at load).
 TEST(Rapport, DecimalMarkAndShownChannels)
@@ -112,7 +155,7 @@ TEST(Rapport, UnknownSatelliteAndPrinterFailure)
         EXPECT_TRUE(c.textes.empty());
     }
     for (const Rapport r : {Rapport::TableauTemps, Rapport::SortiesSatelites, Rapport::SortiesSatelite,
-                            Rapport::SortiesEtVoiesSatelite, Rapport::AffectationSatelite}) {
+                            Rapport::SortiesEtVoiesSatelite, Rapport::AffectationSatelite, Rapport::Appuis}) {
         TravailRapport t;
         t.Genre = r;
         t.Satelite = "Nord";

@@ -88,7 +88,7 @@ TEST_F(Application, TheSalvoDialogAndTheVerbGiveTheSameShow)
         EXPECT_EQ(lu.Programme.GetTypeTir(i), editeur.GetTypeTir(i)) << i;
         EXPECT_NEAR(lu.Programme.GetRetard(i), editeur.GetRetard(i), 1e-9) << i;
     }
-    // Cancel: an undo point, the show unchanged.
+    // Cancel: the show unchanged, and no undo step that would undo nothing.
     QuandModal<DialogueRafale>([](DialogueRafale& d) { d.reject(); });
     fenetre->Commande(Action::Rafale)->trigger();
     EXPECT_EQ(editeur.GetNbTirs(), 18u);

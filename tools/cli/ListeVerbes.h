@@ -18,7 +18,7 @@ ZENTORA_VERBE("salvo", VerbeSalvo,
               "                         [--manual OFFSET | --automatic] [--interval T] [--accel A]\n"
               "                         [--overwrite] [--priority total|delay] [--lang fr|en]")
 ZENTORA_VERBE("pdf", VerbePdf,
-              "pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite] [--satellite NAME]\n"
+              "pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite|presses] [--satellite NAME]\n"
               "                       [--type 0|1|2] [--lang fr|en] [--paper A5|A4|A3|Letter|Legal] [--landscape]")
 ZENTORA_VERBE("export-csv", VerbeExportCsv,
               "export-csv SHOW.tir -o OUT.csv [--lang fr|en] [--separator ';'|','] [--decimal ','|'.']")

@@ -1,4 +1,4 @@
-// zentora-cli pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite]
+// zentora-cli pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite|presses]
 //   [--satellite NAME] [--type 0|1|2] [--lang fr|en]
 //   [--paper A5|A4|A3|Letter|Legal] [--landscape]
 // Drawing needs Qt: the verb runs zentora-pdf, installed beside zentora-cli,

@@ -1,7 +1,7 @@
 // zentora-pdf: the editor's printed reports as a PDF, without a display
 // (the offscreen platform). zentora-cli pdf hands its arguments here, so that
 // zentora-cli itself never links Qt.
-//   zentora-pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite]
+//   zentora-pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite|presses]
 //     [--satellite NAME] [--type 0|1|2] [--lang fr|en]
 //     [--paper A5|A4|A3|Letter|Legal] [--landscape]
 #include "../cli/MessagesConsole.h"
@@ -9,6 +9,7 @@
 
 #include "files/CaptionDocument.h"
 #include "files/ChargementFeu.h"
+#include "files/FichierPlan.h"
 #include "files/Verification.h"
 #include "model/texte/Cp1252.h"
 #include "print/Rapport.h"
@@ -55,7 +56,8 @@ int main(int argc, char** argv)
     const auto papier = Papier(o.Valeur("--paper").value_or("A4"));
     const std::string type = o.Valeur("--type").value_or("0");
     const auto sortie = o.Valeur("-o");
-    if (!o.Valide || !sortie || sortie->empty() || (rapport != "times" && rapport != "outputs" && rapport != "satellite") ||
+    if (!o.Valide || !sortie || sortie->empty() || (rapport != "times" && rapport != "outputs" && rapport != "satellite" &&
+                                                        rapport != "presses") ||
         !papier || (type != "0" && type != "1" && type != "2") ||
         (rapport == "satellite") != o.Valeur("--satellite").has_value())
         return Usage();
@@ -74,7 +76,14 @@ int main(int argc, char** argv)
     travail.VoieAffichee = [affiche = Fichier::AffichageApresChargement(show, lu.VoiesLues, Separateur)](std::int32_t tir) {
         return affiche(ColonneTemps::Voie, tir);
     };
-    if (rapport == "outputs") {
+    if (rapport == "presses") {
+        // The presses come from the show's plan, read as the editor reads it.
+        const Fichier::LecturePlan plan = Fichier::LitPlan(o.Positionnels[0], show.Programme, show.Plan);
+        const std::string texte = Fichier::TexteLecturePlan(plan, o.Positionnels[0], langue);
+        if (!texte.empty())
+            messages.Affiche(GenreMessage::Avertissement, texte, Boutons::Ok);
+        travail.Genre = Impression::Rapport::Appuis;
+    } else if (rapport == "outputs") {
         if (show.Satelites.EstVide()) {
             std::cerr << "zentora-pdf: this show has no satellite\n";
             return SortieErreurs;

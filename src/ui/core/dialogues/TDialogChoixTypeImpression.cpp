@@ -17,6 +17,7 @@ constexpr TexteBilingue ItemRapport(Impression::Rapport rapport)
         return {"Vue affectation des voies", "Ways addressed view"};
     case Rapport::TableauTemps:
     case Rapport::SortiesSatelites:
+    case Rapport::Appuis:
         break; // not a satellite's: never offered here
     }
     return {"", ""};

@@ -15,6 +15,7 @@ void TFenetreEnfant::PrendImportCsv(const Spectacle& show, const Fichier::Import
     Show.Plan.AbandonneAppuis();
     Rafraichit();
     SetModifie(true);
+    Notifie(ChangeTemps | ChangePlan);
     std::string texte;
     for (const auto& refus : rapport.Refusees)
         texte += refus.Message + "\n";

@@ -34,6 +34,7 @@ bool TFenetreEnfant::LectureFichier(const std::string& chemin)
     const std::string texte = Fichier::TexteLecturePlan(lecture, chemin, LangueCourante);
     if (!texte.empty())
         Msg.Affiche(GenreMessage::Avertissement, texte, Boutons::Ok);
+    Notifie(ChangePlan);
     return true;
 }
 
@@ -67,6 +68,7 @@ bool TFenetreEnfant::AppliqueLecture(const Fichier::CompteRenduChargement& compt
         Affectation->GestionAffichageSatelite();
     }
     SetModifie(true); // a loaded window counts as changed
+    Notifie(ChangeTemps | ChangeSatelites | ChangePlan);
     return true;
 }
 
