@@ -315,15 +315,18 @@ TEST_F(Application, Screenshots)
 TEST_F(Application, AboutBoxShowsTheVersion)
 {
     QDir().mkpath(Captures());
-    QString version;
-    QuandModal<BoiteAPropos>([&version](BoiteAPropos& boite) {
+    QString version, licence;
+    QuandModal<BoiteAPropos>([&version, &licence](BoiteAPropos& boite) {
         if (auto* label = boite.findChild<QLabel*>(QStringLiteral("LabelVersion")))
             version = label->text();
+        if (auto* label = boite.findChild<QLabel*>(QStringLiteral("LabelLicence")))
+            licence = label->text();
         boite.grab().save(Captures() + "/a-propos-fr.png");
         boite.accept();
     });
     fenetre->Commande(Action::APropos)->trigger();
     EXPECT_EQ(version, "Version 3.6.7.68");
+    EXPECT_TRUE(licence.contains(QStringLiteral("GNU GPL version 3 ou ult\u00e9rieure"))) << licence.toStdString();
 }
 
 TEST_F(Application, TabPassesTheComputedTimeColumnAndClicksCannotEnterIt)
