@@ -18,7 +18,7 @@ namespace {
 constexpr const char* Site = "https://www.zentora-pyro.example";
 constexpr const char* Mail = "contact@zentora-pyro.example";
 const TexteBilingue TexteLicence{
-    "Logiciel libre sous licence GNU GPL version 3 ou ult\xe9rieure,\nsans aucune garantie.",
+    "Logiciel libre sous licence GNU GPL version 3 ou ultérieure,\nsans aucune garantie.",
     "Free software under the GNU GPL version 3 or later,\nwith no warranty."};
 
 // A drawn picture: a burst over a night sky.
