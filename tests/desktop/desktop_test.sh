@@ -32,12 +32,18 @@ verifie "cmake --install succeeds" test "$code" -eq 0
 for f in bin/zentora-cli bin/zentora-sim share/applications/zentora-suite.desktop \
          share/mime/packages/zentora-suite.xml share/icons/hicolor/scalable/apps/zentora-suite.svg \
          share/metainfo/example.zentora_pyro.ZentoraSuite.metainfo.xml share/man/man1/zentora-cli.1 \
-         share/man/man1/zentora-sim.1 share/bash-completion/completions/zentora-cli; do
+         share/man/man1/zentora-sim.1 share/bash-completion/completions/zentora-cli \
+         share/zentora-suite/guide/guide-fr.html share/zentora-suite/guide/guide-en.html \
+         share/zentora-suite/guide/images/salve.png; do
   verifie "installs $f" test -e "$prefixe/$f"
 done
 if [ -e "$construction/bin/zentora-suite" ]; then
   verifie "installs the editor" test -x "$prefixe/bin/zentora-suite"
   verifie "installs zentora-pdf, the drawing helper, under libexec" test -x "$prefixe/libexec/zentora-suite/zentora-pdf"
+  # The installed zentora-cli finds it there: a show that cannot be read is
+  # zentora-pdf's answer (2), a helper not found would be a usage error.
+  "$prefixe/bin/zentora-cli" pdf "$prefixe/absent.tir" -o "$prefixe/absent.pdf" >/dev/null 2>&1; code=$?
+  verifie "the installed zentora-cli pdf runs the helper under libexec" test "$code" -eq 2
 fi
 rm -rf "$prefixe"
 echo "$echecs failed"
