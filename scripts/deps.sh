@@ -10,6 +10,7 @@ zentora_paquets=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libqt6svg6 poppler-utils desktop-file-utils libxml2-utils
   xvfb openbox xdotool x11-utils imagemagick
+  appstream man-db util-linux
 )
 
 zentora_installe_paquets() {

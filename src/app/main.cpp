@@ -14,8 +14,49 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* TexteAide =
+    "usage: zentora-suite [SHOW.tir]...\n"
+    "       zentora-suite --help | --version\n"
+    "\n"
+    "The Zentora Suite editor: it edits fireworks firing programs (.tir files), checks them,\n"
+    "prints their cue sheets and loads them into Zentora consoles and Halvex satellites over\n"
+    "a USB serial link. The shows named on the command line are opened at start. Help >\n"
+    "User guide (F1) explains the windows; zentora-cli does the same work without a window.\n"
+    "\n"
+    "options:\n"
+    "  --help      print this help and exit\n"
+    "  --version   print the version and exit\n"
+    "  Qt's own options (-platform NAME, -style NAME, ...) are accepted too.\n"
+    "\n"
+    "files:\n"
+    "  ~/.config/ZentoraV1.CFG   the language and the settings ($ZENTORA_CONFIG_DIR or\n"
+    "                            $XDG_CONFIG_HOME first)\n"
+    "\n"
+    "example:\n"
+    "  zentora-suite show.tir\n";
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // Answered before any display is opened, so that they work over ssh
+    // and in a package build.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(TexteAide, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("zentora-suite (Zentora Suite) %s\nLicense GPL-3.0-or-later: GNU GPL version 3 or later.\n",
+                        Zent::VersionProgramme);
+            return 0;
+        }
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentora Suite V3.6"));
     QApplication::setApplicationVersion(QString::fromLatin1(Zent::VersionProgramme));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/RefusPort.h"
 #include "device/RegistrePorts.h"
 
 #include <mutex>
@@ -46,6 +47,8 @@ public:
         return Choix;
     }
     RegistrePorts& Registre() { return Numeros; }
+    // What the system says about the user and a port that would not open.
+    virtual const SystemeDroits& Droits() const { return SystemeDroitsReel(); }
 
 private:
     // The dialogs search on their worker thread.

@@ -30,10 +30,13 @@ public:
     bool raccroche = false; // after the script: the device went away
     int erreurEcriture = 0; // every write fails with this error number
     int erreurLecture = 0;  // after the script: reads fail with this error number
+    int erreurOuverture = 0; // every open fails with this error number
 
     std::string cheminOuvert; // the last path opened
     int Ouvre(const std::string& chemin) override
     {
+        if (erreurOuverture != 0)
+            return erreurOuverture;
         ouvert = true;
         cheminOuvert = chemin;
         ++ouvertures;

@@ -497,6 +497,20 @@ TEST_F(MainForm, SatelliteAndPortDialogsOpenOnWhatTheyWorkOn)
     EXPECT_EQ(cadre.Appareils[1].Satelites, &d.GetSpectacle().Satelites);
 }
 
+// The guide is the frame's to show, under Help, with or without a show.
+TEST_F(MainForm, TheUserGuideIsUnderHelpAndAlwaysThere)
+{
+    EXPECT_TRUE(cadre.Active(Action::Guide));
+    logique.FileNew();
+    EXPECT_TRUE(cadre.Active(Action::Guide));
+    logique.Execute(Action::Guide);
+    EXPECT_EQ(cadre.CommandesCadre, std::vector<Action>{Action::Guide});
+    const auto& menus = TMainForm::Menus();
+    const auto aide = std::find_if(menus.begin(), menus.end(), [](const MenuPrincipal& m) { return m.Nom == std::string("HelpMenu"); });
+    ASSERT_NE(aide, menus.end());
+    EXPECT_NE(std::find(aide->Items.begin(), aide->Items.end(), Action::Guide), aide->Items.end());
+}
+
 // The frame's own commands go to it as they are.
 TEST_F(MainForm, WindowPrintingAndExitCommandsAreTheFrames)
 {

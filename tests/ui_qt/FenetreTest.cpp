@@ -4,6 +4,7 @@
 #include "ui/qt/Qt1252.h"
 
 #include "ui/qt/principal/BoiteAPropos.h"
+#include "ui/qt/principal/FenetreGuide.h"
 #include "ui/qt/dialogues/DialogueListe.h"
 #include "ui/qt/QtDialogue.h"
 
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QTextBrowser>
 #include <QMenuBar>
 #include <QTabBar>
 
@@ -326,15 +329,48 @@ TEST_F(Application, Screenshots)
 TEST_F(Application, AboutBoxShowsTheVersion)
 {
     QDir().mkpath(Captures());
-    QString version;
-    QuandModal<BoiteAPropos>([&version](BoiteAPropos& boite) {
+    QString version, licence;
+    QuandModal<BoiteAPropos>([&version, &licence](BoiteAPropos& boite) {
         if (auto* label = boite.findChild<QLabel*>(QStringLiteral("LabelVersion")))
             version = label->text();
+        if (auto* label = boite.findChild<QLabel*>(QStringLiteral("LabelLicence")))
+            licence = label->text();
         boite.grab().save(Captures() + "/a-propos-fr.png");
         boite.accept();
     });
     fenetre->Commande(Action::APropos)->trigger();
     EXPECT_EQ(version, "Version 3.6.7.68");
+    EXPECT_TRUE(licence.contains(QStringLiteral("GNU GPL version 3 ou ult\u00e9rieure"))) << licence.toStdString();
+}
+
+// F1 opens the guide of the interface's language inside the program, with
+// its pictures, beside the window rather than in front of it.
+TEST_F(Application, F1OpensTheUserGuideInTheInterfacesLanguage)
+{
+    for (const auto& [langue, titre] : {std::pair{Francais, QStringLiteral("Zentora Suite : guide de l'utilisateur")},
+                                        std::pair{Anglais, QStringLiteral("Zentora Suite: user guide")}}) {
+        fenetre->ItemLangue(langue)->trigger();
+        // The key goes to the main window, active again once a guide closed.
+        fenetre->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+        QTest::keyClick(fenetre.get(), Qt::Key_F1);
+        FenetreGuide* guide = nullptr;
+        ASSERT_TRUE(AttendQue([&] { return (guide = fenetre->findChild<FenetreGuide*>()) != nullptr && guide->isVisible(); }));
+        EXPECT_FALSE(guide->isModal());
+        QTextBrowser* pages = guide->Navigateur();
+        EXPECT_EQ(pages->documentTitle(), titre);
+        // The pictures are found beside the page.
+        const QVariant image = pages->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("images/salve.png")));
+        // Drawn from a picture, or the file's bytes not yet decoded.
+        const QImage lue = image.typeId() == QMetaType::QPixmap  ? image.value<QPixmap>().toImage()
+                           : image.typeId() == QMetaType::QImage ? image.value<QImage>()
+                                                                 : QImage::fromData(image.toByteArray());
+        EXPECT_FALSE(lue.isNull()) << image.typeName();
+        guide->grab().save(Captures() + (langue == Francais ? "/guide-fr.png" : "/guide-en.png"));
+        guide->close();
+        ASSERT_TRUE(AttendQue([&] { return fenetre->findChild<FenetreGuide*>() == nullptr; }));
+    }
+    EXPECT_TRUE(messages.affiches.empty()) << messages.Dernier();
 }
 
 TEST_F(Application, TabPassesTheComputedTimeColumnAndClicksCannotEnterIt)

@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "Aide.h"
+
 #include <iostream>
 
 namespace ZentCli {
@@ -47,31 +49,29 @@ Options LitOptions(const std::vector<std::string>& arguments, const std::set<std
 
 int Usage()
 {
-    // The usage lines alone, without the verbs' functions: zentora-pdf
-    // prints them too.
-    static constexpr const char* usages[] = {
-#define ZENTORA_VERBE(nom, fonction, usage) usage,
-#include "ListeVerbes.h"
-#undef ZENTORA_VERBE
-    };
-    bool premier = true;
-    for (const char* usage : usages) {
-        std::cerr << (premier ? "usage: " : "       ") << "zentora-cli " << usage << '\n';
-        premier = false;
-    }
-    std::cerr << "exit: 0 done, 1 show or input errors, 2 a file cannot be read or written,\n"
-                 "      3 device error (last stderr line: {\"error\", \"step\", \"outcome\"[, \"slot_state\"][, \"errno\"]}),\n"
-                 "      64 usage, 130 Ctrl-C or 143 SIGTERM during a device command (the device disconnected\n"
-                 "      first; a second Ctrl-C stops at once)\n";
+    ImprimeUsage(std::cerr);
     return SortieUsage;
 }
 
 int Aide()
 {
-    // The usage text, on the standard output.
-    std::streambuf* erreurs = std::cerr.rdbuf(std::cout.rdbuf());
-    Usage();
-    std::cerr.rdbuf(erreurs);
+    ImprimeUsage(std::cout);
+    return SortieSucces;
+}
+
+int AideVerbe(const std::string& verbe)
+{
+    const FicheVerbe* fiche = FicheDe(verbe);
+    if (!fiche)
+        return Usage();
+    ImprimeAideVerbe(std::cout, *fiche);
+    return SortieSucces;
+}
+
+int Version(const char* programme)
+{
+    std::cout << LigneVersion(programme) << "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later.\n"
+              << "This is free software: you are free to change and redistribute it; there is NO WARRANTY.\n";
     return SortieSucces;
 }
 

@@ -38,5 +38,10 @@ Options LitOptions(const std::vector<std::string>& arguments, const std::set<std
 int Usage();
 // --help: the same text on stdout, exit 0.
 int Aide();
+// help VERB, VERB --help: that verb's help on stdout, exit 0; an unknown
+// verb is a usage error.
+int AideVerbe(const std::string& verbe);
+// --version: the program, the suite's version and its licence on stdout.
+int Version(const char* programme);
 
 } // namespace ZentCli

@@ -1,8 +1,9 @@
 // zentora-cli pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite|presses]
 //   [--satellite NAME] [--type 0|1|2] [--lang fr|en]
 //   [--paper A5|A4|A3|Letter|Legal] [--landscape]
-// Drawing needs Qt: the verb runs zentora-pdf, installed beside zentora-cli,
-// with the same arguments and ends with its exit code.
+// Drawing needs Qt: the verb runs zentora-pdf (built beside zentora-cli,
+// installed under libexec) with the same arguments and ends with its exit
+// code.
 #include "Options.h"
 #include "Verbes.h"
 
@@ -43,7 +44,10 @@ int VerbePdf(const std::vector<std::string>& arguments)
     }
     std::error_code e;
     const auto ici = std::filesystem::read_symlink("/proc/self/exe", e).parent_path();
-    const std::string dessin = (ici / "zentora-pdf").string();
+    // Beside zentora-cli in a build folder; installed, under libexec.
+    std::string dessin = (ici / "zentora-pdf").string();
+    if (::access(dessin.c_str(), X_OK) != 0)
+        dessin = (ici / ZENTORA_DESSIN_INSTALLE / "zentora-pdf").lexically_normal().string();
     std::vector<std::string> a = {dessin};
     a.insert(a.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;

@@ -11,8 +11,10 @@
 #include "device/ConsoleZent.h"
 #include "device/PortSysteme.h"
 #include "device/RegistrePorts.h"
+#include "device/RefusPort.h"
 #include "device/SateliteHalvex.h"
 #include "model/texte/Cp1252.h"
+#include "ui/core/appareils/TexteRefusPort.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,13 +44,20 @@ int Interruption(Liaison& lien, Etape etape, Langue langue)
 }
 
 // The dialogs try again on each timer tick; so does the probe, a few times.
+// A port refused to this user or held by another program will not open by
+// trying again: why, and what to do, instead.
 template <typename Appareil>
-CodeRetour Connexion(Appareil& appareil)
+CodeRetour Connexion(Appareil& appareil, Langue langue)
 {
     CodeRetour code = 0;
-    for (int i = 0; i < Tentatives && ZentCli::SignalRecu() == 0; ++i)
+    for (int i = 0; i < Tentatives && ZentCli::SignalRecu() == 0; ++i) {
         if ((code = appareil.Lien().Connecte(1)) == 0)
             break;
+        if (const auto refus = ExpliqueRefus(static_cast<int>(code), appareil.Lien().CheminPort(), SystemeDroitsReel())) {
+            std::cerr << "zentora-cli: " << Cp1252VersUtf8(TexteRefus(*refus, langue)) << '\n';
+            break;
+        }
+    }
     return code;
 }
 
@@ -62,7 +71,7 @@ int SondeConsole(const RegistrePorts& registre, int numero, Langue langue)
     console.Lien().SetRegistre(registre);
     console.Lien().SetNumeroPort(numero);
     const auto interrompu = [&](Etape e) { return ZentCli::SignalRecu() != 0 ? Interruption(console.Lien(), e, langue) : 0; };
-    if (CodeRetour c = Connexion(console); c != 0) {
+    if (CodeRetour c = Connexion(console, langue); c != 0) {
         const int s = interrompu(EtapeConnexion);
         return s != 0 ? s : Echec(c, EtapeConnexion);
     }
@@ -110,7 +119,7 @@ int SondeSatelite(const RegistrePorts& registre, int numero, Langue langue)
     satelite.Lien().SetRegistre(registre);
     satelite.Lien().SetNumeroPort(numero);
     const auto interrompu = [&](Etape e) { return ZentCli::SignalRecu() != 0 ? Interruption(satelite.Lien(), e, langue) : 0; };
-    if (CodeRetour c = Connexion(satelite); c != 0) {
+    if (CodeRetour c = Connexion(satelite, langue); c != 0) {
         const int s = interrompu(EtapeConnexion);
         return s != 0 ? s : Echec(c, EtapeConnexion);
     }

@@ -7,7 +7,7 @@ namespace ZentCli {
 
 // One function per verb, each in a file of its own; the arguments follow
 // the verb's name.
-#define ZENTORA_VERBE(nom, fonction, usage) int fonction(const std::vector<std::string>& arguments);
+#define ZENTORA_VERBE(nom, fonction, usage, ...) int fonction(const std::vector<std::string>& arguments);
 #include "ListeVerbes.h"
 #undef ZENTORA_VERBE
 
@@ -17,7 +17,7 @@ struct Verbe {
     int (*Fonction)(const std::vector<std::string>&);
 };
 inline constexpr Verbe LesVerbes[] = {
-#define ZENTORA_VERBE(nom, fonction, usage) {nom, fonction},
+#define ZENTORA_VERBE(nom, fonction, usage, ...) {nom, fonction},
 #include "ListeVerbes.h"
 #undef ZENTORA_VERBE
 };

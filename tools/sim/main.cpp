@@ -9,6 +9,7 @@
 // a hang-up fault then pulls the bridge instead of ending the simulator.
 // Shares no code with the editor's protocol implementation on purpose: the
 // devices are the models of modeles/, which the tests' in-process fakes use too.
+#include "app/Version.h"
 #include "modeles/ModeleConsole.h"
 #include "modeles/ModeleSatelite.h"
 
@@ -299,17 +300,37 @@ bool LitListe(const std::string& v, std::vector<std::uint32_t>& liste)
     return liste.size() <= 255;
 }
 
+constexpr const char* TexteUsage =
+    "usage: zentora-sim console|satellite [--serial N] [--type XYZ] [--version MAJ.MIN] [--board N]\n"
+    "       [--slot K=NAME]... [--list N,N,...] [--password N] [--silent] [--refuse]\n"
+    "       [--corrupt-page N] [--drop-ack N] [--hangup-after N] [--dump FILE] [--pace]\n"
+    "       [--refuse-programming] [--refuse-write N] [--hangup-in-write N:BYTES] [--load FILE]\n"
+    "       [--hangup-at-block N] [--lose-write ADDR[:TIMES]] [--link PATH] [--replug-after MS]\n"
+    "       [--corrupt-read ADDR[:TIMES]]\n"
+    "       zentora-sim --help | --version\n";
+constexpr const char* TexteLien = "With --link, SIGUSR1 pulls the bridge out and SIGUSR2 plugs it back.\n";
+
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: zentora-sim console|satellite [--serial N] [--type XYZ] [--version MAJ.MIN] [--board N]\n"
-                 "       [--slot K=NAME]... [--list N,N,...] [--password N] [--silent] [--refuse]\n"
-                 "       [--corrupt-page N] [--drop-ack N] [--hangup-after N] [--dump FILE] [--pace]\n"
-                 "       [--refuse-programming] [--refuse-write N] [--hangup-in-write N:BYTES] [--load FILE]\n"
-                 "       [--hangup-at-block N] [--lose-write ADDR[:TIMES]] [--link PATH] [--replug-after MS]\n"
-                 "       [--corrupt-read ADDR[:TIMES]]\n"
-                 "With --link, SIGUSR1 pulls the bridge out and SIGUSR2 plugs it back.\n");
+    std::fputs(TexteUsage, stderr);
+    std::fputs(TexteLien, stderr);
     return 64;
+}
+
+// --help: what the simulator is, then its usage, on stdout.
+int Aide()
+{
+    std::fputs("zentora-sim plays a Zentora console or a Halvex satellite on a pseudo-terminal, whose\n"
+               "path it prints, so that the editor and zentora-cli can be tried and tested without\n"
+               "hardware. Its faults are switched on by the options below.\n",
+               stdout);
+    std::fputs(TexteLien, stdout);
+    std::fputs("\n", stdout);
+    std::fputs(TexteUsage, stdout);
+    std::fputs("\nexit: 0 ended by SIGTERM or Ctrl-C, 1 the pseudo-terminal or --load failed, 64 usage\n"
+               "\nexample:\n  zentora-sim console --slot 1=Finale --pace\n",
+               stdout);
+    return 0;
 }
 
 } // namespace
@@ -320,6 +341,12 @@ int main(int argc, char** argv)
         return Usage();
     Options o;
     const std::string mode = argv[1];
+    if (mode == "--help")
+        return Aide();
+    if (mode == "--version") {
+        std::printf("zentora-sim (Zentora Suite) %s\n", Zent::VersionProgramme);
+        return 0;
+    }
     if (mode != "console" && mode != "satellite")
         return Usage();
     o.console = mode == "console";

@@ -1,5 +1,7 @@
 #include "ui/core/appareils/MachineAppareil.h"
 
+#include "ui/core/appareils/TexteRefusPort.h"
+
 #include <algorithm>
 
 namespace Zent {
@@ -184,38 +186,57 @@ bool MachineAppareil::TenteConnexion(Liaison& lien)
         NbTentatives = 0;
         DebutTentatives = lien.GetHorloge().Tic();
         LigneCompte = ConseilMontre = PartiSignale = false;
-        MontreTentatives(port, 0, false);
+        RefusMontre.clear();
+        MontreTentatives(port, 0, false, {});
     }
     TickTentative = NumeroTick;
-    if (lien.Connecte(1) == 0) {
+    const CodeRetour code = lien.Connecte(1);
+    if (code == 0) {
         NbTentatives = 0;
         return true;
     }
     ++NbTentatives;
-    MontreTentatives(port, NbTentatives, lien.GetHorloge().Tic() - DebutTentatives >= DelaiConseilMs);
+    const std::string refus = ExpliqueRefus(lien, code);
+    // A refused port is not a silent device: the cable hint would mislead.
+    MontreTentatives(port, NbTentatives, refus.empty() && lien.GetHorloge().Tic() - DebutTentatives >= DelaiConseilMs,
+                     refus);
     return false;
 }
 
-void MachineAppareil::MontreTentatives(const std::string& port, int tentatives, bool conseil)
+std::string MachineAppareil::ExpliqueRefus(const Liaison& lien, CodeRetour code)
+{
+    const auto refus = Zent::ExpliqueRefus(static_cast<int>(code), lien.CheminPort(), *Droits);
+    return refus ? TexteRefus(*refus, LangueCourante) : std::string();
+}
+
+void MachineAppareil::MontreTentatives(const std::string& port, int tentatives, bool conseil, const std::string& refus)
 {
     if (tentatives == 0) {
         Ligne(Formate(T(TexteConnexion::PortEssaye), {port}));
         return;
     }
     const std::string compte = Formate(T(TexteConnexion::Tentatives), {tentatives});
-    // The hint goes above the count, which stays the last line.
+    // The hints go above the count, which stays the last line.
+    std::vector<std::string> indications;
+    if (!refus.empty() && refus != RefusMontre)
+        indications.push_back(refus);
+    RefusMontre = refus;
     if (conseil && !ConseilMontre) {
         ConseilMontre = true;
-        if (LigneCompte)
-            Vue.RemplaceDerniereLigne(T(TexteConnexion::Conseil));
-        else
-            Ligne(TexteConnexion::Conseil);
-        Ligne(compte);
-    } else if (LigneCompte) {
-        Vue.RemplaceDerniereLigne(compte);
-    } else {
-        Ligne(compte);
+        indications.push_back(T(TexteConnexion::Conseil));
     }
+    for (std::size_t i = 0; i < indications.size(); ++i) {
+        if (i == 0 && LigneCompte)
+            Vue.RemplaceDerniereLigne(indications[i]);
+        else
+            Ligne(indications[i]);
+    }
+    if (!indications.empty())
+        Ligne(compte);
+    else if (LigneCompte)
+        Vue.RemplaceDerniereLigne(compte);
+    else
+        Ligne(compte);
     LigneCompte = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/Liaison.h"
+#include "device/RefusPort.h"
 #include "model/texte/Textes.h"
 #include "ui/core/appareils/IssueAppareil.h"
 #include "ui/core/appareils/VueDifferee.h"
@@ -225,8 +226,15 @@ protected:
     bool TenteConnexion(Liaison& lien);
     // How a dialog shows its attempts: `tentatives` 0 when a series starts
     // on `port`, then the count after each failed one, `conseil` once the
-    // device has been silent for 10 s. In the log by default.
-    virtual void MontreTentatives(const std::string& port, int tentatives, bool conseil);
+    // device has been silent for 10 s, `refus` while the port is refused to
+    // this user or held by another program (why, and what to do). In the
+    // log by default, each hint once.
+    virtual void MontreTentatives(const std::string& port, int tentatives, bool conseil, const std::string& refus);
+    // Why the system refused the port of `lien` with `code`, in the user's
+    // words; empty for any other failure.
+    std::string ExpliqueRefus(const Liaison& lien, CodeRetour code);
+    // What the refusals are asked of: the system's, or a test's.
+    const SystemeDroits* Droits = &SystemeDroitsReel();
     static constexpr std::int64_t DelaiConseilMs = 10000;
     // After a search: the bridges plugged in at once, which do not take the
     // user's choice, are named in the log with the port that stays chosen.
@@ -267,6 +275,7 @@ private:
     int NbTentatives = 0;
     std::int64_t DebutTentatives = 0;
     bool LigneCompte = false, ConseilMontre = false, PartiSignale = false;
+    std::string RefusMontre;
     bool Active = false;
     int IntervalleMs = 0;
 };

@@ -1,7 +1,10 @@
 #include "ui/core/appareils/TConfPort.h"
 
+#include "ui/core/appareils/TexteRefusPort.h"
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 namespace Zent {
 
@@ -142,6 +145,18 @@ void TConfPort::ValidationClick(int index)
     ChoixExplicite = true;
     Source.Choisit(Registre.CheminDe(NumeroPortChoisi));
     GenerationVue = Source.ChoixUtilisateur().Generation;
+}
+
+std::string TConfPort::Refus(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(Labels.size()))
+        return {};
+    const std::string chemin = Registre.CheminDe(NumeroPortDeTexte(Labels[static_cast<std::size_t>(index)]));
+    const SystemeDroits& droits = Source.Droits();
+    if (chemin.empty() || droits.Permission(chemin) != EACCES)
+        return {};
+    const auto refus = ExpliqueRefus(EACCES, chemin, droits);
+    return refus ? TexteRefus(*refus, LangueCourante) : std::string();
 }
 
 std::string TConfPort::Libelle(std::int32_t numero, const std::string& chemin)

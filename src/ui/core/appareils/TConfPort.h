@@ -38,6 +38,9 @@ public:
     Langue GetLangue() const { return LangueCourante; }
 
     const std::vector<std::string>& ListePorts() const { return Labels; }
+    // Why the port listed at `index` would be refused to this user and
+    // what to do, before anyone tries it; empty when nothing says so.
+    std::string Refus(int index) const;
     int IndexPortChoisi() const { return Index; }
     // The dialog's choice.
     void ValidationClick(int index);

@@ -110,6 +110,7 @@ constexpr std::uint32_t FinReussie = 1, FinArretee = 0, FinNonConfirmee = 2;
 TDlgProgrammeVoieSatelite::TDlgProgrammeVoieSatelite(VueAppareil& vue, AccesPorts acces)
     : MachineEtapes(vue), Acces(std::move(acces)), Selecteur(Acces.Source)
 {
+    Droits = &Acces.Source.Droits();
     Selecteur.PortModifie();
     Avance(E::Attente);
     SetIntervalle(IntervalleAttente);

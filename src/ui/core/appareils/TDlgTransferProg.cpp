@@ -41,6 +41,7 @@ using E = EtapeTransfert;
 TDlgTransferProg::TDlgTransferProg(VueAppareil& vue, AccesPorts acces)
     : MachineEtapes(vue), Acces(std::move(acces)), Selecteur(Acces.Source)
 {
+    Droits = &Acces.Source.Droits();
     Reinitialise();
 }
 
@@ -154,9 +155,16 @@ void TDlgTransferProg::Connexion()
         LaConsole->Lien().OuvrePort();
     }
     if (!LaConsole || !LaConsole->Lien().PortOuvert()) {
-        Conclut(IssueAppareil::ErreurPort, LaConsole ? LaConsole->GetDerniereErreur() : ErrPortFerme, EtapeCourante,
+        const CodeRetour code = LaConsole ? LaConsole->GetDerniereErreur() : ErrPortFerme;
+        // A port refused to this user says why and what to do, in the log
+        // and in the box.
+        const std::string refus = LaConsole ? ExpliqueRefus(LaConsole->Lien(), code) : std::string();
+        if (!refus.empty())
+            Ligne(refus);
+        Conclut(IssueAppareil::ErreurPort, code, EtapeCourante,
                 ModeTransfert == ModeEnvoiProgramme ? std::optional(EtatEmplacement::Inchange) : std::nullopt);
-        Vue.Message(GenreMessage::Information, T(X::PortInvalide), Boutons::Ok);
+        Vue.Message(GenreMessage::Information, refus.empty() ? T(X::PortInvalide) : T(X::PortInvalide) + "\n\n" + refus,
+                    Boutons::Ok);
         return;
     }
     SetIntervalle(IntervalleConnexion);

@@ -69,6 +69,7 @@ constexpr int IntervalleMotPasse = 1000;
 
 TGestionMotPasseTir::TGestionMotPasseTir(VueAppareil& vue, AccesPorts acces) : MachineEtapes(vue), Acces(std::move(acces))
 {
+    Droits = &Acces.Source.Droits();
     SetIntervalle(IntervalleMotPasse);
     AppliqueTextes();
     Statut(T(Saisissez));
@@ -239,12 +240,15 @@ void TGestionMotPasseTir::Pas()
     }
 }
 
-void TGestionMotPasseTir::MontreTentatives(const std::string& port, int tentatives, bool conseil)
+void TGestionMotPasseTir::MontreTentatives(const std::string& port, int tentatives, bool conseil,
+                                           const std::string& refus)
 {
     std::string texte = Formate(T(Connexion), {CQ52::GetNomAppareil()}) + " - " +
                         Formate(T(TexteConnexion::PortEssaye), {port});
     if (tentatives > 0)
         texte += "\n" + Formate(T(TexteConnexion::Tentatives), {tentatives});
+    if (!refus.empty())
+        texte += "\n" + refus;
     if (conseil)
         texte += "\n" + T(TexteConnexion::Conseil);
     Statut(texte);

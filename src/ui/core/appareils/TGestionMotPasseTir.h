@@ -75,7 +75,7 @@ protected:
     const TableFins& Fins() const override;
     bool EnConnexion() const override { return !Repos && Courante() == EtapeMotPasse::Connexion; }
     // The attempts go to the status line: this dialog has no log.
-    void MontreTentatives(const std::string& port, int tentatives, bool conseil) override;
+    void MontreTentatives(const std::string& port, int tentatives, bool conseil, const std::string& refus) override;
 
 private:
     void AppliqueTextes();

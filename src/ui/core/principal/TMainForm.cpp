@@ -68,6 +68,7 @@ constexpr TextesBilingues TextesActions[] = {
     {{"&Mosaïque", "&Mozaic"}, Vide},
     {{"&Cascade", "&Cascading"}, Vide},
     {{"&Tout réorganiser", "Reorganize All"}, Vide},
+    {{"&Guide de l'utilisateur", "&User guide"}, Vide},
     {{"&A propos...", "&About..."}, Vide},
 };
 static_assert(std::size(TextesActions) == NbActions);
@@ -153,7 +154,7 @@ const std::vector<MenuPrincipal>& TMainForm::Menus()
           A::ProgrammerSatelite, A::ComparerSatelite}},
         {"OptionMenu", {"&Langage", "&Language"}, {}},
         {"WindowItemMenu", {"Fe&nêtre", "&Window"}, {A::Mosaique, A::Cascade, A::Reorganiser}},
-        {"HelpMenu", {"&Aide", "&Help"}, {A::APropos}},
+        {"HelpMenu", {"&Aide", "&Help"}, {A::Guide, A::APropos}},
     };
     return menus;
 }
@@ -212,7 +213,7 @@ void TMainForm::EtatSansDocument()
         Cadre.ActiveAction(x, false);
     Cadre.ActiveMenuEdition(false);
     for (Action x : {Action::ConfigurationPort, Action::CodeSecret, Action::ListesSatelites, Action::Nouveau,
-                     Action::Ouvrir, Action::Quitter, Action::APropos})
+                     Action::Ouvrir, Action::Quitter, Action::Guide, Action::APropos})
         Cadre.ActiveAction(x, true);
 }
 

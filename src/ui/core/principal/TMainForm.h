@@ -23,7 +23,7 @@ enum class Action {
     Nouveau, Ouvrir, Enregistrer, EnregistrerSous, Fermer, ConfigImprimante, Imprimer, Apercu, ExportPdf, ExportCsv, ImportCsv, Quitter,
     Annuler, Refaire, Couper, Copier, Coller, SupprimerTir, InsererTir, Rafale, AjoutSatelite, SuppressionSatelite,
     ConfigurationPort, CodeSecret, Transfert, Verification, ListesSatelites, ProgrammerSatelite, ComparerSatelite,
-    Mosaique, Cascade, Reorganiser, APropos, NbActions
+    Mosaique, Cascade, Reorganiser, Guide, APropos, NbActions
 };
 inline constexpr std::size_t NbActions = static_cast<std::size_t>(Action::NbActions);
 

@@ -88,6 +88,7 @@ void TMainForm::Execute(Action action)
     case Action::Mosaique:
     case Action::Cascade:
     case Action::Reorganiser:
+    case Action::Guide:
     case Action::APropos: Cadre.CommandeCadre(action); return;
     // No command behind them yet: they stay disabled.
     case Action::Couper:

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -30,10 +31,24 @@ DialoguePort::DialoguePort(TConfPort& selecteur, Messages& messages, QWidget* pa
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(10, 10, 10, 10);
     colonne->addWidget(Groupe);
+    Refus = new QLabel(this);
+    Refus->setObjectName(QStringLiteral("LabelRefus"));
+    Refus->setWordWrap(true);
+    Refus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Refus->setMaximumWidth(420);
+    Refus->hide();
+    colonne->addWidget(Refus);
     colonne->addSpacing(10);
     colonne->addLayout(boutons);
     colonne->addStrut(LargeurTitre(*this));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(Boutons, &QButtonGroup::idToggled, this, [this](int id, bool coche) {
+        if (!coche)
+            return;
+        const std::string refus = Selecteur.Refus(id);
+        Refus->setText(VersQt(refus));
+        Refus->setVisible(!refus.empty());
+    });
     connect(Valider, &QPushButton::clicked, this, [this] {
         Selecteur.ValidationClick(Boutons->checkedId());
         accept();

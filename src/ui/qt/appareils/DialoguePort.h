@@ -7,6 +7,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 
 namespace Zent {
@@ -31,6 +32,8 @@ private:
     QButtonGroup* Boutons;
     QPushButton* Valider;
     QPushButton* Recherche;
+    // Why the checked port would be refused to this user, when it would.
+    QLabel* Refus;
 };
 
 } // namespace Zent

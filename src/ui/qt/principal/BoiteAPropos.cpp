@@ -17,6 +17,9 @@ namespace {
 
 constexpr const char* Site = "https://www.zentora-pyro.example";
 constexpr const char* Mail = "contact@zentora-pyro.example";
+const TexteBilingue TexteLicence{
+    "Logiciel libre sous licence GNU GPL version 3 ou ultérieure,\nsans aucune garantie.",
+    "Free software under the GNU GPL version 3 or later,\nwith no warranty."};
 
 // A drawn picture: a burst over a night sky.
 QPixmap Image()
@@ -89,6 +92,9 @@ BoiteAPropos::BoiteAPropos(Langue l, const QString& version, QWidget* parent) : 
     centre(QStringLiteral("Fax +33 4 00 00 00 01"));
     colonne->addWidget(Lien(QString::fromLatin1(Site), QUrl(QString::fromLatin1(Site)), this));
     colonne->addWidget(Lien(QString::fromLatin1(Mail), QUrl(QStringLiteral("mailto:") + QString::fromLatin1(Mail)), this));
+    colonne->addSpacing(8);
+    centre(VersQt(TexteLicence.Selon(l)))->setObjectName(QStringLiteral("LabelLicence"));
+    colonne->addWidget(Lien(QStringLiteral("GNU GPL 3"), QUrl(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")), this));
 
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);

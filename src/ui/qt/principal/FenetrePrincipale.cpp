@@ -5,6 +5,9 @@
 #include "ui/qt/dialogues/DialogueChoixImpression.h"
 #include "ui/qt/dialogues/DialogueRafale.h"
 #include "ui/qt/principal/BoiteAPropos.h"
+#include "ui/qt/principal/FenetreGuide.h"
+#include "ui/core/principal/Guide.h"
+#include "model/texte/Cp1252.h"
 #include "ui/qt/dialogues/DialogueListe.h"
 #include "ui/qt/document/DialoguesFichier.h"
 #include "ui/qt/dialogues/DialoguesSatelite.h"
@@ -103,6 +106,7 @@ void FenetrePrincipale::CreeActions()
         {Action::AjoutSatelite, {}, QIcon::fromTheme(QStringLiteral("network-wireless"), s->standardIcon(QStyle::SP_DriveNetIcon))},
         {Action::SuppressionSatelite, {}, QIcon::fromTheme(QStringLiteral("edit-delete"), s->standardIcon(QStyle::SP_TrashIcon))},
         {Action::Verification, QKeySequence(QStringLiteral("F7")), {}},
+        {Action::Guide, QKeySequence(QStringLiteral("F1")), QIcon::fromTheme(QStringLiteral("help-contents"))},
     };
     for (const auto& r : reglages) {
         a(r.action)->setShortcut(r.touches);
@@ -384,6 +388,7 @@ void FenetrePrincipale::CommandeCadre(Action action)
     case Action::Cascade: Mdi->cascadeSubWindows(); return;
     case Action::Reorganiser: Reorganise(); return;
     case Action::APropos: APropos(); return;
+    case Action::Guide: Guide(); return;
     default: return;
     }
 }
@@ -461,6 +466,21 @@ void FenetrePrincipale::Reorganise()
         f->move(x, Mdi->viewport()->height() - f->height());
         x += f->width();
     }
+}
+
+void FenetrePrincipale::Guide()
+{
+    const QString dossier = QCoreApplication::applicationDirPath();
+    const std::string page = CheminGuide(QFile::encodeName(dossier).toStdString(), GetLangue());
+    if (page.empty()) {
+        Msg.Affiche(GenreMessage::Information,
+                    Formate(MsgGuideAbsent.Selon(GetLangue()), {Utf8VersCp1252(QFile::encodeName(dossier).toStdString())}),
+                    Boutons::Ok);
+        return;
+    }
+    auto* guide = new FenetreGuide(QFile::decodeName(QByteArray::fromStdString(page)),
+                                   VersQt(TexteBilingue{"Guide de l'utilisateur", "User guide"}.Selon(GetLangue())), this);
+    guide->show();
 }
 
 void FenetrePrincipale::APropos()

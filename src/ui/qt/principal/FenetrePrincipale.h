@@ -104,6 +104,7 @@ private:
     void ExportePdf();
     void Reorganise();
     void APropos();
+    void Guide();
 
     RacineApplication& Racine;
     Messages& Msg;
