@@ -294,6 +294,7 @@ double TLigneTemps::Applique(EtatGlisse& g, double dt)
         else
             programme.SetRetardAbsolu(m.Tir, m.Depart + d, !g.Maj);
     }
+    g.Voulu = dt;
     g.Dt = d;
     Reconstruit();
     return d;
@@ -301,15 +302,15 @@ double TLigneTemps::Applique(EtatGlisse& g, double dt)
 
 void TLigneTemps::Valide(EtatGlisse& g)
 {
+    const double voulu = g.Voulu;
     if (g.Dt == 0) {
-        Applique(g, 0);
+        Applique(g, voulu);
         return;
     }
     // One undo step: the point is the show as the drag found it.
-    const double dt = g.Dt;
     Applique(g, 0);
     Document.PrendEtatAnnulation(true);
-    Applique(g, dt);
+    Applique(g, voulu);
     Document.Rafraichit();
     Document.TableauOnChange();
 }

@@ -108,7 +108,8 @@ private:
         CQ52 Programme{};    // the show as the drag found it
         PlanSpectacle Plan{};
         std::vector<Mouvement> Mouvements{};
-        double Dt = 0;
+        double Voulu = 0; // as the pointer asks
+        double Dt = 0;    // as the limits allow
     };
 
     void CellulesChangees(const ZoneCellules&) override { Actualise(); }
