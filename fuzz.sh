@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes for SECONDS (default 60) with libFuzzer: the program file reader,
-# the search list file reader and the spreadsheet importer, a third each.
+# the search list file reader, the spreadsheet importer and the show plan
+# reader, a quarter each.
 set -euo pipefail
 cd "$(dirname "$0")"
 secondes=${1:-60}
@@ -9,10 +10,12 @@ zentora_installe_paquets clang libclang-rt-14-dev
 
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DZENTORA_SANITIZE=ON -DZENTORA_FUZZ=ON -DZENTORA_BENCH=OFF -DZENTORA_QT=OFF
-cmake --build build/fuzz -j "$(nproc)" --target lecteur_fuzz liste_fuzz csv_fuzz
-part=$(( (secondes + 2) / 3 ))
-mkdir -p build/fuzz/corpus build/fuzz/corpus-liste build/fuzz/corpus-csv
+cmake --build build/fuzz -j "$(nproc)" --target lecteur_fuzz liste_fuzz csv_fuzz plan_fuzz
+part=$(( (secondes + 3) / 4 ))
+mkdir -p build/fuzz/corpus build/fuzz/corpus-liste build/fuzz/corpus-csv build/fuzz/corpus-plan
 cp -n fuzz/corpus/* build/fuzz/corpus/ 2>/dev/null || true
+cp -n fuzz/corpus-plan/* build/fuzz/corpus-plan/ 2>/dev/null || true
 build/fuzz/bin/lecteur_fuzz -max_total_time="$part" -timeout=5 -max_len=20000 build/fuzz/corpus
 build/fuzz/bin/liste_fuzz -max_total_time="$part" -timeout=5 -max_len=4000 build/fuzz/corpus-liste
 build/fuzz/bin/csv_fuzz -max_total_time="$part" -timeout=5 -max_len=8000 build/fuzz/corpus-csv
+build/fuzz/bin/plan_fuzz -max_total_time="$part" -timeout=5 -max_len=8000 build/fuzz/corpus-plan
