@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 namespace ZentTest {
 
@@ -21,6 +22,13 @@ public:
     void ActiveCommande(Zent::CommandeDocument c, bool active) override { commandes[c] = active; }
     void NotifieFermeture(Zent::TFenetreEnfant&, Zent::ReponseFermeture r) override { fermetures.push_back(r); }
     void AfficheListeVerification(Zent::TFenetreEnfant&) override { ++listesAffichees; }
+    // The Undo and Redo tips, last told.
+    std::string bulleAnnuler, bulleRefaire;
+    void NommeAnnulation(const std::string& annuler, const std::string& refaire) override
+    {
+        bulleAnnuler = annuler;
+        bulleRefaire = refaire;
+    }
 };
 
 class DocumentFixture : public ::testing::Test {

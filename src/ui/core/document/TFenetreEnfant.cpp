@@ -68,12 +68,21 @@ TFenetreEnfant::TFenetreEnfant(Messages& messages, Sons& sons, char separateurDe
     ListeOnglets.push_back(OngletTemps.Selon(LangueCourante));
     for (int k = 0; k < 4; ++k)
         EcritChampSecours(k);
-    Table.OnTableauChange = [this] { TableauOnChange(); };
+    Table.OnTableauChange = [this] {
+        TableauOnChange();
+        Notifie(ChangeTemps);
+    };
     Table.OnAnnulation = [this] { PrendEtatAnnulation(false); };
-    Table.OnLigneSelectionnee = [this](int ligne) { Commande(CommandeDocument::SupprimerTir, ligne > 1); };
+    Table.OnLigneSelectionnee = [this](int ligne) {
+        Commande(CommandeDocument::SupprimerTir, ligne > 1);
+        NotifieTirCourant(ligne - 1);
+    };
     Table.SetHistorique(&Historique);
     Table.SetZentora(&Programme);
-    TableSatelite.OnChange = [this] { TableauOnChange(); };
+    TableSatelite.OnChange = [this] {
+        TableauOnChange();
+        Notifie(ChangeSatelites);
+    };
 }
 
 void TFenetreEnfant::Commande(CommandeDocument commande, bool active)
@@ -104,6 +113,7 @@ void TFenetreEnfant::AppliqueLangue(Langue langue)
     TableSatelite.SetLangue(langue);
     if (Affectation)
         Affectation->SetLangue(langue);
+    DitNomsAnnulation(IndexOnglet == 0); // the steps' names in the new language
 }
 
 // ---- Header fields ---------------------------------------------------------
@@ -186,10 +196,11 @@ void TFenetreEnfant::PriseEnCompteSecours()
             EcritChampSecours(k);
         } else {
             SetModifie(true);
-            PrendEtatAnnulation(true);
+            PrendEtatAnnulation(true, NommeEtape(GenreEtape::VoieSecours, k + 5));
             Programme.SetVoieSecours(k, n);
             // Channel 0 is refused by the model: show the channel the key kept.
             EcritChampSecours(k);
+            Notifie(ChangeTemps);
         }
     }
 }
@@ -255,6 +266,7 @@ void TFenetreEnfant::AfficheOnglet()
     if (!temps) {
         Commande(CommandeDocument::Annuler, false);
         Commande(CommandeDocument::Refaire, false);
+        DitNomsAnnulation(false);
     }
     Commande(CommandeDocument::SupprimerTir, temps);
     Commande(CommandeDocument::InsererTir, temps);
@@ -280,21 +292,31 @@ void TFenetreEnfant::TableauOnChange()
 
 // ---- Undo and redo -----------------------------------------------------------
 
-void TFenetreEnfant::MiseAJourCommandesAnnulation()
+int TFenetreEnfant::EtatAnnulation() const
 {
-    if (Etat != 1 && Etat != 2)
-        Etat = 0;
-    Commande(CommandeDocument::Annuler, Etat == 1);
-    Commande(CommandeDocument::Refaire, Etat == 2);
+    return Historique.AnnulationPossible() ? 1 : Historique.RetablissementPossible() ? 2 : 0;
 }
 
-void TFenetreEnfant::PrendEtatAnnulation(bool copie)
+void TFenetreEnfant::MiseAJourCommandesAnnulation()
 {
-    AnnulCreation0 = ItemModeCreation == 0;
-    AnnulPriorite0 = ItemPriorite == 0;
-    Etat = 1;
+    Commande(CommandeDocument::Annuler, Historique.AnnulationPossible());
+    Commande(CommandeDocument::Refaire, Historique.RetablissementPossible());
+    DitNomsAnnulation(true);
+}
+
+void TFenetreEnfant::DitNomsAnnulation(bool nommes)
+{
+    if (Hote)
+        Hote->NommeAnnulation(BulleAnnulation(false, nommes ? Historique.NomAnnulation() : NomEtape{}, LangueCourante),
+                              BulleAnnulation(true, nommes ? Historique.NomRetablissement() : NomEtape{}, LangueCourante));
+}
+
+void TFenetreEnfant::PrendEtatAnnulation(bool copie, const NomEtape& nom, int fusion)
+{
     if (copie)
-        Table.ActiveMenuUndo(false);
+        Table.ActiveMenuUndo(false, nom, fusion);
+    // The choices go back with the step the table has just taken.
+    Historique.NoteChoix(ChoixCourants());
     MiseAJourCommandesAnnulation();
 }
 
@@ -314,34 +336,64 @@ void TFenetreEnfant::SupprimeTir()
 void TFenetreEnfant::Annuler()
 {
     ValidationSaisies(); // a value being typed is an edit like any other
-    if (Etat != 1 || IndexOnglet != 0)
+    if (!Historique.AnnulationPossible() || IndexOnglet != 0)
         return;
-    Table.AnnuleDerniereAction();
-    RetabCreation0 = ItemModeCreation == 0;
-    RetabPriorite0 = ItemPriorite == 0;
-    RemetEtat(AnnulCreation0, AnnulPriorite0, 2);
+    ChoixAnnulation choix = ChoixCourants();
+    Table.AnnuleDerniereAction(&choix);
+    RemetEtat(choix);
 }
 
 void TFenetreEnfant::Refaire()
 {
     ValidationSaisies();
-    if (Etat != 2 || IndexOnglet != 0)
+    if (!Historique.RetablissementPossible() || IndexOnglet != 0)
         return;
-    Table.RefaireDerniereAction();
-    AnnulCreation0 = ItemModeCreation == 0;
-    AnnulPriorite0 = ItemPriorite == 0;
-    RemetEtat(RetabCreation0, RetabPriorite0, 1);
+    ChoixAnnulation choix = ChoixCourants();
+    Table.RefaireDerniereAction(&choix);
+    RemetEtat(choix);
 }
 
-void TFenetreEnfant::RemetEtat(bool creation0, bool priorite0, int etat)
+void TFenetreEnfant::RemetEtat(ChoixAnnulation choix)
 {
-    RadioGroupModeCreationClick(creation0 ? 0 : 1);
-    ItemPriorite = priorite0 ? 0 : 1;
+    RadioGroupModeCreationClick(choix.Creation0 ? 0 : 1);
+    ItemPriorite = choix.Priorite0 ? 0 : 1;
     for (int k = 0; k < NbVoieSecours; ++k)
         EcritChampSecours(k);
-    Etat = etat;
     MiseAJourCommandesAnnulation();
     TableauOnChange(); // the program differs from what was saved
+    Notifie(ChangeTemps | ChangeSatelites | ChangePlan);
+}
+
+void TFenetreEnfant::AjouteObservateur(ObservateurSpectacle& observateur)
+{
+    if (std::find(Observateurs.begin(), Observateurs.end(), &observateur) == Observateurs.end())
+        Observateurs.push_back(&observateur);
+}
+
+void TFenetreEnfant::RetireObservateur(ObservateurSpectacle& observateur)
+{
+    std::erase(Observateurs, &observateur);
+}
+
+void TFenetreEnfant::Notifie(unsigned changements)
+{
+    // A copy: an observer may leave while it is told.
+    const std::vector<ObservateurSpectacle*> observateurs = Observateurs;
+    for (ObservateurSpectacle* o : observateurs) {
+        if (changements & ChangeTemps)
+            o->TempsChanges();
+        if (changements & ChangeSatelites)
+            o->SatelitesChanges();
+        if (changements & ChangePlan)
+            o->PlanChange();
+    }
+}
+
+void TFenetreEnfant::NotifieTirCourant(int tir)
+{
+    const std::vector<ObservateurSpectacle*> observateurs = Observateurs;
+    for (ObservateurSpectacle* o : observateurs)
+        o->TirCourantChange(tir);
 }
 
 // ---- Window events -----------------------------------------------------------
@@ -377,14 +429,21 @@ void TFenetreEnfant::Rafale(TGestionRafale& rafale, const std::function<bool()>&
         Msg.Affiche(GenreMessage::Erreur, rafale.TexteDebutImpossible(premier), Boutons::Ok);
         return;
     }
-    PrendEtatAnnulation(true);
+    PrendEtatAnnulation(true, NommeEtape(GenreEtape::Rafale, static_cast<int>(rafale.NbTirs())));
     rafale.SetCible(&Show.Programme);
     rafale.SetPremierTir(premier);
     rafale.SetGardeTempsSuivants(ItemPriorite == 0);
     const bool ok = montre();
-    Rafraichit();
+    // Named by the size the user chose; a cancelled salvo leaves no step that would undo nothing.
     if (ok)
+        Historique.Renomme(NommeEtape(GenreEtape::Rafale, static_cast<int>(rafale.NbTirs())));
+    else
+        Historique.RetireDernier();
+    Rafraichit();
+    if (ok) {
         SetModifie(true);
+        Notifie(ChangeTemps);
+    }
 }
 
 void TFenetreEnfant::Rafraichit()
@@ -408,6 +467,7 @@ void TFenetreEnfant::FormActivate()
     } else {
         Commande(CommandeDocument::Annuler, false);
         Commande(CommandeDocument::Refaire, false);
+        DitNomsAnnulation(false);
     }
 }
 
@@ -449,7 +509,10 @@ void TFenetreEnfant::AjouteOngletSorties()
         Affectation->SetLangue(LangueCourante);
         Affectation->SetZentora(&Programme);
         Affectation->SetListeSatelites(&ListeSatelites);
-        Affectation->OnChange = [this] { TableauOnChange(); };
+        Affectation->OnChange = [this] {
+            TableauOnChange();
+            Notifie(ChangeSatelites);
+        };
     }
 }
 
@@ -466,6 +529,7 @@ CodeRetour TFenetreEnfant::AjoutSatelite(const std::string& saisi, std::uint32_t
     ListeOnglets.push_back(nom);
     Affectation->GestionAffichageSatelite();
     AfficheOnglet();
+    Notifie(ChangeSatelites);
     return code;
 }
 
@@ -482,6 +546,7 @@ bool TFenetreEnfant::SuppressionSatelite(const std::string& nom)
     ListeSatelites.Supprime(satelite);
     if (Affectation)
         Affectation->GestionAffichageSatelite();
+    Notifie(ChangeSatelites);
     // Only satellite tabs: a satellite may be named like a fixed tab of the other language.
     if (ListeOnglets.size() <= 2)
         return false;

@@ -10,6 +10,7 @@
 #include "print/Canvas.h"
 #include "print/Rapport.h"
 #include "ui/core/document/HistoriqueAnnulation.h"
+#include "ui/core/document/ObservateurSpectacle.h"
 #include "ui/core/dialogues/TGestionRafale.h"
 #include "ui/core/grilles/TTabGestTempsTirZent.h"
 #include "ui/core/grilles/TTabGestTirVoieSat.h"
@@ -49,6 +50,8 @@ public:
     virtual void AfficheListeVerification(TFenetreEnfant&) {}
     // The document became modified, or saved: its title shows it.
     virtual void ModificationChange(TFenetreEnfant&) {}
+    // The tips of Undo and Redo, naming the steps they would take.
+    virtual void NommeAnnulation(const std::string& /*annuler*/, const std::string& /*refaire*/) {}
 };
 
 inline constexpr std::size_t LongueurVoieSecoursMax = 3;
@@ -143,14 +146,24 @@ public:
     std::string NomSateliteOngletCourant() const;
     Sate::CQ31* RechSatelite(const std::string& nom) const { return ListeSatelites.RechSatelite(nom); }
 
-    // Undo and redo
-    int EtatAnnulation() const { return Etat; }
-    void PrendEtatAnnulation(bool copie);
+    // Undo and redo: 1 when undo is possible, else 2 when redo is, else 0.
+    int EtatAnnulation() const;
+    // An undo step named `nom`, with the choices of now; `copie` takes the
+    // show's snapshot (otherwise the time table just took it).
+    // Points with the same non-zero `fusion` key in a row make one step (a
+    // drag); CloreFusion ends it.
+    void PrendEtatAnnulation(bool copie, const NomEtape& nom = {}, int fusion = 0);
+    void CloreFusion() { Historique.CloreFusion(); }
+    const HistoriqueAnnulation& GetHistorique() const { return Historique; }
     // Insert and Remove shot of the menu: on the time tab only.
     void InsereTir();
     void SupprimeTir();
     void Annuler();
     void Refaire();
+
+    // Views of the whole show; an observer must outlive its registration.
+    void AjouteObservateur(ObservateurSpectacle& observateur);
+    void RetireObservateur(ObservateurSpectacle& observateur);
 
     // Window events
     void ValidationSaisies();
@@ -204,8 +217,14 @@ private:
     };
     void Commande(CommandeDocument commande, bool active);
     void MiseAJourCommandesAnnulation();
-    // Undo and redo: the choices given back, the fields rewritten, the new state.
-    void RemetEtat(bool creation0, bool priorite0, int etat);
+    // The tips of Undo and Redo to the host: the steps' names, or none.
+    void DitNomsAnnulation(bool nommes);
+    // Undo and redo: the choices given back, the fields rewritten, the commands updated.
+    void RemetEtat(ChoixAnnulation choix);
+    ChoixAnnulation ChoixCourants() const { return {ItemModeCreation == 0, ItemPriorite == 0}; }
+    enum ChangementSpectacle : unsigned { ChangeTemps = 1, ChangeSatelites = 2, ChangePlan = 4 };
+    void Notifie(unsigned changements);
+    void NotifieTirCourant(int tir);
     void EcritChampSecours(int k);
     void PriseEnCompteSecours();
     void AjouteOngletSorties();
@@ -242,10 +261,7 @@ private:
     std::string CheminFichier;
     std::string Titrefenetre;
     bool Modifie = false;
-    int Etat = 0;
-    // Item 0 selected in the creation-mode and priority groups, kept for
-    // undo and for redo.
-    bool AnnulCreation0 = false, AnnulPriorite0 = false, RetabCreation0 = false, RetabPriorite0 = false;
+    std::vector<ObservateurSpectacle*> Observateurs;
     std::vector<std::string> Erreurs, Avertissements;
 };
 

@@ -207,28 +207,28 @@ void TTabGestTempsTirZent::Change()
         OnTableauChange();
 }
 
-void TTabGestTempsTirZent::ActiveMenuUndo(bool notifier)
+void TTabGestTempsTirZent::ActiveMenuUndo(bool notifier, const NomEtape& nom, int fusion)
 {
     if (!Modele || !Historique)
         return;
-    Historique->PrendPoint();
+    Historique->PrendPoint(nom, {}, fusion);
     if (notifier && OnAnnulation)
         OnAnnulation();
 }
 
-void TTabGestTempsTirZent::AnnuleDerniereAction()
+void TTabGestTempsTirZent::AnnuleDerniereAction(ChoixAnnulation* choix)
 {
     FermeEditeur(); // the rows change under it
-    if (Modele && Historique && Historique->Annule())
+    if (Modele && Historique && Historique->Annule(choix))
         ActulaiserAffichage();
 }
 
-void TTabGestTempsTirZent::RefaireDerniereAction()
+void TTabGestTempsTirZent::RefaireDerniereAction(ChoixAnnulation* choix)
 {
     FermeEditeur();
     if (!Modele || !Historique || !Historique->RetablissementPossible())
         return;
-    Historique->Refait();
+    Historique->Refait(choix);
     if (OnAnnulation)
         OnAnnulation();
     ActulaiserAffichage();
@@ -280,7 +280,7 @@ void TTabGestTempsTirZent::AppliqueVoie(int ligne)
     const long long v = *saisi;
     const std::int32_t voie =
         v < 0 || v > std::numeric_limits<std::int32_t>::max() ? -1 : static_cast<std::int32_t>(v);
-    ActiveMenuUndo(true);
+    ActiveMenuUndo(true, NommeEtape(GenreEtape::Voie, i));
     const CodeRetour code = Modele->SetNumeroVoie(i, voie);
     const Langue l = LangueCourante;
     switch (code) {
@@ -312,7 +312,7 @@ void TTabGestTempsTirZent::AppliqueType(int ligne, int item)
 {
     const std::int32_t i = ligne - 1;
     if (ligne > 1 && Modele->TirActif(i)) {
-        ActiveMenuUndo(true);
+        ActiveMenuUndo(true, NommeEtape(GenreEtape::Type, i));
         const bool manuel = item == 0;
         Modele->SetTypeTir(i, manuel, false);
         SetCellule(ColType, ligne, TextTypeTir(Modele->Tir(i).Manuel ? TirManuel : TirAutomatique));
@@ -345,7 +345,7 @@ void TTabGestTempsTirZent::AppliqueRetard(int ligne)
         return;
     }
     const double x = ArrondiDixieme(*saisi);
-    ActiveMenuUndo(true);
+    ActiveMenuUndo(true, NommeEtape(GenreEtape::Retard, i));
     SignaleResultatTemps(Modele->SetRetard(i, x, false), ligne, ColRetard, x, ancien);
 }
 
@@ -368,7 +368,7 @@ CodeRetour TTabGestTempsTirZent::ChangementRetardAbsolu(std::int32_t index, doub
         return ErrTirInactif;
     const std::string ancien = Decimal(ArrondiDixieme(Modele->GetRetardAbsolu(index)));
     if (avecAnnulation)
-        ActiveMenuUndo(true);
+        ActiveMenuUndo(true, NommeEtape(GenreEtape::RetardAbsolu, index));
     const CodeRetour code = Modele->SetRetardAbsolu(index, temps, false);
     SignaleResultatTemps(code, index + 1, ColAbsolu, temps, ancien);
     return code;
@@ -377,7 +377,7 @@ CodeRetour TTabGestTempsTirZent::ChangementRetardAbsolu(std::int32_t index, doub
 void TTabGestTempsTirZent::AppliqueDescription(int ligne, bool avecAnnulation)
 {
     if (avecAnnulation)
-        ActiveMenuUndo(true);
+        ActiveMenuUndo(true, NommeEtape(GenreEtape::Description, ligne - 1));
     Modele->SetDescription(ligne - 1, Cellule(ColDescription, ligne));
     Saisie = false;
 }
@@ -413,7 +413,7 @@ void TTabGestTempsTirZent::AjoutLigneEnFinDeTabSiNessecaire(int col, int lig)
     if (lig == n + 1 && n < NbTirMax) {
         if (col != ColVoie)
             return;
-        ActiveMenuUndo(true);
+        ActiveMenuUndo(true, NommeEtape(GenreEtape::AjoutTir, n));
         Change();
         if (Modele->InsertTirs(n - 1, 1, true, true, true) == Succes && ModeCreationVoie == TirAutomatique)
             Modele->SetTypeTir(n, false, true);
@@ -568,7 +568,7 @@ void TTabGestTempsTirZent::InsertLigneApresSelect()
         return;
     ValidationDonnee(); // what is being typed is taken first, not thrown away
     FermeEditeur();
-    ActiveMenuUndo(true);
+    ActiveMenuUndo(true, NommeEtape(GenreEtape::InsertionTir, Row() - 1));
     Modele->InsertTirs(Row() - 1, 1, false, ModeCreationVoie == TirManuel, false);
     if (Modele->GetDerniereErreur() == Succes) {
         ActulaiserAffichage();
@@ -582,7 +582,7 @@ void TTabGestTempsTirZent::SupprLigneSelect()
         return;
     ValidationDonnee(); // what is being typed is taken first, not thrown away
     FermeEditeur();
-    ActiveMenuUndo(true);
+    ActiveMenuUndo(true, NommeEtape(GenreEtape::SuppressionTir, Row() - 1));
     Modele->SupprTir(Row() - 1);
     if (Modele->GetDerniereErreur() == Succes) {
         ActulaiserAffichage();

@@ -2,6 +2,7 @@
 
 #include "model/CQ52.h"
 #include "ui/core/document/HistoriqueAnnulation.h"
+#include "ui/core/document/NomsEtapes.h"
 #include "model/ColonneTemps.h"
 #include "ui/core/Dialogue.h"
 #include "model/texte/Textes.h"
@@ -50,9 +51,12 @@ public:
     void AnnuleSaisie();
     void InsertLigneApresSelect();
     void SupprLigneSelect();
-    void AnnuleDerniereAction();
-    void RefaireDerniereAction();
-    void ActiveMenuUndo(bool notifier);
+    // `choix`: the document's choices of now in, those the step gives back out.
+    void AnnuleDerniereAction(ChoixAnnulation* choix = nullptr);
+    void RefaireDerniereAction(ChoixAnnulation* choix = nullptr);
+    // Takes an undo step named `nom` before an edit; steps with the same
+    // non-zero `fusion` key in a row are one (a drag).
+    void ActiveMenuUndo(bool notifier, const NomEtape& nom = {}, int fusion = 0);
     CodeRetour ChangementRetardAbsolu(std::int32_t index, double temps, bool avecAnnulation);
     CodeRetour RegenAffichTirAutoEtSuiv(int ligne);
     void InitValeurLigneSansNumVoie(std::int32_t index);

@@ -47,6 +47,8 @@ class CadrePrincipal {
 public:
     virtual ~CadrePrincipal() = default;
     virtual void ActiveAction(Action action, bool active) = 0;
+    // The action's tool tip and status tip become `bulle` (its caption stays).
+    virtual void BulleAction(Action /*action*/, const std::string& /*bulle*/) {}
     virtual void ActiveMenuEdition(bool active) = 0;
     // Every text of the frame again, for the logic's language.
     virtual void AppliqueTextes() = 0;
@@ -147,6 +149,11 @@ public:
     void NotifieFermeture(TFenetreEnfant& document, ReponseFermeture reponse) override;
     void AfficheListeVerification(TFenetreEnfant& document) override;
     void ModificationChange(TFenetreEnfant& document) override { Cadre.MarqueModification(document); }
+    void NommeAnnulation(const std::string& annuler, const std::string& refaire) override
+    {
+        Cadre.BulleAction(Action::Annuler, annuler);
+        Cadre.BulleAction(Action::Refaire, refaire);
+    }
 
 private:
     void EtatAvecDocument();

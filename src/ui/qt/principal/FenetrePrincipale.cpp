@@ -164,6 +164,11 @@ void FenetrePrincipale::AppliqueTextes()
 
 void FenetrePrincipale::CocheLangue(Langue langue) { ItemsLangue[static_cast<std::size_t>(langue)]->setChecked(true); }
 void FenetrePrincipale::ActiveAction(Action action, bool active) { Commande(action)->setEnabled(active); }
+void FenetrePrincipale::BulleAction(Action action, const std::string& bulle)
+{
+    Commande(action)->setToolTip(VersQt(bulle));
+    Commande(action)->setStatusTip(VersQt(bulle));
+}
 void FenetrePrincipale::ActiveMenuEdition(bool active) { Menus[QStringLiteral("EditMenu")]->setEnabled(active); }
 
 std::vector<SousFenetreDocument*> FenetrePrincipale::SousFenetres() const

@@ -57,6 +57,7 @@ public:
 
     // CadrePrincipal
     void ActiveAction(Action action, bool active) override;
+    void BulleAction(Action action, const std::string& bulle) override;
     void ActiveMenuEdition(bool active) override;
     void AppliqueTextes() override;
     void CocheLangue(Langue langue) override;
