@@ -149,6 +149,8 @@ TEST_F(LigneTemps, DraggingAnAutomaticShotKeepsItBetweenItsNeighbours)
     AttendTemps(doc.Modele(), 3, 2.0, 6.0); // the rest of the sequence stays
     EXPECT_TRUE(doc.FichierModifie());
     EXPECT_EQ(ligne->Statut(), "");
+    EXPECT_EQ(doc.GetHistorique().NomAnnulation().Selon(Anglais), "move of shot 2");
+    EXPECT_EQ(doc.GetHistorique().NbAnnulables(), 1u);
 
     // Far to the right: stopped 0.1 s before shot 3, which does not move.
     Glisse(2, 0, +30.0);
@@ -192,6 +194,7 @@ TEST_F(LigneTemps, DraggingAPressOrAManualShotMovesThePlannedPress)
     ASSERT_TRUE(show.Plan.TempsAppui(4).has_value());
     EXPECT_NEAR(*show.Plan.TempsAppui(4), appui + 10.0, 1e-9);
     EXPECT_TRUE(ligne->Disposition().Sequences()[1].Planifie);
+    EXPECT_EQ(doc.GetHistorique().NomAnnulation().Selon(Anglais), "press of shot 4");
     AttendTemps(doc.Modele(), 4, 4.0, 4.0); // the program itself is unchanged
     EXPECT_NEAR(Instant(5), appui + 10.0 + 5.0, 1e-9);
 
@@ -224,6 +227,7 @@ TEST_F(LigneTemps, ASelectionMovesTogether)
     AttendTemps(doc.Modele(), 1, 2.5, 2.5);
     AttendTemps(doc.Modele(), 2, 3.0, 5.5);
     AttendTemps(doc.Modele(), 3, 0.5, 6.0);
+    EXPECT_EQ(doc.GetHistorique().NomAnnulation().Selon(Anglais), "move of 2 shots");
 
     // Together they stop where the first of them meets its limit.
     ligne->Appuie(x + dx, y, {});

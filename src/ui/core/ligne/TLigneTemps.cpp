@@ -26,16 +26,27 @@ double BorneDixiemes(double dt, double bas, double haut)
     return d >= 0 ? std::floor(d / PasRetard + 1e-6) * PasRetard : std::ceil(d / PasRetard - 1e-6) * PasRetard;
 }
 
+// "déplacement du tir 12", "appui du tir 4", "déplacement de 5 tirs".
+NomEtape NomDeplacement(const std::vector<TLigneTemps::Mouvement>& mouvements)
+{
+    auto nom = [&](Langue l) {
+        if (mouvements.size() != 1)
+            return Formate(EtapeDeplacementTirs.Selon(l), {static_cast<int>(mouvements.size())});
+        return Formate((mouvements[0].Appui ? EtapeAppui : EtapeDeplacementTir).Selon(l), {mouvements[0].Tir});
+    };
+    return {nom(Francais), nom(Anglais)};
+}
+
 } // namespace
 
 TLigneTemps::TLigneTemps(TFenetreEnfant& document) : Document(document)
 {
     Mode = Document.GetSpectacle().Plan.Vue.Couloirs;
-    Document.TableTemps().AjouteObservateur(*this);
+    Document.AjouteObservateur(*this);
     Reconstruit();
 }
 
-TLigneTemps::~TLigneTemps() { Document.TableTemps().RetireObservateur(*this); }
+TLigneTemps::~TLigneTemps() { Document.RetireObservateur(*this); }
 
 void TLigneTemps::Dimensions(int largeur, int hauteur)
 {
@@ -204,11 +215,10 @@ void TLigneTemps::SuitTable(std::int32_t tir)
     SuiviTable = false;
 }
 
-void TLigneTemps::CouranteChangee()
+void TLigneTemps::TirCourantChange(int tir)
 {
     if (SuiviTable)
         return;
-    const std::int32_t tir = Document.TableTemps().Row() - 1;
     if (tir < 0 || static_cast<std::size_t>(tir) >= Choisis.size() || (Choisis[static_cast<std::size_t>(tir)] && Principal() == tir))
         return;
     std::fill(Choisis.begin(), Choisis.end(), 0);
@@ -309,7 +319,7 @@ void TLigneTemps::Valide(EtatGlisse& g)
     }
     // One undo step: the point is the show as the drag found it.
     Applique(g, 0);
-    Document.PrendEtatAnnulation(true);
+    Document.PrendEtatAnnulation(true, NomDeplacement(g.Mouvements));
     Applique(g, voulu);
     Document.Rafraichit();
     Document.TableauOnChange();

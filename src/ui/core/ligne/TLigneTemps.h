@@ -4,7 +4,7 @@
 #include "model/PlanSpectacle.h"
 #include "model/TempsSpectacle.h"
 #include "print/Canvas.h"
-#include "ui/core/grilles/ObservateurGrille.h"
+#include "ui/core/document/ObservateurSpectacle.h"
 #include "ui/core/ligne/DessinLigne.h"
 #include "ui/core/ligne/DispositionLigne.h"
 #include "ui/core/ligne/EchelleLigne.h"
@@ -39,7 +39,7 @@ struct Cible {
 // times, hit testing, the selection it shares with the time table, drags
 // turned into the model's operations (one undo step each), keys and wheel.
 // The window draws it and forwards its events.
-class TLigneTemps : private ObservateurGrille {
+class TLigneTemps : private ObservateurSpectacle {
 public:
     explicit TLigneTemps(TFenetreEnfant& document);
     ~TLigneTemps();
@@ -92,12 +92,14 @@ public:
     std::function<void(bool fond)> OnRedessine;
     std::function<void(const std::string&)> OnStatut;
 
-private:
+    // One shot, or one press, that a drag moves.
     struct Mouvement {
         std::int32_t Tir;
         bool Appui;       // moves the planned press of its sequence
         double Depart;    // absolute time in its sequence, or the press on the show's clock
     };
+
+private:
     struct EtatGlisse {
         int X0 = 0, Y0 = 0;
         Cible Sous;
@@ -112,9 +114,10 @@ private:
         double Dt = 0;    // as the limits allow
     };
 
-    void CellulesChangees(const ZoneCellules&) override { Actualise(); }
-    void StructureChangee() override { Actualise(); }
-    void CouranteChangee() override;
+    void TempsChanges() override { Actualise(); }
+    void SatelitesChanges() override { Actualise(); }
+    void PlanChange() override { Actualise(); }
+    void TirCourantChange(int tir) override;
 
     void Reconstruit();
     void Redessine(bool fond);

@@ -20,6 +20,8 @@ inline constexpr TexteBilingue LimiteRetard{"Tir %i : retard entre 0,1 et 6553,5
                                             "Shot %i: delay between 0.1 and 6553.5 s"};
 inline constexpr TexteBilingue LimiteDebut{"Un appui ne vient pas avant le début du spectacle",
                                            "A press cannot come before the start of the show"};
-inline constexpr TexteBilingue EtapeGlisser{"déplacement de %i tir(s)", "move of %i shot(s)"};
+inline constexpr TexteBilingue EtapeDeplacementTir{"déplacement du tir %i", "move of shot %i"};
+inline constexpr TexteBilingue EtapeDeplacementTirs{"déplacement de %i tirs", "move of %i shots"};
+inline constexpr TexteBilingue EtapeAppui{"appui du tir %i", "press of shot %i"};
 
 } // namespace Zent::Ligne
