@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "support/CanvasEnregistre.h"
+#include "support/Exemples.h"
 #include "support/Programmes.h"
 #include "model/Temps.h"
 #include "model/ColonneTemps.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 using namespace Zent;
 using namespace Zent::Ligne;
@@ -344,6 +346,16 @@ TEST_F(LigneTemps, DrawsOnlyTheVisibleRange)
     EXPECT_TRUE(texte(debut, "0"));
     for (const auto& t : debut.traits)
         EXPECT_LE(std::max(t.x0, t.x1), ligne->Echelle().Largeur());
+}
+
+TEST_F(DocumentFixture, TheTimelineFollowsALoadedShow)
+{
+    TLigneTemps ligne(doc);
+    ASSERT_EQ(ligne.Disposition().NbTirs(), 1u);
+    std::istringstream fichier(Texte(LignesExemple()));
+    ASSERT_TRUE(doc.LectureFlux(fichier));
+    EXPECT_EQ(ligne.Disposition().NbTirs(), doc.Modele().GetNbTirs());
+    EXPECT_GT(ligne.Disposition().Duree(), 0.0);
 }
 
 } // namespace

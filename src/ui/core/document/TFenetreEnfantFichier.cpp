@@ -57,6 +57,7 @@ bool TFenetreEnfant::AppliqueLecture(const Fichier::CompteRenduChargement& compt
         Affectation->GestionAffichageSatelite();
     }
     SetModifie(true); // a loaded window counts as changed
+    Notifie(ChangeTemps | ChangeSatelites | ChangePlan);
     return true;
 }
 

@@ -25,3 +25,11 @@ inline constexpr TexteBilingue EtapeDeplacementTirs{"déplacement de %i tirs", "
 inline constexpr TexteBilingue EtapeAppui{"appui du tir %i", "press of shot %i"};
 
 } // namespace Zent::Ligne
+
+namespace Zent::Ligne {
+
+inline constexpr TexteBilingue ActionAjuster{"Ajuster au spectacle", "Fit the show"};
+inline constexpr TexteBilingue ActionCouloirsSatelites{"Un couloir par satellite", "One lane per satellite"};
+inline constexpr TexteBilingue ActionCouloirsSoixantaines{"Un couloir par groupe de 60 voies", "One lane per sixty-group"};
+
+} // namespace Zent::Ligne
