@@ -1,5 +1,9 @@
 // Speed goals of the model: each operation under 1 ms on a full program.
 #include "model/CQ52.h"
+#include "model/FeuArtifice.h"
+#include "model/PlanSpectacle.h"
+#include "model/TempsSpectacle.h"
+#include "support/FeuxComplets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,5 +76,38 @@ void VerificationDeTousLesTirs(benchmark::State& etat)
 BENCHMARK(VerificationDeTousLesTirs)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// Show times are recomputed after every edit and read by every view.
+void TempsDUnSpectacleComplet(benchmark::State& etat)
+{
+    Spectacle s;
+    ZentBench::SpectacleComplet(s);
+    for (std::int32_t i = 50; i < NbTirMax; i += 100)
+        s.Plan.SetTempsAppui(s.Programme, i, i * 2.0);
+    TempsSpectacle temps;
+    for (auto _ : etat) {
+        temps.Calcule(s.Programme, s.Plan);
+        benchmark::DoNotOptimize(temps.Duree());
+    }
+}
+BENCHMARK(TempsDUnSpectacleComplet)->Unit(benchmark::kMicrosecond);
+
+// A deletion at the start moves every planned press.
+void RecalageDUnPlanComplet(benchmark::State& etat)
+{
+    Spectacle s;
+    ZentBench::SpectacleComplet(s);
+    for (std::int32_t i = 50; i < NbTirMax; i += 50)
+        s.Plan.SetTempsAppui(s.Programme, i, i * 2.0);
+    const PlanSpectacle source = s.Plan;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        s.Plan = source;
+        etat.ResumeTiming();
+        RecalePlan(s.Plan, s.Programme, CorrespondanceSuppression(1));
+        benchmark::DoNotOptimize(s.Plan.Appuis.size());
+    }
+}
+BENCHMARK(RecalageDUnPlanComplet)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -90,6 +90,8 @@ public:
                           bool evitVoieSecours);
     CodeRetour SupprTir(std::int32_t index);
     CodeRetour VerifTir(std::int32_t index, std::int32_t& indexConcerne);
+    // The same check without storing its result, for readers that change nothing.
+    CodeRetour ControleTir(std::int32_t index, std::int32_t& indexConcerne) const;
 
     const std::array<std::int32_t, NbVoieSecours>& VoiesDeSecours() const { return VoiesSecours; }
     // Read-only view of a record, for writers and tests; index must be valid.

@@ -102,42 +102,49 @@ CodeRetour CQ52::Reconstruit(std::int32_t index, std::int32_t nombre, bool manue
 
 CodeRetour CQ52::VerifTir(std::int32_t index, std::int32_t& indexConcerne)
 {
+    return Erreur(ControleTir(index, indexConcerne));
+}
+
+CodeRetour CQ52::ControleTir(std::int32_t index, std::int32_t& indexConcerne) const
+{
     if (!DansTable(index)) {
         indexConcerne = NbTirMax - 1;
-        return Erreur(ErrIndexHorsTable);
+        return ErrIndexHorsTable;
     }
     if (Tir(index).Inactif) {
         indexConcerne = static_cast<std::int32_t>(GetNbTirs()) - 1;
-        return Erreur(ErrTirInactif);
+        return ErrTirInactif;
     }
     const UnTir& tir = Tir(index);
     if (tir.Voie < 0 || tir.Voie >= NbVoieMax) {
         indexConcerne = NbTirMax - 1;
-        return Erreur(ErrVoieInvalide);
+        return ErrVoieInvalide;
     }
     for (std::int32_t touche = NbVoieSecours - 1; touche >= 0; --touche) {
         if (VoiesSecours[static_cast<std::size_t>(touche)] == tir.Voie) {
             indexConcerne = touche;
-            return Erreur(ErrVoieDeSecours);
+            return ErrVoieDeSecours;
         }
     }
     // Cannot come from the setters, but a console image or a hand-edited
     // file could hold it.
     const double retard = ArrondiDixieme(tir.Retard);
     if (!(retard >= GetRetardMin(tir.Manuel) && retard <= RetardMax))
-        return Erreur(ErrRetardHorsLimites);
-    if (!RetardAbsoluCoherent(index))
-        return Erreur(ErrTempsHorsBornes);
+        return ErrRetardHorsLimites;
+    // As RetardAbsoluCoherent, which stores its result.
+    const double base = TirAutoEnchaine(index) ? Tir(index - 1).RetardAbsolu : 0.0;
+    if (!(base + GetRetardMin(tir.Manuel) <= tir.RetardAbsolu + 0.02 && base + RetardMax >= tir.RetardAbsolu - 0.02))
+        return ErrTempsHorsBornes;
     if (TirAutoEnchaine(index) &&
         ArrondiDixieme(tir.RetardAbsolu - Tir(index - 1).RetardAbsolu) != ArrondiDixieme(tir.Retard))
-        return Erreur(ErrRetardIncoherent);
+        return ErrRetardIncoherent;
     for (std::int32_t k = 0; k < NbTirMax && !Tir(k).Inactif; ++k) {
         if (k != index && Tir(k).Voie == tir.Voie) {
             indexConcerne = k;
-            return Erreur(ErrVoieDejaUtilisee);
+            return ErrVoieDejaUtilisee;
         }
     }
-    return Erreur(Succes);
+    return Succes;
 }
 
 } // namespace Zent

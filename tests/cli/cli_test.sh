@@ -115,5 +115,22 @@ verifie "export-csv under C in French" grep -q '^1;1;Automatique;1,5;1,5;1,5;' "
 LC_ALL=C "$cli" export-csv "$exemple" -o "$dossier/c-en.csv" --lang en; code=$?
 verifie "export-csv under C in English" grep -q '^1,1,Automatic,1.5,1.5,1.5,' "$dossier/c-en.csv"
 
+# The show's plan follows its shots through a salvo; a plan made for other
+# shots loses its press times with one message.
+cp "$exemple" "$dossier/plan.tir"
+printf '%s\n' '{"format": "zentora-plan", "version": 1, "manualShots": [0, 7, 13],' \
+  '"presses": [{"shot": 7, "time": 30}, {"shot": 13, "time": 60}], "music": {"file": "feu.ogg"}}' > "$dossier/plan.tir.plan"
+"$cli" salvo "$dossier/plan.tir" -o "$dossier/plan-rafale.tir" --first 3 --count 3 --automatic --interval 0.5; code=$?
+verifie "salvo with a plan exits 0" test "$code" -eq 0
+verifie "the planned presses moved with their shots" grep -q '"shot": 9' "$dossier/plan-rafale.tir.plan"
+verifie "the planned presses moved with their shots (2)" grep -q '"shot": 15' "$dossier/plan-rafale.tir.plan"
+verifie "the plan's music kept" grep -q '"file": "feu.ogg"' "$dossier/plan-rafale.tir.plan"
+erreur=$("$cli" check "$dossier/plan.tir" 2>&1 >/dev/null)
+verifie "a fitting plan says nothing" test -z "$erreur"
+sed -i 's/\[0, 7, 13\]/[0, 7, 12]/; s/"shot": 13/"shot": 12/' "$dossier/plan.tir.plan"
+erreur=$("$cli" check "$dossier/plan.tir" --lang en 2>&1 >/dev/null); code=$?
+verifie "a plan for other shots still checks" test "$code" -eq 0
+verifie "a plan for other shots is told once" test "$(grep -c 'press times are dropped' <<<"$erreur")" -eq 1
+
 echo "$echecs failed"
 [ "$echecs" -eq 0 ]

@@ -123,13 +123,24 @@ TEST_F(Application, UndoAndRedoOfATypedDelay)
     ASSERT_TRUE(Va(3, 2));
     Tape(QStringLiteral("4"));
     EXPECT_EQ(Cellule(4, 2), "4");
+    EXPECT_EQ(fenetre->Commande(Action::Annuler)->toolTip(), QStringLiteral("Défaire : retard du tir 1"));
+    EXPECT_EQ(fenetre->Commande(Action::Annuler)->statusTip(), QStringLiteral("Défaire : retard du tir 1"));
+    EXPECT_EQ(fenetre->Commande(Action::Annuler)->text(), QStringLiteral("&Défaire")) << "the caption stays";
     fenetre->Commande(Action::Annuler)->trigger();
     EXPECT_EQ(Cellule(4, 2), "0");
-    EXPECT_FALSE(fenetre->Commande(Action::Annuler)->isEnabled());
+    // The shot appended on reaching the entry row is the step before.
+    EXPECT_TRUE(fenetre->Commande(Action::Annuler)->isEnabled());
+    EXPECT_EQ(fenetre->Commande(Action::Annuler)->toolTip(), QStringLiteral("Défaire : ajout du tir 1"));
     EXPECT_TRUE(fenetre->Commande(Action::Refaire)->isEnabled());
+    EXPECT_EQ(fenetre->Commande(Action::Refaire)->toolTip(), QStringLiteral("Refaire : retard du tir 1"));
+    fenetre->Commande(Action::Annuler)->trigger();
+    EXPECT_EQ(doc->Document().Modele().GetNbTirs(), 1u);
+    EXPECT_FALSE(fenetre->Commande(Action::Annuler)->isEnabled());
+    fenetre->Commande(Action::Refaire)->trigger();
     fenetre->Commande(Action::Refaire)->trigger();
     EXPECT_EQ(Cellule(4, 2), "4");
     EXPECT_NEAR(doc->Document().Modele().Tir(1).RetardAbsolu, 4.0, 1e-9);
+    EXPECT_FALSE(fenetre->Commande(Action::Refaire)->isEnabled());
 }
 
 TEST_F(Application, SaveAndReopen)

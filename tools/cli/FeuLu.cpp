@@ -2,6 +2,7 @@
 
 #include "MessagesConsole.h"
 #include "Options.h"
+#include "files/FichierPlan.h"
 #include "ui/core/document/AfficheChargement.h"
 
 namespace ZentCli {
@@ -22,6 +23,11 @@ std::optional<int> ChargeFeu(const std::string& chemin, FeuLu& lu)
     Zent::AfficheCompteRendu(messages, lu.Charge);
     if (!lu.Charge.Charge)
         return SortieFichier;
+    // The show's plan comes with it, as in the editor.
+    const auto plan = Zent::Fichier::LitPlan(chemin, lu.Spectacle.Programme, lu.Spectacle.Plan);
+    const std::string texte = Zent::Fichier::TexteLecturePlan(plan, chemin, lu.Langue);
+    if (!texte.empty())
+        messages.Affiche(Zent::GenreMessage::Avertissement, texte, Zent::Boutons::Ok);
     return std::nullopt;
 }
 

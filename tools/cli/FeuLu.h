@@ -23,7 +23,7 @@ struct FeuLu {
 // Reads the arguments and loads the show, its messages on stderr. Nothing
 // when loaded; otherwise the exit code to end with (usage or file).
 std::optional<int> LitFeu(const std::vector<std::string>& arguments, FeuLu& lu);
-// Loads the show at `chemin` in lu.Langue, the same way.
+// Loads the show at `chemin` in lu.Langue, the same way, with its plan.
 std::optional<int> ChargeFeu(const std::string& chemin, FeuLu& lu);
 
 } // namespace ZentCli

@@ -7,6 +7,7 @@
 
 #include "files/Csv.h"
 #include "files/EcrivainProgramme.h"
+#include "files/FichierPlan.h"
 #include "files/ListeFichier.h"
 #include "model/texte/Cp1252.h"
 
@@ -45,7 +46,8 @@ int VerbeImportCsv(const std::vector<std::string>& arguments)
                                                 .Selon(langue),
                                             {r.Remplaces}))
                   << '\n';
-    if (!Fichier::EcritFichierProgramme(*sortie, show, ',')) {
+    // A plan left by a previous show of that name goes with its backup.
+    if (!Fichier::EcritPlan(*sortie, show.Plan, show.Programme) || !Fichier::EcritFichierProgramme(*sortie, show, ',')) {
         std::cerr << "zentora-cli: " << *sortie << ": " << std::strerror(errno) << '\n';
         return SortieFichier;
     }

@@ -3,7 +3,7 @@
 //   [--priority total|delay] [--lang fr|en]
 // The salvo generator's fields set in the order a user of the dialog
 // follows (first shot, count, type, channel, offset, interval, acceleration),
-// then OK; the show goes to OUT.tir. A value the dialog would refuse ends
+// then OK; the show goes to OUT.tir, its plan's presses kept on their shots. A value the dialog would refuse ends
 // with its field and range (exit 1) instead of being kept silently, and so
 // does an insertion the program cannot take, without writing anything.
 #include "FeuLu.h"
@@ -11,6 +11,7 @@
 #include "Verbes.h"
 
 #include "files/EcrivainProgramme.h"
+#include "files/FichierPlan.h"
 #include "model/texte/Cp1252.h"
 #include "model/texte/Saisie.h"
 #include "model/Temps.h"
@@ -130,7 +131,9 @@ int VerbeSalvo(const std::vector<std::string>& arguments)
                   << '\n';
         return SortieErreurs;
     }
-    if (!Fichier::EcritFichierProgramme(*sortie, lu.Spectacle, ',')) {
+    RecalePlan(lu.Spectacle.Plan, lu.Spectacle.Programme, r.CorrespondanceEcrite());
+    if (!Fichier::EcritPlan(*sortie, lu.Spectacle.Plan, lu.Spectacle.Programme) ||
+        !Fichier::EcritFichierProgramme(*sortie, lu.Spectacle, ',')) {
         std::cerr << "zentora-cli: " << *sortie << ": " << std::strerror(errno) << '\n';
         return SortieFichier;
     }

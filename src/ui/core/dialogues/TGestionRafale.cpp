@@ -450,6 +450,15 @@ void TGestionRafale::Genere(CQ52& m, bool insertion)
     }
 }
 
+CorrespondanceTirs TGestionRafale::CorrespondanceEcrite() const
+{
+    // Written over, the shots keep their places; the type changes are seen
+    // from the program itself.
+    if (!Insertion)
+        return CorrespondanceIdentique();
+    return CorrespondanceInsertion(static_cast<std::int32_t>(Premier), static_cast<std::int32_t>(Nombre) - 1);
+}
+
 TGestionRafale::IssueRafale TGestionRafale::Ok()
 {
     if (!Cible)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CQ52.h"
+#include "model/PlanSpectacle.h"
 #include "ui/core/Dialogue.h"
 #include "model/texte/Textes.h"
 
@@ -89,6 +90,9 @@ public:
     // write over the following shots instead. True when the salvo is written.
     bool Valide(Messages& messages);
     std::int32_t TirsInserables() const { return Inserables; }
+    // Where the shots of the target before a written salvo are now, for the
+    // show plan's presses.
+    CorrespondanceTirs CorrespondanceEcrite() const;
     std::string TexteInsertionImpossible() const;
 
     const EtatChamp& Etat(Champ champ) const { return Champs[static_cast<int>(champ)]; }

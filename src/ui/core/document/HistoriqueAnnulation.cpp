@@ -74,6 +74,10 @@ void HistoriqueAnnulation::RetireDernier()
 void HistoriqueAnnulation::Restaure(const Spectacle& etat)
 {
     Show.Programme.Copie(etat.Programme);
+    // The plan goes back with the shots it belongs to; the view stays where the user is.
+    const VuePlan vue = Show.Plan.Vue;
+    Show.Plan = etat.Plan;
+    Show.Plan.Vue = vue;
     if (Show.Satelites.MemesNoms(etat.Satelites))
         Show.Satelites.Copie(etat.Satelites);
 }

@@ -27,7 +27,8 @@ struct ChoixAnnulation {
 
 // Undo and redo of a show over a history of named steps, each a pair of
 // whole-show snapshots (before the edit, and after it once undone). Going
-// back gives back the program and the satellites' outputs; the header texts
+// back gives back the program, its plan (but its view) and the satellites'
+// outputs; the header texts
 // are not undoable edits and stay as typed. Satellites are copied in place,
 // so the views that show them keep valid objects; a satellite added or
 // removed since the snapshot leaves the satellites as they are.

@@ -78,6 +78,7 @@ TFenetreEnfant::TFenetreEnfant(Messages& messages, Sons& sons, char separateurDe
         NotifieTirCourant(ligne - 1);
     };
     Table.SetHistorique(&Historique);
+    Table.SetPlan(&Show.Plan);
     Table.SetZentora(&Programme);
     TableSatelite.OnChange = [this] {
         TableauOnChange();
@@ -434,6 +435,8 @@ void TFenetreEnfant::Rafale(TGestionRafale& rafale, const std::function<bool()>&
     rafale.SetPremierTir(premier);
     rafale.SetGardeTempsSuivants(ItemPriorite == 0);
     const bool ok = montre();
+    if (ok)
+        RecalePlan(Show.Plan, Show.Programme, rafale.CorrespondanceEcrite());
     // Named by the size the user chose; a cancelled salvo leaves no step that would undo nothing.
     if (ok)
         Historique.Renomme(NommeEtape(GenreEtape::Rafale, static_cast<int>(rafale.NbTirs())));

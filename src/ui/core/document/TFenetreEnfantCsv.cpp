@@ -11,6 +11,8 @@ std::string TFenetreEnfant::TexteCsv(char decimal)
 void TFenetreEnfant::PrendImportCsv(const Spectacle& show, const Fichier::ImportCsv& rapport)
 {
     Show.Programme.Copie(show.Programme);
+    // Other shots: no press of the previous program applies to them.
+    Show.Plan.AbandonneAppuis();
     Rafraichit();
     SetModifie(true);
     std::string texte;

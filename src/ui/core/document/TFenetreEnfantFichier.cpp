@@ -2,6 +2,7 @@
 #include "files/CaptionDocument.h"
 #include "files/ChargementFeu.h"
 #include "files/EcrivainProgramme.h"
+#include "files/FichierPlan.h"
 #include "files/Verification.h"
 #include "ui/core/document/AfficheChargement.h"
 #include "ui/core/document/TFenetreEnfant.h"
@@ -12,7 +13,10 @@ bool TFenetreEnfant::EcritureFichier()
 {
     if (CheminFichier.empty())
         return false;
-    if (!Fichier::EcritFichierProgramme(CheminFichier, Show, Separateur)) {
+    // The plan first; should the program then fail, the plan names the manual
+    // shots it was made for and is never applied to others.
+    if (!Fichier::EcritPlan(CheminFichier, Show.Plan, Show.Programme) ||
+        !Fichier::EcritFichierProgramme(CheminFichier, Show, Separateur)) {
         Erreur(Fichier::TexteErreurEnregistrement(LangueCourante));
         CheminFichier.clear();
         return false;
@@ -24,7 +28,13 @@ bool TFenetreEnfant::EcritureFichier()
 
 bool TFenetreEnfant::LectureFichier(const std::string& chemin)
 {
-    return AppliqueLecture(Fichier::ChargeSpectacle(chemin, Show, LangueCourante, Separateur));
+    if (!AppliqueLecture(Fichier::ChargeSpectacle(chemin, Show, LangueCourante, Separateur)))
+        return false;
+    const Fichier::LecturePlan lecture = Fichier::LitPlan(chemin, Show.Programme, Show.Plan);
+    const std::string texte = Fichier::TexteLecturePlan(lecture, chemin, LangueCourante);
+    if (!texte.empty())
+        Msg.Affiche(GenreMessage::Avertissement, texte, Boutons::Ok);
+    return true;
 }
 
 bool TFenetreEnfant::LectureFlux(std::istream& flux)

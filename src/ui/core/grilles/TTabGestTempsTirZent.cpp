@@ -315,6 +315,7 @@ void TTabGestTempsTirZent::AppliqueType(int ligne, int item)
         ActiveMenuUndo(true, NommeEtape(GenreEtape::Type, i));
         const bool manuel = item == 0;
         Modele->SetTypeTir(i, manuel, false);
+        RecalePlanSur(CorrespondanceIdentique());
         SetCellule(ColType, ligne, TextTypeTir(Modele->Tir(i).Manuel ? TirManuel : TirAutomatique));
         RegenAffichTirAutoEtSuiv(ligne);
     }
@@ -417,6 +418,7 @@ void TTabGestTempsTirZent::AjoutLigneEnFinDeTabSiNessecaire(int col, int lig)
         Change();
         if (Modele->InsertTirs(n - 1, 1, true, true, true) == Succes && ModeCreationVoie == TirAutomatique)
             Modele->SetTypeTir(n, false, true);
+        RecalePlanSur(CorrespondanceIdentique()); // appended: no shot moved
     }
     ActulaiserAffichage();
 }
@@ -571,6 +573,7 @@ void TTabGestTempsTirZent::InsertLigneApresSelect()
     ActiveMenuUndo(true, NommeEtape(GenreEtape::InsertionTir, Row() - 1));
     Modele->InsertTirs(Row() - 1, 1, false, ModeCreationVoie == TirManuel, false);
     if (Modele->GetDerniereErreur() == Succes) {
+        RecalePlanSur(CorrespondanceInsertion(Row() - 1, 1));
         ActulaiserAffichage();
         Change(); // the program changed: the document must ask before closing
     }
@@ -585,10 +588,17 @@ void TTabGestTempsTirZent::SupprLigneSelect()
     ActiveMenuUndo(true, NommeEtape(GenreEtape::SuppressionTir, Row() - 1));
     Modele->SupprTir(Row() - 1);
     if (Modele->GetDerniereErreur() == Succes) {
+        RecalePlanSur(CorrespondanceSuppression(Row() - 1));
         ActulaiserAffichage();
         PlaceCourante(Col(), std::min(Row(), NbTirs()));
         Change();
     }
+}
+
+void TTabGestTempsTirZent::RecalePlanSur(const CorrespondanceTirs& correspondance)
+{
+    if (Plan && Modele)
+        RecalePlan(*Plan, *Modele, correspondance);
 }
 
 // ---- Texts for files and printing ----------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CQ52.h"
+#include "model/PlanSpectacle.h"
 #include "ui/core/document/HistoriqueAnnulation.h"
 #include "ui/core/document/NomsEtapes.h"
 #include "model/ColonneTemps.h"
@@ -31,6 +32,9 @@ public:
     // The history of the show that holds the program; without one the
     // table keeps no undo.
     void SetHistorique(HistoriqueAnnulation* historique) { Historique = historique; }
+    // The plan whose presses follow the shots when rows are inserted,
+    // deleted or change type; none: no plan to keep.
+    void SetPlan(PlanSpectacle* plan) { Plan = plan; }
     CQ52* GetZentora() const { return Modele; }
     void SetLangue(Langue langue);
     Langue GetLangue() const { return LangueCourante; }
@@ -125,6 +129,8 @@ private:
     bool ToucheDecimale = true;
     Liste ListeType;
     HistoriqueAnnulation* Historique = nullptr;
+    PlanSpectacle* Plan = nullptr;
+    void RecalePlanSur(const CorrespondanceTirs& correspondance);
 };
 
 } // namespace Zent
