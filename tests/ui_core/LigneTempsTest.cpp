@@ -78,9 +78,11 @@ TEST_F(LigneTemps, LanesFollowTheSatellitesOrTheSixtyGroups)
     EXPECT_EQ(TirsDuCouloir(0), (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(TirsDuCouloir(1), (std::vector<std::int32_t>{3}));
     EXPECT_EQ(TirsDuCouloir(2), (std::vector<std::int32_t>{6}));
+    // The check's warning for a channel on no output, on its shot only.
     EXPECT_EQ(ligne->Disposition().NiveauProbleme(6), Gravite::Avertissement);
-    EXPECT_EQ(ligne->Disposition().TexteProbleme(6), Formate(AvertVoieSansSortie.Selon(Francais), {100}));
+    EXPECT_NE(ligne->Disposition().TexteProbleme(6).find("100"), std::string::npos);
     EXPECT_EQ(ligne->Disposition().NiveauProbleme(3), Gravite::Aucune);
+    EXPECT_FALSE(ligne->Disposition().Sequences()[0].Chevauche);
     for (std::size_t c = 0; c < couloirs.size(); ++c)
         for (const auto& m : couloirs[c].Marques) {
             EXPECT_DOUBLE_EQ(m.Instant, Instant(m.Tir));
@@ -94,6 +96,19 @@ TEST_F(LigneTemps, LanesFollowTheSatellitesOrTheSixtyGroups)
     EXPECT_EQ(TirsDuCouloir(1), (std::vector<std::int32_t>{6}));
     EXPECT_EQ(doc.GetSpectacle().Plan.Vue.Couloirs, ModeCouloirs::Soixantaines);
     EXPECT_FALSE(doc.FichierModifie()) << "a view setting is no edit";
+}
+
+TEST_F(LigneTemps, APressBeforeTheEndOfThePreviousSequenceIsAnOverlap)
+{
+    // Shot 4's press at 3 s while the first sequence runs to 6 s.
+    ASSERT_EQ(doc.GetSpectacle().Plan.SetTempsAppui(doc.Modele(), 4, 3.0), Succes);
+    ligne->Actualise();
+    const auto& s = ligne->Disposition().Sequences();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_TRUE(s[0].Chevauche);
+    EXPECT_EQ(ligne->Disposition().NiveauProbleme(3), Gravite::Avertissement);
+    EXPECT_EQ(ligne->Disposition().TexteProbleme(3), Formate(TexteChevauchement.Selon(Francais), {0}));
+    EXPECT_DOUBLE_EQ(Instant(4), 7.0);
 }
 
 TEST_F(LigneTemps, MarksOfAVisibleRangeAreFoundByTime)
@@ -139,7 +154,8 @@ TEST_F(LigneTemps, HitTestingFindsMarksAndPresses)
         EXPECT_EQ(cible.Quoi, c.genre);
         EXPECT_EQ(cible.Tir, c.tir);
     }
-    EXPECT_EQ(ligne->InfoBulle(X(Instant(6)), Y(2)), Formate(AvertVoieSansSortie.Selon(Francais), {100}));
+    EXPECT_EQ(ligne->InfoBulle(X(Instant(6)), Y(2)), ligne->Disposition().TexteProbleme(6));
+    EXPECT_NE(ligne->InfoBulle(X(Instant(6)), Y(2)), "");
     EXPECT_EQ(ligne->InfoBulle(x2, Y(0)), "");
 }
 

@@ -64,11 +64,8 @@ DispositionLigne::DispositionLigne(const Spectacle& show, const TempsSpectacle& 
                 ListeCouloirs[s].Marques.push_back(marque);
                 porte = true;
             }
-        if (!porte) {
+        if (!porte)
             ListeCouloirs.back().Marques.push_back(marque);
-            if (!satelites.EstVide())
-                AjouteProbleme(Niveaux, Textes, tir, Gravite::Avertissement, Formate(AvertVoieSansSortie.Selon(langue), {voie}));
-        }
     }
     for (auto& couloir : ListeCouloirs)
         std::sort(couloir.Marques.begin(), couloir.Marques.end(),

@@ -1,5 +1,6 @@
 #include "ui/core/ligne/TLigneTemps.h"
 
+#include "files/ControleSpectacle.h"
 #include "model/Temps.h"
 #include "ui/core/document/TFenetreEnfant.h"
 #include "ui/core/ligne/TextesLigne.h"
@@ -43,7 +44,7 @@ TLigneTemps::TLigneTemps(TFenetreEnfant& document) : Document(document)
 {
     Mode = Document.GetSpectacle().Plan.Vue.Couloirs;
     Document.AjouteObservateur(*this);
-    Reconstruit();
+    Reconstruit(true);
 }
 
 TLigneTemps::~TLigneTemps() { Document.RetireObservateur(*this); }
@@ -68,19 +69,22 @@ void TLigneTemps::Actualise()
     // A drag keeps its own picture of the show until it ends.
     if (Glisse && Glisse->Bouge)
         return;
-    Reconstruit();
+    Reconstruit(true);
     Redessine(true);
 }
 
-void TLigneTemps::SetProblemes(std::vector<ProblemeTir> problemes)
-{
-    Problemes = std::move(problemes);
-    Actualise();
-}
-
-void TLigneTemps::Reconstruit()
+void TLigneTemps::Reconstruit(bool controle)
 {
     const Spectacle& show = Document.GetSpectacle();
+    if (controle) {
+        Problemes.clear();
+        Fichier::OptionsControle options;
+        options.SortiesSatelites = true;
+        for (auto& c : Fichier::ControleSpectacle(show, Document.GetLangue(), options))
+            if (c.Tir != Fichier::Constat::TirSpectacle)
+                Problemes.push_back({c.Tir, c.Niveau == Fichier::Gravite::Erreur ? Gravite::Erreur : Gravite::Avertissement,
+                                     std::move(c.Texte)});
+    }
     Horaire.Calcule(show.Programme, show.Plan);
     Contenu = DispositionLigne(show, Horaire, Problemes, Mode, Document.GetLangue());
     Vue.Duree(Contenu.Duree());
@@ -306,7 +310,7 @@ double TLigneTemps::Applique(EtatGlisse& g, double dt)
     }
     g.Voulu = dt;
     g.Dt = d;
-    Reconstruit();
+    Reconstruit(false);
     return d;
 }
 
@@ -323,6 +327,7 @@ void TLigneTemps::Valide(EtatGlisse& g)
     Applique(g, voulu);
     Document.Rafraichit();
     Document.TableauOnChange();
+    Reconstruit(true);
 }
 
 void TLigneTemps::Pousse(double dt)
@@ -344,7 +349,7 @@ void TLigneTemps::Appuie(int x, int y, Modificateurs m)
 {
     // As Tab would: a value being typed in the table is taken first.
     Document.TableTemps().ValidationDonnee();
-    Reconstruit();
+    Reconstruit(true);
     const Cible c = Touchee(x, y);
     Glisse.emplace();
     Glisse->X0 = Glisse->X = x;
@@ -501,7 +506,7 @@ void TLigneTemps::Ajuste()
 void TLigneTemps::SetCouloirs(ModeCouloirs mode)
 {
     Mode = mode;
-    Reconstruit();
+    Reconstruit(true);
     GardeVue();
 }
 

@@ -52,8 +52,6 @@ public:
     const TempsSpectacle& Temps() const { return Horaire; }
     // The show changed: times, lanes and problems are read again.
     void Actualise();
-    // The problems drawn on the shots (the document's check).
-    void SetProblemes(std::vector<ProblemeTir> problemes);
 
     void DessineFond(Impression::Canvas& canvas) const;
     void DessineContenu(Impression::Canvas& canvas) const;
@@ -119,7 +117,8 @@ private:
     void PlanChange() override { Actualise(); }
     void TirCourantChange(int tir) override;
 
-    void Reconstruit();
+    // `controle`: the show's check runs again (not at each step of a drag).
+    void Reconstruit(bool controle);
     void Redessine(bool fond);
     void Statue(const std::string& texte);
     void GardeVue();

@@ -6,8 +6,6 @@ namespace Zent::Ligne {
 
 inline constexpr TexteBilingue CouloirSansSatelite{"Sans satellite", "No satellite"};
 inline constexpr TexteBilingue CouloirSoixantaine{"Voies %i-%i", "Channels %i-%i"};
-inline constexpr TexteBilingue AvertVoieSansSortie{"La voie %i n'est sur aucune sortie de satellite",
-                                                   "Channel %i is on no satellite output"};
 inline constexpr TexteBilingue AppuiNonPlanifie{"non planifié", "not planned"};
 inline constexpr TexteBilingue TexteChevauchement{"La séquence du tir %i dure encore à l'appui suivant",
                                                   "The sequence of shot %i still runs at the next press"};
