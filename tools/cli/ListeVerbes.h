@@ -20,6 +20,8 @@ ZENTORA_VERBE("salvo", VerbeSalvo,
 ZENTORA_VERBE("pdf", VerbePdf,
               "pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite] [--satellite NAME]\n"
               "                       [--type 0|1|2] [--lang fr|en] [--paper A5|A4|A3|Letter|Legal] [--landscape]")
+ZENTORA_VERBE("timeline", VerbeTimeline,
+              "timeline SHOW.tir -o FILE.png|FILE.pdf [--width PIXELS] [--lanes satellites|groups] [--lang fr|en]")
 ZENTORA_VERBE("export-csv", VerbeExportCsv,
               "export-csv SHOW.tir -o OUT.csv [--lang fr|en] [--separator ';'|','] [--decimal ','|'.']")
 ZENTORA_VERBE("import-csv", VerbeImportCsv, "import-csv IN.csv -o OUT.tir [--lang fr|en]")

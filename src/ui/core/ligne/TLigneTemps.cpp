@@ -1,8 +1,8 @@
 #include "ui/core/ligne/TLigneTemps.h"
 
-#include "files/ControleSpectacle.h"
 #include "model/Temps.h"
 #include "ui/core/document/TFenetreEnfant.h"
+#include "ui/core/ligne/ExportLigne.h"
 #include "ui/core/ligne/TextesLigne.h"
 
 #include <algorithm>
@@ -76,15 +76,8 @@ void TLigneTemps::Actualise()
 void TLigneTemps::Reconstruit(bool controle)
 {
     const Spectacle& show = Document.GetSpectacle();
-    if (controle) {
-        Problemes.clear();
-        Fichier::OptionsControle options;
-        options.SortiesSatelites = true;
-        for (auto& c : Fichier::ControleSpectacle(show, Document.GetLangue(), options))
-            if (c.Tir != Fichier::Constat::TirSpectacle)
-                Problemes.push_back({c.Tir, c.Niveau == Fichier::Gravite::Erreur ? Gravite::Erreur : Gravite::Avertissement,
-                                     std::move(c.Texte)});
-    }
+    if (controle)
+        Problemes = ProblemesSpectacle(show, Document.GetLangue());
     Horaire.Calcule(show.Programme, show.Plan);
     Contenu = DispositionLigne(show, Horaire, Problemes, Mode, Document.GetLangue());
     Vue.Duree(Contenu.Duree());
