@@ -2,7 +2,10 @@
 // a user does, checked in the saved file.
 #include "Application.h"
 
+#include "ui/core/ligne/ExportLigne.h"
 #include "ui/qt/ligne/VueLigneTemps.h"
+
+#include <QImage>
 
 #include <QSplitter>
 
@@ -67,6 +70,32 @@ TEST_F(Application, DraggingAShotInTheTimelineIsSaved)
     // Undo takes the whole drag back.
     fenetre->Commande(Action::Annuler)->trigger();
     EXPECT_DOUBLE_EQ(doc->Document().Modele().Tir(3).RetardAbsolu, 4.0);
+}
+
+} // namespace
+
+namespace {
+
+using namespace Zent;
+using namespace ZentTest;
+
+TEST_F(Application, TheFileMenuExportsTheTimelineAsPngOrPdf)
+{
+    ASSERT_NE(fenetre->OuvreFichier(QStringLiteral(ZENTORA_SOURCE_DIR "/examples/feu-du-port.tir")), nullptr);
+    dialogues.reponses.push_back(Chemin("ligne.png"));
+    fenetre->Commande(Action::ExportLigne)->trigger();
+    const QImage image(Chemin("ligne.png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), Ligne::ExportLigne::LargeurDefaut);
+    EXPECT_EQ(dialogues.choix.back().Suffixe, "png");
+    EXPECT_TRUE(dialogues.choix.back().Filtres.contains("*.pdf"));
+
+    dialogues.reponses.push_back(Chemin("ligne.pdf"));
+    fenetre->Commande(Action::ExportLigne)->trigger();
+    QFile pdf(Chemin("ligne.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_TRUE(messages.affiches.empty());
 }
 
 } // namespace
