@@ -32,7 +32,8 @@ VueLigneTemps::VueLigneTemps(TFenetreEnfant& document, QWidget* parent) : QWidge
     setObjectName(QStringLiteral("ligneTemps"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setMinimumHeight(140);
+    // Small: the document window keeps ten table rows on a short screen.
+    setMinimumHeight(60);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Ligne.OnRedessine = [this](bool fond) {
         if (fond)
