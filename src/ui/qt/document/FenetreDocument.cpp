@@ -287,7 +287,8 @@ void FenetreDocument::MontreFocus(QWidget* focus)
         return;
     }
     // In the table: the tabs and all the rows the window can show.
-    const QRect bas = BarreOnglets->geometry().united(Pages->geometry());
+    // The pages sit in the split with the timeline: their place in the content.
+    const QRect bas = BarreOnglets->geometry().united(QRect(Pages->mapTo(Contenu, QPoint(0, 0)), Pages->size()));
     Defilement->ensureVisible(bas.center().x(), bas.center().y(), bas.width() / 2, bas.height() / 2);
 }
 
