@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -48,6 +49,9 @@ public:
     // Text drawn at (x, y), clipped to `cadre`.
     virtual void Texte(int x, int y, const Rect& cadre, const std::string& texte) = 0;
     virtual void Trait(int x0, int y0, int x1, int y1, int epaisseur) = 0;
+    // Colour (0xRRGGBB) of the lines and texts drawn next; black until set.
+    // The reports never set it, so a canvas without colour may ignore it.
+    virtual void Couleur(std::uint32_t /*rgb*/) {}
 
     virtual void Debut(const std::string& titre, int copies) = 0;
     virtual void NouvellePage() = 0;

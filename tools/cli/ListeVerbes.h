@@ -70,6 +70,13 @@ ZENTORA_VERBE("pdf", VerbePdf,
                          "--paper\tthe paper size (A4 by default)\n--landscape\tlandscape pages",
               .Sorties = "0\twritten\n1\tthe show has no satellite for that report\n2\ta file cannot be read or written",
               .Exemple = "zentora-cli pdf show.tir -o show.pdf --report times --paper A4")
+ZENTORA_VERBE("timeline", VerbeTimeline,
+              "timeline SHOW.tir -o FILE.png|FILE.pdf [--width PIXELS] [--lanes satellites|groups] [--lang fr|en]",
+              .Resume = "Draw the show's timeline as a PNG picture or a one-page PDF overview.",
+              .Options = "--width\tthe picture's width in pixels (1600 by default)\n"
+                         "--lanes\tone lane per satellite (the default) or one per sixty-group of channels",
+              .Sorties = "0\twritten\n2\ta file cannot be read or written",
+              .Exemple = "zentora-cli timeline show.tir -o show.png --width 2400")
 ZENTORA_VERBE("export-csv", VerbeExportCsv,
               "export-csv SHOW.tir -o OUT.csv [--lang fr|en] [--separator ';'|','] [--decimal ','|'.']",
               .Resume = "Write the shot table as a spreadsheet file (UTF-8 with a byte-order mark).",

@@ -4,6 +4,9 @@
 //   zentora-pdf SHOW.tir -o OUT.pdf [--report times|outputs|satellite|presses]
 //     [--satellite NAME] [--type 0|1|2] [--lang fr|en]
 //     [--paper A5|A4|A3|Letter|Legal] [--landscape]
+//   zentora-pdf timeline SHOW.tir -o FILE.png|FILE.pdf [--width PIXELS] [--lanes satellites|groups]
+#include "Ligne.h"
+
 #include "../cli/MessagesConsole.h"
 #include "../cli/Options.h"
 
@@ -49,6 +52,10 @@ int main(int argc, char** argv)
     using namespace ZentCli;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && std::string(argv[1]) == "timeline") {
+        QApplication application(argc, argv);
+        return ZentPdf::DessineLigneTemps(std::vector<std::string>(argv + 2, argv + argc));
+    }
     Options o = LitOptions(std::vector<std::string>(argv + 1, argv + argc),
                            {"-o", "--report", "--satellite", "--type", "--lang", "--paper"}, {"--landscape"}, 1);
     const Langue langue = o.Langue();

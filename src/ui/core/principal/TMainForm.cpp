@@ -33,6 +33,9 @@ constexpr TextesBilingues TextesActions[] = {
      {"Montre les pages que l'impression donnera", "Shows the pages the printing will give"}},
     {{"E&xporter en PDF...", "E&xport PDF..."},
      {"Enregistre les pages de l'impression dans un fichier PDF", "Saves the printed pages as a PDF file"}},
+    {{"Exporter la &ligne de temps...", "Export the &timeline..."},
+     {"Enregistre la ligne de temps du spectacle en image PNG ou en page PDF",
+      "Saves the show's timeline as a PNG picture or a PDF page"}},
     {{"Exporter le tableau en CS&V...", "Export the table as CS&V..."},
      {"Enregistre le tableau des tirs pour un tableur", "Saves the shot table for a spreadsheet"}},
     {{"&Importer un tableau CSV...", "&Import a CSV table..."},
@@ -87,7 +90,7 @@ constexpr TexteBilingue MsgConfiguration{
 // Enabled by New and Open, disabled again with the last document.
 constexpr Action AvecDocument[] = {
     Action::Rafale, Action::InsererTir, Action::AjoutSatelite, Action::Imprimer, Action::ConfigImprimante,
-    Action::Apercu, Action::ExportPdf, Action::ExportCsv,
+    Action::Apercu, Action::ExportPdf, Action::ExportLigne, Action::ExportCsv,
     Action::EnregistrerSous, Action::Enregistrer, Action::Fermer, Action::Mosaique, Action::Cascade,
     Action::Reorganiser, Action::Transfert, Action::Verification,
 };
@@ -145,7 +148,7 @@ const std::vector<MenuPrincipal>& TMainForm::Menus()
     static const std::vector<MenuPrincipal> menus = {
         {"FileMenu", {"&Fichier", "&File"},
          {A::Nouveau, A::Ouvrir, A::Enregistrer, A::EnregistrerSous, A::Fermer, SeparateurMenu, A::ConfigImprimante,
-          A::Imprimer, A::Apercu, A::ExportPdf, SeparateurMenu, A::ImportCsv, A::ExportCsv, SeparateurMenu, A::Quitter}},
+          A::Imprimer, A::Apercu, A::ExportPdf, A::ExportLigne, SeparateurMenu, A::ImportCsv, A::ExportCsv, SeparateurMenu, A::Quitter}},
         {"EditMenu", {"&Edition", "&Edit"},
          {A::Annuler, A::Refaire, SeparateurMenu, A::Couper, A::Copier, A::Coller, SeparateurMenu, A::SupprimerTir,
           A::InsererTir, A::Rafale, A::AjoutSatelite, A::SuppressionSatelite}},

@@ -20,7 +20,7 @@ namespace Zent {
 
 // Every command of the main window, as actions of its menus and tool bar.
 enum class Action {
-    Nouveau, Ouvrir, Enregistrer, EnregistrerSous, Fermer, ConfigImprimante, Imprimer, Apercu, ExportPdf, ExportCsv, ImportCsv, Quitter,
+    Nouveau, Ouvrir, Enregistrer, EnregistrerSous, Fermer, ConfigImprimante, Imprimer, Apercu, ExportPdf, ExportLigne, ExportCsv, ImportCsv, Quitter,
     Annuler, Refaire, Couper, Copier, Coller, SupprimerTir, InsererTir, Rafale, AjoutSatelite, SuppressionSatelite,
     ConfigurationPort, CodeSecret, Transfert, Verification, ListesSatelites, ProgrammerSatelite, ComparerSatelite,
     Mosaique, Cascade, Reorganiser, Guide, APropos, NbActions
@@ -96,6 +96,9 @@ public:
     // What only the frame does: arranging its windows, the printer and its
     // reports, the about box, closing.
     virtual void CommandeCadre(Action action) = 0;
+    // Draws the document's timeline into `chemin`, a PNG or a one-page PDF
+    // by its suffix; false when the file could not be written.
+    virtual bool EcritLigneTemps(TFenetreEnfant& /*document*/, const std::string& /*chemin*/) { return false; }
 };
 
 // The main window's rules (TMainForm): command states, every command run
@@ -168,6 +171,7 @@ private:
     void SuppressionSatelite(TFenetreEnfant& document);
     void MotPasseTir();
     void ExporteCsv();
+    void ExporteLigne();
     void ImporteCsv();
 
     CadrePrincipal& Cadre;

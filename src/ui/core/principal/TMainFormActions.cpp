@@ -19,6 +19,7 @@ constexpr TexteBilingue MsgPasDePort{
 constexpr TexteBilingue MsgNonEcrit{"Le fichier \"%s\" n'a pas pu être écrit.", "The file \"%s\" could not be written."};
 constexpr TexteBilingue MsgInaccessible{"Le fichier \"%s\" n'est pas accessible.", "The file \"%s\" is not accessible."};
 constexpr const char* FiltreExportCsv = "CSV (*.csv)";
+constexpr const char* FiltreExportLigne = "PNG (*.png);;PDF (*.pdf)";
 constexpr const char* FiltreImportCsv = "CSV (*.csv *.CSV *.txt *.TXT)";
 
 // The add dialog as the frame shows it.
@@ -43,6 +44,7 @@ void TMainForm::Execute(Action action)
     case Action::EnregistrerSous: FileSaveAs(); return;
     case Action::Fermer: FileFermerItemClick(); return;
     case Action::ExportCsv: ExporteCsv(); return;
+    case Action::ExportLigne: ExporteLigne(); return;
     case Action::ImportCsv: ImporteCsv(); return;
     case Action::Annuler: SurDocument([](TFenetreEnfant& d) { d.Annuler(); }); return;
     case Action::Refaire: SurDocument([](TFenetreEnfant& d) { d.Refaire(); }); return;
@@ -167,6 +169,20 @@ void TMainForm::ExporteCsv()
         return;
     const char decimal = Fichier::DecimalCsvPour(Racine.NomLocale, Racine.SeparateurDecimal, LangueCourante);
     if (!Fichier::EcritFichierSur(chemin, d->TexteCsv(decimal)))
+        Msg.Affiche(GenreMessage::Erreur, Formate(MsgNonEcrit.Selon(LangueCourante), {Utf8VersCp1252(chemin)}),
+                    Boutons::Ok);
+}
+
+void TMainForm::ExporteLigne()
+{
+    TFenetreEnfant* d = Cadre.DocumentCourant();
+    if (!d)
+        return;
+    d->ValidationSaisies(); // the picture shows what the table shows
+    const std::string chemin = Cadre.ChoisitExport(NomVoisin(*d, ".png"), FiltreExportLigne, "png");
+    if (chemin.empty() || !d->ExportPossibleVers(chemin))
+        return;
+    if (!Cadre.EcritLigneTemps(*d, chemin))
         Msg.Affiche(GenreMessage::Erreur, Formate(MsgNonEcrit.Selon(LangueCourante), {Utf8VersCp1252(chemin)}),
                     Boutons::Ok);
 }

@@ -3,6 +3,7 @@
 #include "ui/qt/Qt1252.h"
 #include "ui/qt/QtDialogue.h"
 #include "ui/qt/grilles/VueTableTemps.h"
+#include "ui/qt/ligne/VueLigneTemps.h"
 #include "ui/qt/grilles/VuesSatelites.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -191,7 +193,16 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     VueSatelite = new VueTableSatelite(Logique->TableSortiesSatelite(), Pages);
     Pages->addWidget(VueSatelite);
     racine->addWidget(BarreOnglets);
-    racine->addWidget(Pages, 1);
+    // The timeline in a split under the tables, never a tab: satellite tabs
+    // are found by their captions.
+    auto* partage = new QSplitter(Qt::Vertical, this);
+    partage->setChildrenCollapsible(false);
+    partage->addWidget(Pages);
+    VueLigne = new VueLigneTemps(*Logique, partage);
+    partage->addWidget(VueLigne);
+    partage->setStretchFactor(0, 3);
+    partage->setStretchFactor(1, 1);
+    racine->addWidget(partage, 1);
     // Ten rows of the table stay visible however small the window gets.
     Pages->setMinimumHeight(VueTable->horizontalHeader()->sizeHint().height() +
                             10 * VueTable->verticalHeader()->defaultSectionSize() + 2 * VueTable->frameWidth() +
@@ -220,6 +231,7 @@ FenetreDocument::~FenetreDocument()
     disconnect(SuiviFocus);
     // The views observe grids the logic owns: they go while the grids are there.
     delete Pages;
+    delete VueLigne;
 }
 
 void FenetreDocument::Fleche(int k, SensFleche sens)
@@ -275,7 +287,8 @@ void FenetreDocument::MontreFocus(QWidget* focus)
         return;
     }
     // In the table: the tabs and all the rows the window can show.
-    const QRect bas = BarreOnglets->geometry().united(Pages->geometry());
+    // The pages sit in the split with the timeline: their place in the content.
+    const QRect bas = BarreOnglets->geometry().united(QRect(Pages->mapTo(Contenu, QPoint(0, 0)), Pages->size()));
     Defilement->ensureVisible(bas.center().x(), bas.center().y(), bas.width() / 2, bas.height() / 2);
 }
 

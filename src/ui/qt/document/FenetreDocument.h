@@ -24,6 +24,7 @@ namespace Zent {
 class VueAffectation;
 class VueTableSatelite;
 class VueTableTemps;
+class VueLigneTemps;
 
 // The document window's widgets over its logic (TFenetreEnfant).
 class FenetreDocument : public QWidget {
@@ -34,6 +35,7 @@ public:
 
     TFenetreEnfant& Document() { return *Logique; }
     VueTableTemps& Table() { return *VueTable; }
+    VueLigneTemps& LigneTemps() { return *VueLigne; }
     // The outputs tab's view, once the first satellite exists.
     VueAffectation* Affectation() const { return VueSorties; }
     VueTableSatelite& TableSatelite() { return *VueSatelite; }
@@ -90,6 +92,7 @@ private:
     QTabBar* BarreOnglets;
     QStackedWidget* Pages;
     VueTableTemps* VueTable;
+    VueLigneTemps* VueLigne;
     VueAffectation* VueSorties = nullptr;
     VueTableSatelite* VueSatelite;
     bool MiseAJour = false;

@@ -1,3 +1,4 @@
+#include "ui/qt/ligne/FichierLigne.h"
 #include "ui/qt/principal/FenetrePrincipale.h"
 
 #include "ui/qt/appareils/OuvertureAppareil.h"
@@ -391,6 +392,17 @@ void FenetrePrincipale::CommandeCadre(Action action)
     case Action::Guide: Guide(); return;
     default: return;
     }
+}
+
+bool FenetrePrincipale::EcritLigneTemps(TFenetreEnfant& document, const std::string& chemin)
+{
+    const Spectacle& show = document.GetSpectacle();
+    const QString nom = QFile::decodeName(QByteArray::fromStdString(chemin));
+    const ModeCouloirs mode = show.Plan.Vue.Couloirs;
+    const char separateur = document.TableTemps().SeparateurDecimal();
+    if (nom.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return EcritLignePdf(show, mode, GetLangue(), separateur, nom);
+    return EcritLignePng(Ligne::ExportLigne(show, Ligne::ExportLigne::LargeurDefaut, mode, GetLangue(), separateur), nom);
 }
 
 std::optional<FenetrePrincipale::RapportDocument> FenetrePrincipale::RapportAImprimer()

@@ -81,6 +81,7 @@ public:
     bool MontreAjoutSatelite(TDialogAjoutSatelite& dialogue) override;
     bool MontreSuppressionSatelite(TDialogSupressionSat& dialogue) override;
     void CommandeCadre(Action action) override;
+    bool EcritLigneTemps(TFenetreEnfant& document, const std::string& chemin) override;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;

@@ -1,0 +1,67 @@
+// Speed goal of the timeline: a whole repaint of a full show (600 shots, 10
+// satellites) at 1600 x 400 pixels, zoomed in and at full zoom-out, under
+// 8 ms each (half a 60 Hz frame); and the repaint of a drag's step, whose
+// background is kept.
+#include "support/FeuxComplets.h"
+#include "MainQt.h"
+#include "Muets.h"
+
+#include "ui/core/document/TFenetreEnfant.h"
+#include "ui/core/ligne/TLigneTemps.h"
+#include "ui/qt/ligne/CanvasEcran.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Zent;
+using ZentBench::Muet;
+using ZentBench::Silence;
+
+constexpr int Largeur = 1600, Hauteur = 400;
+
+// zoom: seconds per pixel, 0 for the whole show.
+void Repeint(benchmark::State& etat, double zoom, bool fond)
+{
+    Silence silence;
+    Muet muet;
+    TFenetreEnfant doc(silence, muet, ',');
+    ZentBench::SpectacleComplet(doc.GetSpectacle());
+    doc.TableTemps().ActulaiserAffichage();
+    Ligne::TLigneTemps ligne(doc);
+    ligne.Dimensions(Largeur, Hauteur);
+    if (zoom > 0) {
+        const double facteur = ligne.Echelle().SecondesParPixel() / zoom;
+        ligne.Molette(std::log(facteur) / std::log(1.25), Largeur / 2, {false, true, false});
+    }
+    ligne.Selectionne({100, 101, 102});
+    QImage image(Largeur, Hauteur, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : etat) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        CanvasEcran canvas(p, Largeur, Hauteur);
+        if (fond)
+            ligne.DessineFond(canvas);
+        ligne.DessineContenu(canvas);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    etat.counters["s_par_pixel"] = ligne.Echelle().SecondesParPixel();
+}
+
+void BM_LigneEntiere_Zoom(benchmark::State& etat) { Repeint(etat, 0.02, true); }
+void BM_LigneEntiere_ToutLeSpectacle(benchmark::State& etat) { Repeint(etat, 0, true); }
+void BM_LigneContenu_ToutLeSpectacle(benchmark::State& etat) { Repeint(etat, 0, false); }
+
+} // namespace
+
+BENCHMARK(BM_LigneEntiere_Zoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LigneEntiere_ToutLeSpectacle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LigneContenu_ToutLeSpectacle)->Unit(benchmark::kMillisecond);
+
+ZENTORA_BENCHMARK_MAIN_QT()

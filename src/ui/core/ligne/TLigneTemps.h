@@ -1,0 +1,151 @@
+#pragma once
+
+#include "model/CQ52.h"
+#include "model/PlanSpectacle.h"
+#include "model/TempsSpectacle.h"
+#include "print/Canvas.h"
+#include "ui/core/document/ObservateurSpectacle.h"
+#include "ui/core/ligne/DessinLigne.h"
+#include "ui/core/ligne/DispositionLigne.h"
+#include "ui/core/ligne/EchelleLigne.h"
+#include "ui/core/ligne/GeometrieLigne.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Zent {
+
+class TFenetreEnfant;
+
+namespace Ligne {
+
+enum class ToucheLigne { Gauche, Droite, Haut, Bas, Plus, Moins, Debut, Fin, Autre };
+
+struct Modificateurs {
+    bool Maj = false, Ctrl = false, Alt = false;
+};
+
+// What lies under a point of the timeline.
+struct Cible {
+    enum class Genre { Rien, Tir, Appui };
+    Genre Quoi = Genre::Rien;
+    std::int32_t Tir = -1; // the shot, or the manual shot of the press
+};
+
+// The timeline of one document, without a toolkit: the view over the show's
+// times, hit testing, the selection it shares with the time table, drags
+// turned into the model's operations (one undo step each), keys and wheel.
+// The window draws it and forwards its events.
+class TLigneTemps : private ObservateurSpectacle {
+public:
+    explicit TLigneTemps(TFenetreEnfant& document);
+    ~TLigneTemps();
+    TLigneTemps(const TLigneTemps&) = delete;
+    TLigneTemps& operator=(const TLigneTemps&) = delete;
+
+    void Dimensions(int largeur, int hauteur);
+    const EchelleLigne& Echelle() const { return Vue; }
+    const DispositionLigne& Disposition() const { return Contenu; }
+    const TempsSpectacle& Temps() const { return Horaire; }
+    // The show changed: times, lanes and problems are read again.
+    void Actualise();
+
+    void DessineFond(Impression::Canvas& canvas) const;
+    void DessineContenu(Impression::Canvas& canvas) const;
+    void Dessine(Impression::Canvas& canvas) const
+    {
+        DessineFond(canvas);
+        DessineContenu(canvas);
+    }
+
+    Cible Touchee(int x, int y) const;
+    // The problems of the shot under the point, one per line.
+    std::string InfoBulle(int x, int y) const;
+
+    // Mouse: press, move (button held or not), release.
+    void Appuie(int x, int y, Modificateurs m);
+    void Deplace(int x, int y);
+    void Relache(int x, int y);
+    bool GlisseEnCours() const { return Glisse.has_value(); }
+    // Ctrl zooms around x, otherwise scrolls; `crans` is positive away from the user.
+    void Molette(double crans, int x, Modificateurs m);
+    // True when the key was used.
+    bool Touche(ToucheLigne touche, Modificateurs m);
+
+    void Ajuste();
+    ModeCouloirs Couloirs() const { return Mode; }
+    void SetCouloirs(ModeCouloirs mode);
+
+    const std::vector<char>& Selection() const { return Choisis; }
+    std::vector<std::int32_t> TirsSelectionnes() const;
+    void Selectionne(const std::vector<std::int32_t>& tirs);
+
+    // The last refusal or limit met, for the status line (no box during a drag).
+    const std::string& Statut() const { return TexteStatut; }
+
+    // Something to repaint: the content, and the background with it when `fond`.
+    std::function<void(bool fond)> OnRedessine;
+    std::function<void(const std::string&)> OnStatut;
+
+    // One shot, or one press, that a drag moves.
+    struct Mouvement {
+        std::int32_t Tir;
+        bool Appui;       // moves the planned press of its sequence
+        double Depart;    // absolute time in its sequence, or the press on the show's clock
+    };
+
+private:
+    struct EtatGlisse {
+        int X0 = 0, Y0 = 0;
+        Cible Sous;
+        bool Maj = false;
+        bool Bande = false;  // a rubber band, not a move
+        bool Bouge = false;
+        int X = 0, Y = 0;
+        CQ52 Programme{};    // the show as the drag found it
+        PlanSpectacle Plan{};
+        std::vector<Mouvement> Mouvements{};
+        double Voulu = 0; // as the pointer asks
+        double Dt = 0;    // as the limits allow
+    };
+
+    void TempsChanges() override { Actualise(); }
+    void SatelitesChanges() override { Actualise(); }
+    void PlanChange() override { Actualise(); }
+    void TirCourantChange(int tir) override;
+
+    // `controle`: the show's check runs again (not at each step of a drag).
+    void Reconstruit(bool controle);
+    void Redessine(bool fond);
+    void Statue(const std::string& texte);
+    void GardeVue();
+    void ChoisitSeul(std::int32_t tir);
+    void Bascule(std::int32_t tir);
+    // The table's row follows the timeline's first selected shot.
+    void SuitTable(std::int32_t tir);
+    std::int32_t Principal() const;
+    std::vector<Mouvement> Mouvements(bool maj) const;
+    // Puts the show back as the drag found it, then moves by dt; the
+    // movement actually made (dt within every shot's limits).
+    double Applique(EtatGlisse& g, double dt);
+    void Valide(EtatGlisse& g);
+    void Pousse(double dt);
+
+    TFenetreEnfant& Document;
+    EchelleLigne Vue;
+    TempsSpectacle Horaire;
+    DispositionLigne Contenu;
+    ModeCouloirs Mode = ModeCouloirs::Satelites;
+    std::vector<ProblemeTir> Problemes;
+    std::vector<char> Choisis;
+    std::optional<EtatGlisse> Glisse;
+    std::string TexteStatut;
+    bool SuiviTable = false;
+    bool VueLue = false;
+};
+
+} // namespace Ligne
+} // namespace Zent

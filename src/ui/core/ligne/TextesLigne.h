@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/texte/Textes.h"
+
+namespace Zent::Ligne {
+
+inline constexpr TexteBilingue CouloirSansSatelite{"Sans satellite", "No satellite"};
+inline constexpr TexteBilingue CouloirSoixantaine{"Voies %i-%i", "Channels %i-%i"};
+inline constexpr TexteBilingue AppuiNonPlanifie{"non planifié", "not planned"};
+inline constexpr TexteBilingue TexteChevauchement{"La séquence du tir %i dure encore à l'appui suivant",
+                                                  "The sequence of shot %i still runs at the next press"};
+inline constexpr TexteBilingue TexteDuree{"Durée %s", "Length %s"};
+inline constexpr TexteBilingue RefusAppuiDepart{"L'appui du tir 0 reste au début du spectacle",
+                                                "The press of shot 0 stays at the start of the show"};
+inline constexpr TexteBilingue LimiteVoisins{"Tir %i : entre ses voisins, à 0,1 s de chacun",
+                                             "Shot %i: kept between its neighbours, 0.1 s from each"};
+inline constexpr TexteBilingue LimiteRetard{"Tir %i : retard entre 0,1 et 6553,5 s",
+                                            "Shot %i: delay between 0.1 and 6553.5 s"};
+inline constexpr TexteBilingue LimiteDebut{"Un appui ne vient pas avant le début du spectacle",
+                                           "A press cannot come before the start of the show"};
+inline constexpr TexteBilingue EtapeDeplacementTir{"déplacement du tir %i", "move of shot %i"};
+inline constexpr TexteBilingue EtapeDeplacementTirs{"déplacement de %i tirs", "move of %i shots"};
+inline constexpr TexteBilingue EtapeAppui{"appui du tir %i", "press of shot %i"};
+
+} // namespace Zent::Ligne
+
+namespace Zent::Ligne {
+
+inline constexpr TexteBilingue ActionAjuster{"Ajuster au spectacle", "Fit the show"};
+inline constexpr TexteBilingue ActionCouloirsSatelites{"Un couloir par satellite", "One lane per satellite"};
+inline constexpr TexteBilingue ActionCouloirsSoixantaines{"Un couloir par groupe de 60 voies", "One lane per sixty-group"};
+
+} // namespace Zent::Ligne
