@@ -54,6 +54,7 @@ struct Options {
     int adressePerdue = -1;     // byte writes to this address are acknowledged, not kept
     int pertes = -1;            // ... this many times (-1: always)
     std::string dump;
+    std::string ecritures; // where the count of memory-write commands received goes at the end
     std::vector<std::pair<int, std::string>> emplacements;
     std::vector<std::uint32_t> liste;
     std::uint16_t motPasse = 0;
@@ -216,6 +217,16 @@ public:
         std::fclose(f);
     }
 
+    void SauveEcritures() const
+    {
+        if (Opt.ecritures.empty() || !Console)
+            return;
+        if (std::FILE* f = std::fopen(Opt.ecritures.c_str(), "w")) {
+            std::fprintf(f, "%d\n", Console->CommandesEcriture);
+            std::fclose(f);
+        }
+    }
+
 private:
     // The host sees a hang-up; with a link the bridge is pulled out and the
     // simulator stays, so that it can be plugged back.
@@ -295,6 +306,7 @@ int Usage()
                  "usage: zentora-sim console|satellite [--serial N] [--type XYZ] [--version MAJ.MIN] [--board N]\n"
                  "       [--slot K=NAME]... [--list N,N,...] [--password N] [--silent] [--refuse]\n"
                  "       [--corrupt-page N] [--drop-ack N] [--hangup-after N] [--dump FILE] [--pace]\n"
+                 "       [--count-writes FILE]\n"
                  "       [--refuse-programming] [--refuse-write N] [--hangup-in-write N:BYTES] [--load FILE]\n"
                  "       [--hangup-at-block N] [--lose-write ADDR[:TIMES]] [--link PATH] [--replug-after MS]\n"
                  "With --link, SIGUSR1 pulls the bridge out and SIGUSR2 plugs it back.\n");
@@ -328,6 +340,7 @@ int main(int argc, char** argv)
         else if (a == "--drop-ack") o.ackPerdu = std::atoi(valeur().c_str());
         else if (a == "--hangup-after") o.raccroche = std::atol(valeur().c_str());
         else if (a == "--dump") o.dump = valeur();
+        else if (a == "--count-writes") o.ecritures = valeur();
         else if (a == "--pace") o.cadence = true;
         else if (a == "--refuse-programming") o.refusProgrammation = true;
         else if (a == "--refuse-write") o.ecritureRefusee = std::atoi(valeur().c_str());
@@ -361,5 +374,6 @@ int main(int argc, char** argv)
     sim.Boucle();
     sim.Termine();
     sim.Sauve();
+    sim.SauveEcritures();
     return 0;
 }
