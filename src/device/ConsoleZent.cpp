@@ -1,5 +1,7 @@
 #include "device/ConsoleZent.h"
 
+#include "device/ContenuEmplacement.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,16 +14,6 @@ constexpr int TaillePage = 128;
 constexpr int OffsetNom = 3;
 constexpr int OffsetSecours = 28;
 constexpr int OffsetTirs = 36;
-
-// The name as a slot holds it: the text up to its first zero, at most 24
-// characters, then zero bytes.
-std::array<char, LgNomEmplacement> OctetsNom(const std::string& texte)
-{
-    std::array<char, LgNomEmplacement> nom{};
-    const std::size_t longueur = std::min({texte.find('\0'), texte.size(), LgNomEmplacement - 1});
-    std::memcpy(nom.data(), texte.data(), longueur);
-    return nom;
-}
 } // namespace
 
 std::uint16_t BaseEmplacement(int emplacement) { return static_cast<std::uint16_t>(0x0080 + 0x0A00 * emplacement); }
@@ -155,7 +147,7 @@ CodeRetour ConsoleZent::EcritNomEmplacement(int emplacement, const std::string& 
     if (!IndexEmplacementValide(emplacement))
         return ErrIndexEmplacement;
     auto& cache = Noms[static_cast<std::size_t>(emplacement)];
-    cache = OctetsNom(texte);
+    cache = OctetsNomEmplacement(texte);
     return EcritBloc(static_cast<std::uint16_t>(BaseEmplacement(emplacement) + OffsetNom),
                      reinterpret_cast<const std::uint8_t*>(cache.data()), static_cast<int>(LgNomEmplacement));
 }
@@ -169,7 +161,7 @@ CodeRetour ConsoleZent::VerifieNomEmplacement(int emplacement, const std::string
                                   reinterpret_cast<std::uint8_t*>(lu.data()), static_cast<int>(LgNomEmplacement));
         c != 0)
         return c;
-    return LaLiaison.SetErreur(lu == OctetsNom(texte) ? 0 : ErrRelecture);
+    return LaLiaison.SetErreur(lu == OctetsNomEmplacement(texte) ? 0 : ErrRelecture);
 }
 
 CodeRetour ConsoleZent::EcritVoiesSecoursEmplacement(int emplacement)
@@ -202,23 +194,7 @@ CodeRetour ConsoleZent::VerifieVoiesSecoursEmplacement(int emplacement)
 
 std::array<std::uint8_t, 4> ConsoleZent::CodeEntreeTir(std::int32_t index) const
 {
-    const UnTir& tir = LeProgramme.Tir(index);
-    if (tir.Inactif) {
-        std::uint8_t haut = static_cast<std::uint8_t>(((index >> 8) & 0x03) | 0x80);
-        if (LeProgramme.EstVoieSecours(index))
-            haut |= 0x10;
-        return {0, 0, static_cast<std::uint8_t>(index & 0xFF), haut};
-    }
-    const auto dixiemes = static_cast<std::uint16_t>(std::nearbyint(tir.Retard * 10));
-    std::uint8_t haut = static_cast<std::uint8_t>((tir.Voie >> 8) & 0x03);
-    if (LeProgramme.EstVoieSecours(tir.Voie))
-        haut |= 0x10;
-    if (tir.DernierTir)
-        haut |= 0x40;
-    if (tir.Manuel)
-        haut |= 0x80;
-    return {static_cast<std::uint8_t>(dixiemes & 0xFF), static_cast<std::uint8_t>(dixiemes >> 8),
-            static_cast<std::uint8_t>(tir.Voie & 0xFF), haut};
+    return Zent::CodeEntreeTir(LeProgramme, index);
 }
 
 std::uint16_t ConsoleZent::AdresseTirs(int emplacement, std::int32_t debut) const

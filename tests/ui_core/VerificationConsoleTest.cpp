@@ -75,12 +75,8 @@ struct BancVerification {
     }
     static std::vector<std::uint8_t> Octets(const ContenuEmplacement& c)
     {
-        std::vector<std::uint8_t> o(c.Marque.begin(), c.Marque.end());
-        o.insert(o.end(), c.Nom.begin(), c.Nom.end());
-        o.insert(o.end(), c.VoiesSecours.begin(), c.VoiesSecours.end());
-        for (const auto& e : c.Entrees)
-            o.insert(o.end(), e.begin(), e.end());
-        return o;
+        const auto o = OctetsEmplacement(c);
+        return {o.begin(), o.end()};
     }
     // The proof of a read-only run: no write command reached the console,
     // and both memories are what they were.

@@ -2,6 +2,8 @@
 
 #include "ui/core/appareils/TDlgTransferProgTextes.h"
 
+#include "device/ContenuEmplacement.h"
+
 #include <charconv>
 #include <cstring>
 
@@ -65,8 +67,7 @@ void TDlgTransferProg::SetConsole(CQ52* console)
 
 void TDlgTransferProg::SetNomProgramme(const std::string& nom)
 {
-    Nom = nom.substr(0, std::min(nom.find('\0'), std::size_t{24}));
-    Nom.resize(24, ' ');
+    Nom = NomProgrammeEnvoye(nom);
 }
 
 std::uint32_t TDlgTransferProg::NumSerieDeTexte(const std::string& texte)

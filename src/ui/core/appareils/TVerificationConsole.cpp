@@ -21,22 +21,6 @@ constexpr int TaillePage = 128;
 // Slots start on a page: 19 whole pages, then the last entry alone.
 constexpr int PagesParEmplacement = static_cast<int>((TailleEmplacementConsole + TaillePage - 1) / TaillePage);
 
-ContenuEmplacement ContenuDe(const std::vector<std::uint8_t>& o)
-{
-    ContenuEmplacement c;
-    std::size_t k = 0;
-    const auto copie = [&](auto* vers, std::size_t n) {
-        std::memcpy(vers, o.data() + k, n);
-        k += n;
-    };
-    copie(c.Marque.data(), c.Marque.size());
-    copie(c.Nom.data(), c.Nom.size());
-    copie(c.VoiesSecours.data(), c.VoiesSecours.size());
-    for (auto& entree : c.Entrees)
-        copie(entree.data(), entree.size());
-    return c;
-}
-
 std::string NomLu(const std::array<char, LgNomEmplacement>& nom)
 {
     return std::string(nom.data(), strnlen(nom.data(), nom.size()));
@@ -340,7 +324,9 @@ void TVerificationConsole::Pas()
         EtapeLecturePage();
         return;
     case E::EmplacementLu:
-        Lus.push_back({EmplacementCourant, ContenuDe(Octets)});
+        std::array<std::uint8_t, TailleEmplacementConsole> octets{};
+        std::copy(Octets.begin(), Octets.end(), octets.begin());
+        Lus.push_back({EmplacementCourant, ContenuDeOctets(octets)});
         ApresEmplacement();
         return;
     case E::DebutLectureListe:
