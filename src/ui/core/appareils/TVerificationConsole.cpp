@@ -323,12 +323,13 @@ void TVerificationConsole::Pas()
     case E::LecturePage:
         EtapeLecturePage();
         return;
-    case E::EmplacementLu:
+    case E::EmplacementLu: {
         std::array<std::uint8_t, TailleEmplacementConsole> octets{};
         std::copy(Octets.begin(), Octets.end(), octets.begin());
         Lus.push_back({EmplacementCourant, ContenuDeOctets(octets)});
         ApresEmplacement();
         return;
+    }
     case E::DebutLectureListe:
         Ligne(" ");
         Ligne(V::LectureListe);
