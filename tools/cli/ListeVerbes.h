@@ -7,6 +7,12 @@ ZENTORA_VERBE("check", VerbeCheck, "check SHOW.tir [--lang fr|en]")
 ZENTORA_VERBE("probe", VerbeProbe, "probe --port PATH [--satellite] [--lang fr|en]")
 ZENTORA_VERBE("upload", VerbeUpload,
               "upload SHOW.tir --port PATH --slot 0-3 [--yes] [--timeout SECONDS] [--lang fr|en]")
+ZENTORA_VERBE("verify", VerbeVerify,
+              "verify SHOW.tir --port PATH [--slot 0-3] [--search-list] [--json] [--yes]\n"
+              "                         [--timeout SECONDS] [--lang fr|en]\n"
+              "       zentora-cli verify SHOW.tir --port PATH --satellite NAME [--yes] [--timeout SECONDS] [--lang fr|en]")
+ZENTORA_VERBE("readback", VerbeReadback,
+              "readback --port PATH --slot 0-3 -o SHOW.tir [--force] [--timeout SECONDS] [--lang fr|en]")
 ZENTORA_VERBE("password", VerbePassword, "password --port PATH CODE [--timeout SECONDS] [--lang fr|en]")
 ZENTORA_VERBE("satellite", VerbeSatellite,
               "satellite SHOW.tir --name NAME --port PATH [--yes] [--timeout SECONDS] [--lang fr|en]")

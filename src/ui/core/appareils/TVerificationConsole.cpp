@@ -16,7 +16,9 @@ using E = EtapeVerification;
 
 constexpr int IntervalleAttente = 2000;
 constexpr int IntervalleConnexion = 1500;
-constexpr int IntervalleLecture = 200;
+// A read waits for its bytes within its tick: between ticks the window only
+// needs time to draw.
+constexpr int IntervalleLecture = 50;
 constexpr int TaillePage = 128;
 // Slots start on a page: 19 whole pages, then the last entry alone.
 constexpr int PagesParEmplacement = static_cast<int>((TailleEmplacementConsole + TaillePage - 1) / TaillePage);
@@ -255,8 +257,10 @@ void TVerificationConsole::Pas()
     }
     case E::Connexion:
         SuitPontBranche(LaConsole->Lien(), Selecteur);
-        if (EssaieConnexion(LaConsole->Lien(), X::Connecte))
+        if (EssaieConnexion(LaConsole->Lien(), X::Connecte)) {
+            SetIntervalle(IntervalleLecture);
             Avance(E::Identification);
+        }
         return;
     case E::Identification:
         Ligne(X::VerifType);
@@ -276,7 +280,6 @@ void TVerificationConsole::Pas()
             Erreur(CodeFin::Transmission);
             return;
         }
-        SetIntervalle(IntervalleLecture);
         Avance(E::Aiguillage);
         return;
     case E::Aiguillage:
