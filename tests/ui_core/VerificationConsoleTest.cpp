@@ -1,4 +1,6 @@
 #include "support/ConsoleFactice.h"
+#include "support/DossierTemporaire.h"
+#include "support/Programmes.h"
 #include "support/VueEnregistree.h"
 
 #include "ui/core/appareils/TVerificationConsole.h"
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -315,6 +318,57 @@ TEST(VerificationConsole, CancelDuringTheReadsEndsCancelledWithNothingWritten)
     EXPECT_EQ(b.Issue(), IssueAppareil::Annule);
     EXPECT_FALSE(b.machine->MinuterieActive());
     b.RienEcrit();
+}
+
+// With the show given, a run ends with its verdict in the dialog's controls;
+// the record is saved as text.
+TEST(VerificationConsole, TheVerdictIsShownInTheControlsAndSavedAsText)
+{
+    Spectacle show;
+    ExempleTravaille(show.Programme);
+    show.Titre = "Feu du port";
+    show.NumeroSerie = "400000001";
+    for (const bool different : {false, true}) {
+        SCOPED_TRACE(different ? "one channel differs" : "the same");
+        BancVerification b;
+        const auto image = OctetsEmplacement(ImageDuProgramme(show.Programme, show.Titre));
+        std::copy(image.begin(), image.end(), b.console.Programme.begin() + static_cast<long>(Base(2)));
+        if (different)
+            b.console.Programme[Base(2) + 36 + 4 * 3 + 2] = 7;
+        b.machine->SetSpectacle(show, true, "/tmp/feu.tir");
+        EXPECT_FALSE(b.vue.controles[IdControle::LabelVerdict].Visible);
+        b.Lit(2);
+        ASSERT_EQ(b.Issue(), IssueAppareil::Reussite);
+        ASSERT_TRUE(b.machine->Bilan());
+        const auto& verdict = b.vue.controles[IdControle::LabelVerdict];
+        EXPECT_TRUE(verdict.Visible);
+        EXPECT_EQ(verdict.Texte, Cp1252VersUtf8(b.machine->Bilan()->UnEmplacement->Texte(Francais)));
+        EXPECT_NE(verdict.Texte.find("2"), std::string::npos) << verdict.Texte;
+        const auto& differences = b.vue.elements[IdControle::ListeDifferences];
+        if (different) {
+            ASSERT_EQ(differences.size(), 1u);
+            EXPECT_EQ(differences[0], "tir 3 : voie 7 dans la console, 3 dans le spectacle");
+        } else {
+            EXPECT_TRUE(differences.empty());
+        }
+        EXPECT_FALSE(b.vue.controles[IdControle::LabelListe].Visible) << "no list read";
+        EXPECT_TRUE(b.vue.controles[IdControle::ButtonEnregistrer].Actif);
+
+        DossierTemporaire dossier("verification");
+        const std::string chemin = dossier.Chemin("verdict.txt");
+        ASSERT_TRUE(b.machine->EnregistreBilan(chemin));
+        std::ifstream f(chemin);
+        const std::string texte{std::istreambuf_iterator<char>(f), {}};
+        for (const std::string& ligne : b.machine->LignesBilan())
+            EXPECT_NE(texte.find(Cp1252VersUtf8(ligne) + "\n"), std::string::npos) << ligne;
+        EXPECT_NE(texte.find("/tmp/feu.tir"), std::string::npos);
+        EXPECT_NE(texte.find("400000001"), std::string::npos);
+        b.RienEcrit();
+        // A new run hides the old verdict until its own.
+        b.machine->ButtonConnectionClick();
+        EXPECT_FALSE(b.vue.controles[IdControle::LabelVerdict].Visible);
+        EXPECT_FALSE(b.machine->Bilan());
+    }
 }
 
 } // namespace

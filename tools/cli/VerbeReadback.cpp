@@ -54,7 +54,9 @@ int VerbeReadback(const std::vector<std::string>& arguments)
     machine.ButtonConnectionClick();
     if (const int code = SortieFin(ConduitAppareil(machine, vue, *delai), langue); code != SortieSucces)
         return code;
-    const ProgrammeRelu relu = RelectureDe(machine);
+    if (!machine.Relu())
+        return SortieAppareil;
+    const ProgrammeRelu& relu = *machine.Relu();
     for (const Remarque& r : relu.Remarques(langue))
         std::cerr << Cp1252VersUtf8(r.Texte) << '\n';
     if (!Fichier::EcritFichierProgramme(*sortie, relu.Show, ',')) {

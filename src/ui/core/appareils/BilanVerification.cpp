@@ -37,6 +37,32 @@ bool VerificationIdentique(const Verification& v)
            (!v.Liste || v.Liste->Complet());
 }
 
+AffichageVerdict Affichage(const Verification& v, Langue langue)
+{
+    AffichageVerdict a;
+    const auto differences = [&](const VerdictEmplacement& e) {
+        for (const Difference& d : e.Differences)
+            a.Differences.push_back(d.Phrase(langue));
+    };
+    if (v.UnEmplacement) {
+        a.Verdict = v.UnEmplacement->Texte(langue);
+        differences(*v.UnEmplacement);
+    }
+    if (v.Console) {
+        a.Verdict = v.Console->Texte(langue);
+        for (const VerdictEmplacement& e : v.Console->Emplacements) {
+            a.Differences.push_back(e.Texte(langue));
+            differences(e);
+        }
+    }
+    if (v.Liste) {
+        a.Liste = v.Liste->Texte(langue);
+        for (const std::string& c : v.Liste->Constats(langue))
+            a.Liste += "\n" + c;
+    }
+    return a;
+}
+
 ProgrammeRelu RelectureDe(const TVerificationConsole& machine)
 {
     const auto& lus = machine.EmplacementsLus();

@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace Zent {
 
@@ -17,6 +18,15 @@ Verification BilanVerification(const TVerificationConsole& machine, const Specta
 // Whether the console holds the show: the slot (or one of them) is the
 // show's and the search list, when read, finds every satellite.
 bool VerificationIdentique(const Verification& v);
+
+// A verdict as a dialog shows it: the differences (each slot's verdict
+// before its own when every slot was compared), the verdict, the search list's.
+struct AffichageVerdict {
+    std::vector<std::string> Differences;
+    std::string Verdict;
+    std::string Liste; // empty when the list was not read
+};
+AffichageVerdict Affichage(const Verification& v, Langue langue);
 
 // The slot read back into a new show (the machine read one slot).
 ProgrammeRelu RelectureDe(const TVerificationConsole& machine);

@@ -1,10 +1,14 @@
 #include "ui/core/appareils/TVerificationConsole.h"
 
+#include "files/EcritureSure.h"
+#include "model/texte/Cp1252.h"
+#include "ui/core/appareils/BilanVerification.h"
 #include "ui/core/appareils/TDlgTransferProgTextes.h"
 #include "ui/core/appareils/TVerificationConsoleTextes.h"
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 namespace Zent {
 
@@ -82,6 +86,58 @@ void TVerificationConsole::AppliqueTextes()
     texte(IdControle::RadioGroupChoixMemProg, X::Emplacements, nullptr);
     texte(IdControle::LabelProgression, X::LabelProgression, nullptr);
     texte(IdControle::ProgressionBar, {"", ""}, &X::AideProgression);
+    texte(IdControle::ButtonEnregistrer, V::Enregistrer, &V::AideEnregistrer);
+    texte(IdControle::ButtonImprimer, V::Imprimer, &V::AideImprimer);
+    if (LeBilan)
+        MontreBilan();
+}
+
+void TVerificationConsole::SetSpectacle(const Spectacle& show, bool documentModifie, const std::string& fichier)
+{
+    Show = show;
+    ShowModifie = documentModifie;
+    FichierShow = fichier;
+}
+
+// The verdict in its controls: the differences with the first one
+// selected by the view, the verdict line, the search list's below it.
+void TVerificationConsole::MontreBilan()
+{
+    const AffichageVerdict a = Affichage(*LeBilan, LangueCourante);
+    Vue.Elements(IdControle::ListeDifferences, a.Differences);
+    Controle(IdControle::LabelVerdict, [&](EtatControle& e) {
+        e.Texte = a.Verdict;
+        e.Visible = e.Actif = true;
+    });
+    Controle(IdControle::LabelListe, [&](EtatControle& e) {
+        e.Texte = a.Liste;
+        e.Visible = e.Actif = !a.Liste.empty();
+    });
+    Montre(IdControle::ListeDifferences, true, true);
+    Montre(IdControle::ButtonEnregistrer, true, true);
+    Montre(IdControle::ButtonImprimer, true, true);
+}
+
+void TVerificationConsole::CacheBilan()
+{
+    for (const IdControle id : {IdControle::LabelVerdict, IdControle::ListeDifferences, IdControle::LabelListe,
+                                IdControle::ButtonEnregistrer, IdControle::ButtonImprimer})
+        Montre(id, false, false);
+}
+
+std::vector<std::string> TVerificationConsole::LignesBilan() const
+{
+    return LeBilan ? LignesVerification(*LeBilan, LangueCourante) : std::vector<std::string>{};
+}
+
+bool TVerificationConsole::EnregistreBilan(const std::string& chemin) const
+{
+    if (!LeBilan)
+        return false;
+    std::string texte;
+    for (const std::string& ligne : LignesBilan())
+        texte += Cp1252VersUtf8(ligne) + "\n";
+    return Fichier::EcritFichierSur(chemin, texte);
 }
 
 void TVerificationConsole::Reinitialise()
@@ -100,6 +156,7 @@ void TVerificationConsole::Reinitialise()
     Montre(IdControle::BoutonAnulation, true, true);
     Montre(IdControle::ButtonQuitter, true, true);
     Montre(IdControle::ButtonConnection, true, Selecteur.PortFabricant());
+    CacheBilan();
     SetIntervalle(IntervalleAttente);
     Avance(E::Attente);
     Minuterie(true);
@@ -145,6 +202,9 @@ void TVerificationConsole::Connexion()
     AFaire.clear();
     Lus.clear();
     Liste.reset();
+    LeBilan.reset();
+    LeRelu.reset();
+    CacheBilan();
     Rejetees = 0;
     Position = 0;
     Maximum = 1;
@@ -536,7 +596,17 @@ void TVerificationConsole::Traite(const EvenementAppareil& e)
     if (e.Type == EvenementAppareil::Genre::Reussite) {
         Conclut(IssueAppareil::Reussite, 0, e.Etape);
         Vue.Joue(Son::Defaut);
+        // A slot read back becomes a new document: the window's work is done.
+        if (Mode == ModeVerification::Relecture) {
+            LeRelu = RelectureDe(*this);
+            Vue.Ferme();
+            return;
+        }
         Reinitialise();
+        if (Show) {
+            LeBilan = BilanVerification(*this, *Show, ShowModifie, FichierShow, std::time(nullptr));
+            MontreBilan();
+        }
         return;
     }
     Conclut(IssueDe(e.Code, IssueAppareil::ErreurTransmission), e);

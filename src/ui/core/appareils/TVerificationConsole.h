@@ -3,7 +3,10 @@
 #include "device/ConsoleZent.h"
 #include "device/ContenuEmplacement.h"
 #include "ui/core/appareils/AccesPorts.h"
+#include "model/FeuArtifice.h"
 #include "ui/core/appareils/MachineAppareil.h"
+#include "ui/core/appareils/RapportVerification.h"
+#include "ui/core/appareils/RelectureProgramme.h"
 #include "ui/core/appareils/TConfPort.h"
 
 #include <memory>
@@ -53,10 +56,10 @@ public:
     enum class IdControle {
         Fenetre, LabelStatus, EditStatus, ButtonConnection, ButtonTous,
         BoutonAnulation, ButtonQuitter, RadioGroupChoixMemProg, LabelProgression,
-        ProgressionBar,
+        ProgressionBar, LabelVerdict, ListeDifferences, LabelListe, ButtonEnregistrer, ButtonImprimer,
         Nombre
     };
-    static constexpr std::array<NomDeControle<IdControle>, 10> NomsDesControles{{
+    static constexpr std::array<NomDeControle<IdControle>, 15> NomsDesControles{{
         {IdControle::Fenetre, "TVerificationConsole"},
         {IdControle::LabelStatus, "LabelStatus"},
         {IdControle::EditStatus, "EditStatus"},
@@ -67,6 +70,11 @@ public:
         {IdControle::RadioGroupChoixMemProg, "RadioGroupChoixMemProg"},
         {IdControle::LabelProgression, "LabelProgression"},
         {IdControle::ProgressionBar, "ProgressionBar"},
+        {IdControle::LabelVerdict, "LabelVerdict"},
+        {IdControle::ListeDifferences, "ListeDifferences"},
+        {IdControle::LabelListe, "LabelListe"},
+        {IdControle::ButtonEnregistrer, "ButtonEnregistrer"},
+        {IdControle::ButtonImprimer, "ButtonImprimer"},
     }};
     static_assert(TableControlesValide(NomsDesControles));
     friend constexpr std::string_view NomControle(IdControle id) { return NomDansTable(NomsDesControles, id); }
@@ -86,6 +94,9 @@ public:
     void SetNumSerieAttendu(std::optional<std::uint32_t> numero) { NumSerieAttendu = numero; }
     // A slot given in advance (a verb's --slot): no choice is waited for.
     void SetEmplacementImpose(std::optional<int> emplacement) { Impose = emplacement; }
+    // The show a dialog compares with (the document, its pending edit
+    // applied): a run that succeeds shows its verdict in the controls.
+    void SetSpectacle(const Spectacle& show, bool documentModifie, const std::string& fichier);
 
     void ButtonConnectionClick();
     void ButtonTousClick();
@@ -108,6 +119,13 @@ public:
     const std::optional<std::vector<std::uint32_t>>& ListeLue() const { return Liste; }
     // How many reads of a block disagreed with every other read, over the run.
     int LecturesRejetees() const { return Rejetees; }
+    // The last verdict shown, and its record as text lines (for a file or a page).
+    const std::optional<Verification>& Bilan() const { return LeBilan; }
+    std::vector<std::string> LignesBilan() const;
+    // Saves the record as a text file (UTF-8); false when it cannot be written.
+    bool EnregistreBilan(const std::string& chemin) const;
+    // The show a read back made, once it succeeded.
+    const std::optional<ProgrammeRelu>& Relu() const { return LeRelu; }
 
 protected:
     void Pas() override;
@@ -136,6 +154,8 @@ private:
     void ApresEmplacement();
     void Progresse();
     void Arrete();
+    void MontreBilan();
+    void CacheBilan();
     std::string NomAppareil() const { return CQ52::GetNomAppareil(); }
 
     AccesPorts Acces;
@@ -164,6 +184,11 @@ private:
     std::vector<std::uint8_t> Accepte;
     int Rejetees = 0;
     int Position = 0, Maximum = 1;
+    std::optional<Spectacle> Show;
+    bool ShowModifie = false;
+    std::string FichierShow;
+    std::optional<Verification> LeBilan;
+    std::optional<ProgrammeRelu> LeRelu;
 };
 
 } // namespace Zent

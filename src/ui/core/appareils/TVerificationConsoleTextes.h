@@ -32,6 +32,13 @@ inline constexpr TexteBilingue QuestionNonProgramme{
 inline constexpr TexteBilingue Lu{"Lecture terminée : rien n'a été écrit dans la console.",
                                   "Reading done: nothing was written into the console."};
 
+inline constexpr TexteBilingue Enregistrer{"&Enregistrer le compte rendu...", "&Save the record..."};
+inline constexpr TexteBilingue AideEnregistrer{"Enregistre le verdict dans un fichier texte, pour le dossier de sécurité",
+                                               "Saves the verdict as a text file, for the show's safety file"};
+inline constexpr TexteBilingue Imprimer{"Im&primer...", "&Print..."};
+inline constexpr TexteBilingue AideImprimer{"Imprime le verdict", "Prints the verdict"};
+inline constexpr TexteBilingue NonEcrit{"Le fichier \"%s\" n'a pas pu être écrit.", "The file \"%s\" could not be written."};
+
 inline constexpr TexteBilingue StatutDiscordance{"Erreur de lecture : cinq lectures différentes",
                                                  "Read error: five different reads"};
 inline constexpr TexteBilingue MessageDiscordance{
