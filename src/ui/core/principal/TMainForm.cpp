@@ -62,6 +62,10 @@ constexpr TextesBilingues TextesActions[] = {
      {"Gestion des numéros de série des satellites", "Management of the serial numbers of satellites"}},
     {{"&Programmer Satellite", "&Program satellite"},
      {"Permet de programmer le tableau des voies dans le satellite", "Allows to program the ways board in the satellite"}},
+    {{"C&omparer avec la console...", "C&ompare with the console..."},
+     {"Vérifie sans rien écrire que la console contient le programme", "Checks without writing that the console holds the show"}},
+    {{"&Lire un programme de la console...", "&Read a program from the console..."},
+     {"Crée un programme à partir d'un emplacement de la console", "Makes a program from a console slot"}},
     {{"&Mosaïque", "&Mozaic"}, Vide},
     {{"&Cascade", "&Cascading"}, Vide},
     {{"&Tout réorganiser", "Reorganize All"}, Vide},
@@ -85,7 +89,7 @@ constexpr Action AvecDocument[] = {
     Action::Rafale, Action::InsererTir, Action::AjoutSatelite, Action::Imprimer, Action::ConfigImprimante,
     Action::Apercu, Action::ExportPdf, Action::ExportCsv,
     Action::EnregistrerSous, Action::Enregistrer, Action::Fermer, Action::Mosaique, Action::Cascade,
-    Action::Reorganiser, Action::Transfert, Action::Verification,
+    Action::Reorganiser, Action::Transfert, Action::Verification, Action::ComparerConsole,
 };
 
 std::string SansAmpersand(std::string texte)
@@ -147,7 +151,7 @@ const std::vector<MenuPrincipal>& TMainForm::Menus()
           A::InsererTir, A::Rafale, A::AjoutSatelite, A::SuppressionSatelite}},
         {"ConnectionMenu", {"&Connexion", "&Connection"},
          {A::ConfigurationPort, A::CodeSecret, A::Transfert, A::Verification, A::ListesSatelites,
-          A::ProgrammerSatelite}},
+          A::ProgrammerSatelite, SeparateurMenu, A::ComparerConsole, A::LireConsole}},
         {"OptionMenu", {"&Langage", "&Language"}, {}},
         {"WindowItemMenu", {"Fe&nêtre", "&Window"}, {A::Mosaique, A::Cascade, A::Reorganiser}},
         {"HelpMenu", {"&Aide", "&Help"}, {A::APropos}},
@@ -208,7 +212,7 @@ void TMainForm::EtatSansDocument()
         Cadre.ActiveAction(x, false);
     Cadre.ActiveMenuEdition(false);
     for (Action x : {Action::ConfigurationPort, Action::CodeSecret, Action::ListesSatelites, Action::Nouveau,
-                     Action::Ouvrir, Action::Quitter, Action::APropos})
+                     Action::Ouvrir, Action::Quitter, Action::APropos, Action::LireConsole})
         Cadre.ActiveAction(x, true);
 }
 

@@ -23,6 +23,7 @@ enum class Action {
     Nouveau, Ouvrir, Enregistrer, EnregistrerSous, Fermer, ConfigImprimante, Imprimer, Apercu, ExportPdf, ExportCsv, ImportCsv, Quitter,
     Annuler, Refaire, Couper, Copier, Coller, SupprimerTir, InsererTir, Rafale, AjoutSatelite, SuppressionSatelite,
     ConfigurationPort, CodeSecret, Transfert, Verification, ListesSatelites, ProgrammerSatelite,
+    ComparerConsole, LireConsole,
     Mosaique, Cascade, Reorganiser, APropos, NbActions
 };
 inline constexpr std::size_t NbActions = static_cast<std::size_t>(Action::NbActions);
@@ -162,6 +163,8 @@ private:
     void MotPasseTir();
     void ExporteCsv();
     void ImporteCsv();
+    // A slot read back from a console, as a new unsaved document.
+    void OuvreRelecture(const ProgrammeRelu& relu);
 
     CadrePrincipal& Cadre;
     RacineApplication& Racine;
