@@ -3,6 +3,7 @@
 #include "support/Programmes.h"
 #include "support/VueEnregistree.h"
 
+#include "ui/core/appareils/BilanVerification.h"
 #include "ui/core/appareils/TVerificationConsole.h"
 
 #include <gtest/gtest.h>
@@ -356,13 +357,17 @@ TEST(VerificationConsole, TheVerdictIsShownInTheControlsAndSavedAsText)
 
         DossierTemporaire dossier("verification");
         const std::string chemin = dossier.Chemin("verdict.txt");
-        ASSERT_TRUE(b.machine->EnregistreBilan(chemin));
+        b.machine->ButtonEnregistrerClick(chemin);
+        EXPECT_TRUE(b.vue.boites.affiches.empty());
         std::ifstream f(chemin);
         const std::string texte{std::istreambuf_iterator<char>(f), {}};
         for (const std::string& ligne : b.machine->LignesBilan())
             EXPECT_NE(texte.find(Cp1252VersUtf8(ligne) + "\n"), std::string::npos) << ligne;
         EXPECT_NE(texte.find("/tmp/feu.tir"), std::string::npos);
         EXPECT_NE(texte.find("400000001"), std::string::npos);
+        b.machine->ButtonEnregistrerClick(dossier.Chemin("absent/verdict.txt"));
+        ASSERT_EQ(b.vue.boites.affiches.size(), 1u);
+        EXPECT_NE(b.vue.boites.affiches[0].texte.find("n'a pas pu être écrit"), std::string::npos);
         b.RienEcrit();
         // A new run hides the old verdict until its own.
         b.machine->ButtonConnectionClick();

@@ -125,6 +125,14 @@ void TVerificationConsole::CacheBilan()
         Montre(id, false, false);
 }
 
+void TVerificationConsole::ButtonEnregistrerClick(const std::string& chemin)
+{
+    if (chemin.empty() || !Etat(IdControle::ButtonEnregistrer).Actif)
+        return;
+    if (!EnregistreBilan(chemin))
+        Vue.Message(GenreMessage::Erreur, Formate(T(V::NonEcrit), {Utf8VersCp1252(chemin)}), Boutons::Ok);
+}
+
 std::vector<std::string> TVerificationConsole::LignesBilan() const
 {
     return LeBilan ? LignesVerification(*LeBilan, LangueCourante) : std::vector<std::string>{};
@@ -598,13 +606,14 @@ void TVerificationConsole::Traite(const EvenementAppareil& e)
         Vue.Joue(Son::Defaut);
         // A slot read back becomes a new document: the window's work is done.
         if (Mode == ModeVerification::Relecture) {
-            LeRelu = RelectureDe(*this);
+            LeRelu = std::make_shared<const ProgrammeRelu>(RelectureDe(*this));
             Vue.Ferme();
             return;
         }
         Reinitialise();
         if (Show) {
-            LeBilan = BilanVerification(*this, *Show, ShowModifie, FichierShow, std::time(nullptr));
+            LeBilan = std::make_shared<const Verification>(
+                BilanVerification(*this, *Show, ShowModifie, FichierShow, std::time(nullptr)));
             MontreBilan();
         }
         return;

@@ -5,8 +5,6 @@
 #include "ui/core/appareils/AccesPorts.h"
 #include "model/FeuArtifice.h"
 #include "ui/core/appareils/MachineAppareil.h"
-#include "ui/core/appareils/RapportVerification.h"
-#include "ui/core/appareils/RelectureProgramme.h"
 #include "ui/core/appareils/TConfPort.h"
 
 #include <memory>
@@ -15,6 +13,9 @@
 #include <vector>
 
 namespace Zent {
+
+struct ProgrammeRelu;
+struct Verification;
 
 // What a read-only run reads: the chosen slot, every programmed slot, a
 // slot to turn back into a show, or the search list alone.
@@ -120,12 +121,14 @@ public:
     // How many reads of a block disagreed with every other read, over the run.
     int LecturesRejetees() const { return Rejetees; }
     // The last verdict shown, and its record as text lines (for a file or a page).
-    const std::optional<Verification>& Bilan() const { return LeBilan; }
+    const Verification* Bilan() const { return LeBilan.get(); }
     std::vector<std::string> LignesBilan() const;
     // Saves the record as a text file (UTF-8); false when it cannot be written.
     bool EnregistreBilan(const std::string& chemin) const;
+    // Save: the file the user chose (empty: cancelled); a failure is said.
+    void ButtonEnregistrerClick(const std::string& chemin);
     // The show a read back made, once it succeeded.
-    const std::optional<ProgrammeRelu>& Relu() const { return LeRelu; }
+    const ProgrammeRelu* Relu() const { return LeRelu.get(); }
 
 protected:
     void Pas() override;
@@ -187,8 +190,9 @@ private:
     std::optional<Spectacle> Show;
     bool ShowModifie = false;
     std::string FichierShow;
-    std::optional<Verification> LeBilan;
-    std::optional<ProgrammeRelu> LeRelu;
+    // Held apart so that this header needs none of the comparison's.
+    std::shared_ptr<const Verification> LeBilan;
+    std::shared_ptr<const ProgrammeRelu> LeRelu;
 };
 
 } // namespace Zent
