@@ -1,6 +1,7 @@
 #include "ui/core/appareils/RapportVerification.h"
 
 #include "model/texte/Cp1252.h"
+#include "print/RapportLignes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -85,6 +86,16 @@ std::vector<std::string> LignesVerification(const Verification& v, Langue langue
             lignes.push_back("  " + constat);
     }
     return lignes;
+}
+
+bool ImprimeVerification(Impression::Canvas& c, const Verification& v, Langue langue)
+{
+    std::vector<std::string> lignes = LignesVerification(v, langue);
+    // The first line is the title, printed as the page's heading.
+    const std::string titre = lignes.front();
+    lignes.erase(lignes.begin());
+    const std::string travail = v.Fichier.empty() ? titre : titre + " : " + v.Fichier;
+    return Impression::ImprimeLignes(c, travail, titre, lignes, langue);
 }
 
 std::string JsonVerification(const Verification& v)

@@ -3,6 +3,8 @@
 #include "ui/core/appareils/ComparaisonEmplacement.h"
 #include "ui/core/appareils/ComparaisonListe.h"
 
+#include "print/Canvas.h"
+
 #include <ctime>
 #include <optional>
 #include <string>
@@ -23,6 +25,10 @@ struct Verification {
 // The check as text lines, for a text file or a printed page: date and time,
 // console serial number, slot, file, verdict, differences, search list.
 std::vector<std::string> LignesVerification(const Verification& v, Langue langue);
+
+// The same lines printed as one job, titled; false when the job failed
+// (nothing of it printed).
+bool ImprimeVerification(Impression::Canvas& c, const Verification& v, Langue langue);
 
 // {"verdict": "same"|"differs", "slot": N, "differences": [{"kind", "shot",
 // "console", "show"}], ...} (UTF-8).

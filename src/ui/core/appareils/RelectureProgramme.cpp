@@ -21,10 +21,10 @@ constexpr TexteBilingue MsgOctetsApresNom{
     "nom de l'emplacement : octets après son zéro final (dès la position %i) ; ils ne sont pas repris",
     "slot name: bytes after its terminating zero (from position %i); they are not kept"};
 constexpr TexteBilingue MsgVoieSecoursInvalide{
-    "voie de secours F%i : %i dans la console n'est pas une voie de secours possible (1 à 599) ; le spectacle garde %i",
-    "backup channel F%i: %i in the console is not a possible backup channel (1 to 599); the show keeps %i"};
-constexpr TexteBilingue MsgSecoursRefusee{"voie de secours F%i : %i refusée (code %i) ; le spectacle garde %i",
-                                          "backup channel F%i: %i refused (code %i); the show keeps %i"};
+    "voie de secours F%i : %s dans la console n'est pas une voie de secours possible (1 à 599) ; le spectacle garde %i",
+    "backup channel F%i: %s in the console is not a possible backup channel (1 to 599); the show keeps %i"};
+constexpr TexteBilingue MsgSecoursRefusee{"voie de secours F%i : %s refusée (code %i) ; le spectacle garde %i",
+                                          "backup channel F%i: %s refused (code %i); the show keeps %i"};
 constexpr TexteBilingue MsgPasDeDernier{
     "aucune entrée ne porte la marque de dernier tir : seul le tir 0 est relu",
     "no entry has the last-shot flag: only shot 0 is read back"};
@@ -118,9 +118,11 @@ public:
             Signale(GenreAnomalie::OctetsApresNom, -1, static_cast<std::int32_t>(apres - C.Nom.begin()));
     }
 
-    // Backup keys parked on a channel no shot uses, so that the shots a
-    // console holds on the default backup channels are not refused.
-    void EcarteSecours(std::int32_t dernier)
+    // Backup keys parked on one channel while the shots are created, so that
+    // the shots a console holds on a new show's backup channels are not
+    // refused: one no shot uses, else one the show's keys will not hold, whose
+    // shots get their channel back once the keys are set.
+    void EcarteSecours(std::int32_t dernier, const std::array<std::int32_t, NbVoieSecours>& retenues)
     {
         std::array<bool, NbVoieMax> utilisee{};
         for (std::int32_t i = 0; i <= dernier; ++i) {
@@ -128,12 +130,16 @@ public:
             if (VoiePossible(v))
                 utilisee[static_cast<std::size_t>(v)] = true;
         }
-        for (std::int32_t v = NbVoieMax - 1; v > 0; --v)
-            if (!utilisee[static_cast<std::size_t>(v)]) {
-                for (std::int32_t n = 0; n < NbVoieSecours; ++n)
-                    P.SetVoieSecours(n, v);
-                return;
-            }
+        Parking = 0;
+        for (std::int32_t v = NbVoieMax - 1; v > 0 && Parking == 0; --v)
+            if (!utilisee[static_cast<std::size_t>(v)])
+                Parking = v;
+        for (std::int32_t v = NbVoieMax - 1; v > 0 && Parking == 0; --v)
+            if (std::find(retenues.begin(), retenues.end(), v) == retenues.end())
+                Parking = v;
+        for (std::int32_t n = 0; n < NbVoieSecours; ++n)
+            if (const CodeRetour code = P.SetVoieSecours(n, Parking); code != Succes)
+                Signale(GenreAnomalie::SecoursRefusee, -1, n, P.GetVoieSecours(n), std::to_string(Parking), code);
     }
 
     void Tir(std::int32_t i, const std::array<std::int32_t, NbVoieSecours>& secours)
@@ -144,7 +150,17 @@ public:
             if (!d.Manuel || d.Voie != 0)
                 Signale(GenreAnomalie::Depart, 0, d.Voie, 0, std::string(d.Manuel ? TexteManuel : TexteAutomatique));
         } else {
-            const CodeRetour code = P.CreerTirComplet(i, d.Voie, d.Manuel, false);
+            CodeRetour code = P.CreerTirComplet(i, d.Voie, d.Manuel, false);
+            // A refused channel leaves the shot created on its own channel
+            // but not yet typed: it keeps its place and the console's type.
+            if (code != Succes && P.TirActif(i)) {
+                if (const CodeRetour type = P.SetTypeTir(i, d.Manuel, false); type != Succes)
+                    Signale(GenreAnomalie::TirRefuse, i, d.Voie, P.Tir(i).Voie, {}, type);
+            }
+            if (code == ErrVoieDeSecours && d.Voie == Parking) {
+                AReplacer.push_back(i);
+                code = Succes;
+            }
             if (!VoiePossible(d.Voie))
                 Signale(GenreAnomalie::VoieInvalide, i, d.Voie, P.Tir(i).Voie);
             else if (code != Succes)
@@ -181,19 +197,17 @@ public:
             Signale(GenreAnomalie::TirRefuse, 1, 1, 0, {}, code);
     }
 
-    void Secours(const std::array<std::int32_t, NbVoieSecours>& secours)
+    // `lues` as the slot holds them, `retenues` as the show gets them.
+    void Secours(const std::array<std::int32_t, NbVoieSecours>& lues,
+                 const std::array<std::int32_t, NbVoieSecours>& retenues)
     {
-        const CQ52 neuf;
         for (std::int32_t n = 0; n < NbVoieSecours; ++n) {
-            const std::int32_t v = secours[static_cast<std::size_t>(n)];
-            if (v == 0 || v >= NbVoieMax) {
-                // The key's channel of a new show, not the parking channel.
-                const std::int32_t defaut = neuf.VoiesDeSecours()[static_cast<std::size_t>(n)];
-                P.SetVoieSecours(n, defaut);
-                Signale(GenreAnomalie::VoieSecoursInvalide, -1, n, defaut, std::to_string(v));
-            } else if (const CodeRetour code = P.SetVoieSecours(n, v); code != Succes) {
-                Signale(GenreAnomalie::SecoursRefusee, -1, n, P.GetVoieSecours(n), std::to_string(v), code);
-            }
+            const auto k = static_cast<std::size_t>(n);
+            const CodeRetour code = P.SetVoieSecours(n, retenues[k]);
+            if (lues[k] != retenues[k])
+                Signale(GenreAnomalie::VoieSecoursInvalide, -1, n, retenues[k], std::to_string(lues[k]));
+            else if (code != Succes)
+                Signale(GenreAnomalie::SecoursRefusee, -1, n, P.GetVoieSecours(n), std::to_string(lues[k]), code);
         }
     }
 
@@ -214,10 +228,20 @@ public:
                     Hexa(C.Entrees[static_cast<std::size_t>(premiereEntree)]));
     }
 
+    // The shots on the parking channel, once the keys have left it.
+    void Replace()
+    {
+        for (const std::int32_t i : AReplacer)
+            if (const CodeRetour code = P.SetNumeroVoie(i, Parking); code != Succes && code != ErrVoieDejaUtilisee)
+                Signale(GenreAnomalie::TirRefuse, i, Parking, P.Tir(i).Voie, {}, code);
+    }
+
 private:
     const ContenuEmplacement& C;
     ProgrammeRelu& R;
     CQ52& P;
+    std::int32_t Parking = 0;
+    std::vector<std::int32_t> AReplacer;
 };
 
 } // namespace
@@ -279,15 +303,22 @@ ProgrammeRelu RelitProgramme(const ContenuEmplacement& contenu, std::uint32_t nu
         dernier = 0;
         l.Signale(GenreAnomalie::PasDeDernierTir, -1, 0);
     }
-    const auto secours = VoiesSecoursLues(contenu);
-    l.EcarteSecours(dernier);
+    const auto lues = VoiesSecoursLues(contenu);
+    // A key the show cannot take keeps a new show's channel; the flags of
+    // the entries are judged against the keys the show ends up with.
+    auto secours = CQ52().VoiesDeSecours();
+    for (std::size_t k = 0; k < secours.size(); ++k)
+        if (lues[k] > 0 && lues[k] < NbVoieMax)
+            secours[k] = lues[k];
+    l.EcarteSecours(dernier, secours);
     for (std::int32_t i = 0; i <= dernier; ++i)
         l.Tir(i, secours);
     if (dernier == 0 && DecodeEntree(contenu.Entrees[0]).DernierTir)
         l.DepartSeul();
     // After the shots: a console may hold a shot on a backup channel, which
     // the show would refuse while the key held it.
-    l.Secours(secours);
+    l.Secours(lues, secours);
+    l.Replace();
     l.Fin(dernier, secours);
     // The marker's warning comes first, as the new show opens with it.
     std::stable_partition(r.Anomalies.begin(), r.Anomalies.end(),
