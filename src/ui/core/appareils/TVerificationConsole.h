@@ -122,6 +122,8 @@ public:
     int LecturesRejetees() const { return Rejetees; }
     // The last verdict shown, and its record as text lines (for a file or a page).
     const Verification* Bilan() const { return LeBilan.get(); }
+    // The same, for a printing job that outlives the run.
+    std::shared_ptr<const Verification> BilanPartage() const { return LeBilan; }
     std::vector<std::string> LignesBilan() const;
     // Saves the record as a text file (UTF-8); false when it cannot be written.
     bool EnregistreBilan(const std::string& chemin) const;

@@ -1,6 +1,8 @@
 #include "ui/qt/appareils/DialogueVerification.h"
 
 #include "device/PortSysteme.h"
+#include "ui/core/appareils/RapportVerification.h"
+#include "ui/qt/CanvasQt.h"
 #include "ui/qt/Qt1252.h"
 #include "ui/qt/document/DialoguesFichier.h"
 
@@ -17,7 +19,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -91,45 +92,42 @@ DialogueVerification::DialogueVerification(Messages& messages, Sons& sons, Sourc
     colonne->addLayout(boutons);
     colonne->setSizeConstraint(QLayout::SetMinimumSize);
 
-    Verification = &Installe(std::make_unique<TVerificationConsole>(
+    Controleur = &Installe(std::make_unique<TVerificationConsole>(
         *this, acces ? *acces : AccesPorts{source, HorlogeReelle(), NouveauPortSysteme}));
 
-    connect(Connexion, &QPushButton::clicked, this, [this] { Poste([this] { Verification->ButtonConnectionClick(); }); });
-    connect(Tous, &QPushButton::clicked, this, [this] { Poste([this] { Verification->ButtonTousClick(); }); });
+    connect(Connexion, &QPushButton::clicked, this, [this] { Poste([this] { Controleur->ButtonConnectionClick(); }); });
+    connect(Tous, &QPushButton::clicked, this, [this] { Poste([this] { Controleur->ButtonTousClick(); }); });
     connect(Annulation, &QPushButton::clicked, this,
-            [this] { DemandeArret([this] { Verification->BoutonAnulationClick(); }); });
-    connect(Quitter, &QPushButton::clicked, this, [this] { DemandeArret([this] { Verification->ButtonQuitterClick(); }); });
+            [this] { DemandeArret([this] { Controleur->BoutonAnulationClick(); }); });
+    connect(Quitter, &QPushButton::clicked, this, [this] { DemandeArret([this] { Controleur->ButtonQuitterClick(); }); });
     connect(Choix, &QButtonGroup::idClicked, this,
-            [this](int id) { Poste([this, id] { Verification->ChoisitEmplacement(id); }); });
+            [this](int id) { Poste([this, id] { Controleur->ChoisitEmplacement(id); }); });
     connect(Enregistrer, &QPushButton::clicked, this, [this] {
         const QString choisi = Fichiers.Enregistrer(
             this, {QStringLiteral("verification.txt"), QStringLiteral("Texte (*.txt)"), QStringLiteral("txt")});
         const std::string chemin = QFile::encodeName(choisi).toStdString();
-        Poste([this, chemin] { Verification->ButtonEnregistrerClick(chemin); });
+        Poste([this, chemin] { Controleur->ButtonEnregistrerClick(chemin); });
     });
     connect(Imprimer, &QPushButton::clicked, this, [this] {
-        // The lines are taken on the worker, which owns the machine; the page is the window's.
+        // The record is taken on the worker, which owns the machine; the page is the window's.
         Poste([this] {
-            const std::vector<std::string> lignes = Verification->LignesBilan();
-            QMetaObject::invokeMethod(this, [this, lignes] { Imprime(lignes); }, Qt::QueuedConnection);
+            auto bilan = Controleur->BilanPartage();
+            const Langue langue = Controleur->GetLangue();
+            QMetaObject::invokeMethod(this, [this, bilan, langue] { Imprime(bilan, langue); }, Qt::QueuedConnection);
         });
     });
 }
 
-void DialogueVerification::Imprime(const std::vector<std::string>& lignes)
+void DialogueVerification::Imprime(const std::shared_ptr<const Verification>& bilan, Langue langue)
 {
-    if (lignes.empty())
+    if (!bilan)
         return;
     QPrinter imprimante;
     QPrintDialog choix(&imprimante, this);
     if (choix.exec() != QDialog::Accepted)
         return;
-    QString texte;
-    for (const std::string& l : lignes)
-        texte += VersQt(l) + QLatin1Char('\n');
-    QTextDocument page;
-    page.setPlainText(texte);
-    page.print(&imprimante);
+    CanvasQt canvas(imprimante);
+    ImprimeVerification(canvas, *bilan, langue);
 }
 
 void DialogueVerification::RemplitElements(QWidget& controle, const QStringList& elements)
@@ -159,7 +157,7 @@ void DialogueVerification::RemplitElements(QWidget& controle, const QStringList&
 
 void DialogueVerification::Active()
 {
-    Poste([this] { Verification->FormActivate(); });
+    Poste([this] { Controleur->FormActivate(); });
 }
 
 void DialogueVerification::Annule()

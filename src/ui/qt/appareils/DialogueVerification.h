@@ -27,7 +27,7 @@ public:
                          QWidget* parent = nullptr, const AccesPorts* acces = nullptr);
 
     // Set-up, before the dialog is shown.
-    TVerificationConsole& Logique() { return *Verification; }
+    TVerificationConsole& Logique() { return *Controleur; }
 
     QPushButton* BoutonConnexion() const { return Connexion; }
     QPushButton* BoutonTous() const { return Tous; }
@@ -48,10 +48,10 @@ protected:
     void Annule() override;
 
 private:
-    void Imprime(const std::vector<std::string>& lignes);
+    void Imprime(const std::shared_ptr<const Verification>& bilan, Langue langue);
 
     DialoguesFichier& Fichiers;
-    TVerificationConsole* Verification;
+    TVerificationConsole* Controleur;
     QLabel* LabelStatus;
     QGroupBox* Groupe;
     QGridLayout* GrilleGroupe;
