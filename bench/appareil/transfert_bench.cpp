@@ -4,7 +4,7 @@
 // 9600 plus the pauses the protocol makes, or the timer's interval when the
 // tick is shorter. The connection up to the slot choice, timed the same
 // way, is the short case.
-#include "support/BancEnvoi.h"
+#include "Cadence.h"
 
 #include "support/Simulateur.h"
 #include "ui/core/appareils/TDlgTransferProg.h"
@@ -18,49 +18,6 @@ namespace {
 
 using namespace Zent;
 using namespace ZentBench;
-using Horloge_ = std::chrono::steady_clock;
-
-class VueMuette : public VueAppareil {
-public:
-    void AjouteLigne(const std::string&) override {}
-    void RemplaceDerniereLigne(const std::string&) override {}
-    void VideJournal() override {}
-    void Controle(std::string_view, const EtatControle&) override {}
-    void Elements(std::string_view, const std::vector<std::string>&) override {}
-    void Progression(int, int, int) override {}
-    void Minuterie(bool, int) override {}
-    Reponse Message(GenreMessage, const std::string&, Boutons b) override { return b == Boutons::Ok ? Reponse::Ok : Reponse::Oui; }
-    void Joue(Son) override {}
-    void Ferme() override {}
-    void ConfigurePort(TConfPort&) override {}
-};
-
-double Secondes(Horloge_::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// Ticks as the dialog's timer does until `fini`, and returns the ticks' bound:
-// a tick starts an interval after the one before, or when it ends if it ran
-// longer (the first an interval after the click), and costs at least its
-// bytes on the line and its pauses.
-double Tourne(TDlgTransferProg& d, PortCompte*& port, const HorlogeCompte& horloge, const std::function<bool()>& fini)
-{
-    const auto caracteres = [&] { return port ? port->caracteres : 0; };
-    const auto cout = [&](long long car0, long long pause0) {
-        return static_cast<double>(caracteres() - car0) * 11.0 / 9600.0 + static_cast<double>(horloge.pausesMs - pause0) / 1000.0;
-    };
-    auto prochain = Horloge_::now();
-    double borne = 0, precedent = -1;
-    while (!fini() && d.MinuterieActive()) {
-        const int intervalle = d.Intervalle();
-        borne += precedent < 0 ? intervalle / 1000.0 : std::max(intervalle / 1000.0, precedent);
-        prochain += std::chrono::milliseconds(intervalle);
-        std::this_thread::sleep_until(prochain);
-        const long long car = caracteres(), pause = horloge.pausesMs;
-        d.Tick();
-        precedent = cout(car, pause);
-        prochain = std::max(prochain, Horloge_::now() - std::chrono::milliseconds(intervalle));
-    }
-    return borne + std::max(precedent, 0.0);
-}
 
 // A console paced at 9600 baud and the transfer dialog over the real port.
 struct Envoi {

@@ -8,6 +8,8 @@
 namespace Zent {
 
 inline constexpr std::size_t NbNumSerieMax = 100;
+// The number a console's search list holds alone when it is empty.
+inline constexpr std::uint32_t MarqueListeVide = 400000000;
 
 // The console's satellite search list: ordered, no repeats, at most 100
 // serial numbers from the accepted ranges.

@@ -26,6 +26,11 @@ public:
         arguments.insert(arguments.begin(), ZENTORA_SIM);
         arguments.push_back("--dump");
         arguments.push_back(Dump);
+        if (arguments[1] == "console") {
+            Compte = Dossier.Chemin("ecritures.txt");
+            arguments.push_back("--count-writes");
+            arguments.push_back(Compte);
+        }
         int tube[2];
         if (pipe(tube) != 0)
             return;
@@ -65,6 +70,16 @@ public:
         return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
     }
 
+    // Stops the simulator and returns how many memory-write commands its
+    // console received; -1 when it did not say (not a console).
+    int CommandesEcriture()
+    {
+        Arrete();
+        std::ifstream f(Compte);
+        int n = -1;
+        return f >> n ? n : -1;
+    }
+
 private:
     void Arrete()
     {
@@ -80,6 +95,7 @@ private:
     std::string Chemin;
     DossierTemporaire Dossier{"zentora-sim"};
     std::string Dump;
+    std::string Compte;
 };
 
 } // namespace ZentTest

@@ -1,10 +1,12 @@
 #include "support/DossierTemporaire.h"
+#include "support/Programmes.h"
 #include "support/PortsBranches.h"
 #include "support/Scripts.h"
 #include "support/VueEnregistree.h"
 
 #include "device/PortSysteme.h"
 #include "files/Configuration.h"
+#include "ui/core/appareils/RelectureProgramme.h"
 #include "ui/core/appareils/TDlgTransferProg.h"
 #include "ui/core/principal/TMainForm.h"
 
@@ -509,6 +511,49 @@ TEST_F(MainForm, TheUserGuideIsUnderHelpAndAlwaysThere)
     const auto aide = std::find_if(menus.begin(), menus.end(), [](const MenuPrincipal& m) { return m.Nom == std::string("HelpMenu"); });
     ASSERT_NE(aide, menus.end());
     EXPECT_NE(std::find(aide->Items.begin(), aide->Items.end(), Action::Guide), aide->Items.end());
+}
+
+// The console check opens on the active document's show, as it is typed;
+// reading a program back needs no document and opens a new, unsaved one.
+TEST_F(MainForm, ConsoleCheckAndReadBackOpenOnWhatTheyWorkOn)
+{
+    EXPECT_FALSE(cadre.Active(Action::ComparerConsole)) << "nothing to compare without a show";
+    EXPECT_TRUE(cadre.Active(Action::LireConsole));
+    logique.Execute(Action::ComparerConsole);
+    EXPECT_TRUE(cadre.Appareils.empty());
+
+    logique.Execute(Action::LireConsole);
+    ASSERT_EQ(cadre.Appareils.size(), 1u);
+    EXPECT_EQ(cadre.Appareils[0].Fenetre, FenetreAppareil::Relecture);
+    ASSERT_TRUE(cadre.Appareils[0].OuvreRelu);
+    Spectacle lu;
+    ExempleTravaille(lu.Programme);
+    lu.Titre = "Relu";
+    lu.NumeroSerie = "400000007";
+    ContenuEmplacement contenu = ImageDuProgramme(lu.Programme, lu.Titre);
+    contenu.Marque = {0, 0, 0}; // a cut upload: the warning goes with the new show
+    const ProgrammeRelu relu = RelitProgramme(contenu, 400000007);
+    const std::size_t boites = messages.affiches.size();
+    cadre.Appareils[0].OuvreRelu(relu);
+    ASSERT_EQ(cadre.Ouverts.size(), 1u);
+    TFenetreEnfant& d = *cadre.Ouverts.back();
+    EXPECT_TRUE(d.FichierModifie());
+    EXPECT_TRUE(d.NomFichier().empty());
+    EXPECT_EQ(d.GetSpectacle().Titre, "Relu");
+    EXPECT_EQ(d.GetSpectacle().NumeroSerie, "400000007");
+    EXPECT_EQ(ImageDe(d.GetSpectacle().Programme), ImageDe(relu.Show.Programme));
+    ASSERT_EQ(messages.affiches.size(), boites + 1) << "the read-back's remarks are shown";
+    ASSERT_FALSE(relu.Remarques(Francais).empty());
+    EXPECT_NE(messages.affiches.back().texte.find(Cp1252VersUtf8(relu.Remarques(Francais).front().Texte)), std::string::npos);
+    EXPECT_TRUE(cadre.Active(Action::ComparerConsole));
+
+    logique.Execute(Action::ComparerConsole);
+    ASSERT_EQ(cadre.Appareils.size(), 2u);
+    const PreparationTransfert& p = cadre.Appareils[1];
+    EXPECT_EQ(p.Fenetre, FenetreAppareil::Comparaison);
+    EXPECT_EQ(p.Show, &d.GetSpectacle());
+    EXPECT_TRUE(p.DocumentModifie);
+    EXPECT_EQ(p.NumSerie, 400000007u);
 }
 
 // The frame's own commands go to it as they are.

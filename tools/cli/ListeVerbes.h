@@ -25,6 +25,28 @@ ZENTORA_VERBE("upload", VerbeUpload,
                          "2\tthe show cannot be read\n3\ta device error, one JSON line on stderr\n"
                          "130\tCtrl-C (143 SIGTERM): the device was disconnected first",
               .Exemple = "zentora-cli upload show.tir --port /dev/ttyUSB0 --slot 1")
+ZENTORA_VERBE("verify", VerbeVerify,
+              "verify SHOW.tir --port PATH [--slot 0-3] [--search-list] [--json] [--yes]\n"
+              "                         [--timeout SECONDS] [--lang fr|en]\n"
+              "       zentora-cli verify SHOW.tir --port PATH --satellite NAME [--json] [--yes] [--timeout SECONDS]\n"
+              "                         [--lang fr|en]",
+              .Resume = "Compare a console slot, every programmed slot, the search list or a satellite's channel "
+                        "table with the show, writing nothing into the device.",
+              .Options = "--slot\tthe console's program slot, 0 to 3 (every programmed slot without it)\n"
+                         "--search-list\tcompare the console's search list with the show's satellites\n"
+                         "--satellite\tcompare this satellite's channel table with the show's\n"
+                         "--json\tthe verdict and the differences as one JSON document on stdout",
+              .Sorties = "0\tthe device holds the show\n1\tit differs (the differences on stdout)\n"
+                         "2\tthe show cannot be read\n3\ta device error, one JSON line on stderr\n64\tusage",
+              .Exemple = "zentora-cli verify show.tir --port /dev/ttyUSB0 --slot 1")
+ZENTORA_VERBE("readback", VerbeReadback,
+              "readback --port PATH --slot 0-3 -o SHOW.tir [--force] [--timeout SECONDS] [--lang fr|en]",
+              .Resume = "Read a program slot of the console back into a new show file.",
+              .Options = "--slot\tthe console's program slot, 0 to 3\n"
+                         "--force\tread a slot that is not marked programmed (a cut upload may have left it)",
+              .Sorties = "0\tread and written (what no upload could have written is listed on stderr)\n"
+                         "2\tthe output cannot be written\n3\ta device error, one JSON line on stderr",
+              .Exemple = "zentora-cli readback --port /dev/ttyUSB0 --slot 1 -o slot1.tir")
 ZENTORA_VERBE("password", VerbePassword, "password --port PATH CODE [--timeout SECONDS] [--lang fr|en]",
               .Resume = "Set the console's firing password.",
               .Sorties = "0\tset\n1\tthe code is refused\n3\ta device error, one JSON line on stderr\n"

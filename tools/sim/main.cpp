@@ -57,6 +57,7 @@ struct Options {
     int lectureFaussee = -1;    // the satellite answers reads of this address wrong...
     int faussees = 1;           // ... this many times
     std::string dump;
+    std::string ecritures; // where the count of memory-write commands received goes at the end
     std::vector<std::pair<int, std::string>> emplacements;
     std::vector<std::uint32_t> liste;
     std::uint16_t motPasse = 0;
@@ -227,6 +228,16 @@ public:
         std::fclose(f);
     }
 
+    void SauveEcritures() const
+    {
+        if (Opt.ecritures.empty() || !Console)
+            return;
+        if (std::FILE* f = std::fopen(Opt.ecritures.c_str(), "w")) {
+            std::fprintf(f, "%d\n", Console->CommandesEcriture);
+            std::fclose(f);
+        }
+    }
+
 private:
     // The host sees a hang-up; with a link the bridge is pulled out and the
     // simulator stays, so that it can be plugged back.
@@ -304,6 +315,7 @@ constexpr const char* TexteUsage =
     "usage: zentora-sim console|satellite [--serial N] [--type XYZ] [--version MAJ.MIN] [--board N]\n"
     "       [--slot K=NAME]... [--list N,N,...] [--password N] [--silent] [--refuse]\n"
     "       [--corrupt-page N] [--drop-ack N] [--hangup-after N] [--dump FILE] [--pace]\n"
+    "       [--count-writes FILE]\n"
     "       [--refuse-programming] [--refuse-write N] [--hangup-in-write N:BYTES] [--load FILE]\n"
     "       [--hangup-at-block N] [--lose-write ADDR[:TIMES]] [--link PATH] [--replug-after MS]\n"
     "       [--corrupt-read ADDR[:TIMES]]\n"
@@ -366,6 +378,7 @@ int main(int argc, char** argv)
         else if (a == "--drop-ack") o.ackPerdu = std::atoi(valeur().c_str());
         else if (a == "--hangup-after") o.raccroche = std::atol(valeur().c_str());
         else if (a == "--dump") o.dump = valeur();
+        else if (a == "--count-writes") o.ecritures = valeur();
         else if (a == "--pace") o.cadence = true;
         else if (a == "--refuse-programming") o.refusProgrammation = true;
         else if (a == "--refuse-write") o.ecritureRefusee = std::atoi(valeur().c_str());
@@ -400,5 +413,6 @@ int main(int argc, char** argv)
     sim.Boucle();
     sim.Termine();
     sim.Sauve();
+    sim.SauveEcritures();
     return 0;
 }

@@ -61,6 +61,8 @@ std::size_t ModeleConsole::Taille(const std::vector<std::uint8_t>& c) const
 
 void ModeleConsole::EnCours(const std::vector<std::uint8_t>& c)
 {
+    if (c.size() == 1 && (c[0] == 0x8B || c[0] == 0x99))
+        ++CommandesEcriture;
     if (c.size() == 1 && (c[0] == 0x98 || c[0] == 0x99) && ++NbCommandesBloc == RaccrocheAuBloc) {
         Coupe();
         return;
@@ -110,6 +112,8 @@ void ModeleConsole::LitBloc(int n, int adresse)
         PageCorrompue = -1; // once
         faux = n - 4;
     }
+    if (LecturesInstables > 0 && n > 0)
+        faux = --LecturesInstables % n;
     for (int i = 0; i < n; ++i) {
         std::uint8_t o = Programme[static_cast<std::size_t>(adresse + i) % TailleProgramme];
         if (i == faux)

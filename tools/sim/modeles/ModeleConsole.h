@@ -25,6 +25,7 @@ public:
     std::map<int, int> EntreesFaussees;
     int RelecturesVidageFaussees = 0, RelecturesMarqueFaussees = 0, RelecturesNomFaussees = 0;
     int PageCorrompue = -1; // the next read of a block starting in this 128-byte page comes back wrong (once)
+    int LecturesInstables = 0; // the next N block reads each come back with another byte wrong
     // Faults of the N-th block write (from 1): refused (not stored, 0x85);
     // the line goes once its data came, before it is stored; the line goes
     // once it is stored; it is stored and its acknowledgement is wrong.
@@ -37,6 +38,8 @@ public:
 
     // What the host did: block commands, reads and writes.
     int NbCommandesBloc = 0;
+    // Memory-write commands (0x8B, 0x99) begun by the host, whole or cut, stored or not.
+    int CommandesEcriture = 0;
     std::vector<std::uint16_t> Ecritures;              // the address of each block write, in order
     std::vector<std::vector<std::uint8_t>> Donnees;    // the bytes of each block write stored
     std::vector<std::pair<char, std::uint16_t>> Blocs; // 'W' or 'R' and its address, in order

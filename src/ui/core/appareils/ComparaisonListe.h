@@ -11,8 +11,6 @@
 
 namespace Zent {
 
-// The number a console's search list holds alone when it is empty.
-inline constexpr std::uint32_t MarqueListeVide = 400000000;
 
 // The console's search list against the serial numbers of the show's satellites.
 struct VerdictListe {

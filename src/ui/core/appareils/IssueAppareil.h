@@ -110,6 +110,7 @@ enum class CodeFin : std::uint32_t {
     NumeroSerie = 9,          // the console's, answered no; the satellite's, out of the ranges
     Eeprom = 10,              // a write read back wrong five times
     NumeroSerieSatelite = 14, // the satellite's serial number, answered no
+    LecturesDiscordantes = 15, // a block read five times without two reads agreeing
 };
 
 constexpr std::uint32_t Code(CodeFin code) { return static_cast<std::uint32_t>(code); }

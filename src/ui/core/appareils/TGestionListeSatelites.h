@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CQ52.h"
+#include "model/ListeNumSerie.h"
 #include "ui/core/Dialogue.h"
 #include "model/texte/Textes.h"
 #include "ui/core/appareils/MachineAppareil.h"
@@ -33,8 +34,6 @@ public:
     virtual std::optional<FinAppareil> Transfert(int mode, CQ52& console, Langue langue) = 0;
     virtual void Ferme() = 0;
 };
-
-inline constexpr std::uint32_t MarqueListeVide = 400000000;
 
 // The satellite search list dialog: a list of serial numbers typed, read
 // from files or from the console, saved to files or written to the console.

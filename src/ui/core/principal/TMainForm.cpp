@@ -68,6 +68,10 @@ constexpr TextesBilingues TextesActions[] = {
     {{"Comparer &avec un satellite", "Compare &with a satellite"},
      {"Lit la table des voies d'un satellite et la compare au programme, sans rien y écrire",
       "Reads a satellite's channel table and compares it with the show, writing nothing into it"}},
+    {{"C&omparer avec la console...", "C&ompare with the console..."},
+     {"Vérifie sans rien écrire que la console contient le programme", "Checks without writing that the console holds the show"}},
+    {{"&Lire un programme de la console...", "&Read a program from the console..."},
+     {"Crée un programme à partir d'un emplacement de la console", "Makes a program from a console slot"}},
     {{"&Mosaïque", "&Mozaic"}, Vide},
     {{"&Cascade", "&Cascading"}, Vide},
     {{"&Tout réorganiser", "Reorganize All"}, Vide},
@@ -92,7 +96,7 @@ constexpr Action AvecDocument[] = {
     Action::Rafale, Action::InsererTir, Action::AjoutSatelite, Action::Imprimer, Action::ConfigImprimante,
     Action::Apercu, Action::ExportPdf, Action::ExportLigne, Action::ExportCsv,
     Action::EnregistrerSous, Action::Enregistrer, Action::Fermer, Action::Mosaique, Action::Cascade,
-    Action::Reorganiser, Action::Transfert, Action::Verification,
+    Action::Reorganiser, Action::Transfert, Action::Verification, Action::ComparerConsole,
 };
 
 std::string SansAmpersand(std::string texte)
@@ -154,7 +158,7 @@ const std::vector<MenuPrincipal>& TMainForm::Menus()
           A::InsererTir, A::Rafale, A::AjoutSatelite, A::SuppressionSatelite}},
         {"ConnectionMenu", {"&Connexion", "&Connection"},
          {A::ConfigurationPort, A::CodeSecret, A::Transfert, A::Verification, A::ListesSatelites,
-          A::ProgrammerSatelite, A::ComparerSatelite}},
+          A::ProgrammerSatelite, SeparateurMenu, A::ComparerConsole, A::ComparerSatelite, A::LireConsole}},
         {"OptionMenu", {"&Langage", "&Language"}, {}},
         {"WindowItemMenu", {"Fe&nêtre", "&Window"}, {A::Mosaique, A::Cascade, A::Reorganiser}},
         {"HelpMenu", {"&Aide", "&Help"}, {A::Guide, A::APropos}},
@@ -216,7 +220,7 @@ void TMainForm::EtatSansDocument()
         Cadre.ActiveAction(x, false);
     Cadre.ActiveMenuEdition(false);
     for (Action x : {Action::ConfigurationPort, Action::CodeSecret, Action::ListesSatelites, Action::Nouveau,
-                     Action::Ouvrir, Action::Quitter, Action::Guide, Action::APropos})
+                     Action::Ouvrir, Action::Quitter, Action::Guide, Action::APropos, Action::LireConsole})
         Cadre.ActiveAction(x, true);
 }
 

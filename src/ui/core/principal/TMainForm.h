@@ -23,6 +23,7 @@ enum class Action {
     Nouveau, Ouvrir, Enregistrer, EnregistrerSous, Fermer, ConfigImprimante, Imprimer, Apercu, ExportPdf, ExportLigne, ExportCsv, ImportCsv, Quitter,
     Annuler, Refaire, Couper, Copier, Coller, SupprimerTir, InsererTir, Rafale, AjoutSatelite, SuppressionSatelite,
     ConfigurationPort, CodeSecret, Transfert, Verification, ListesSatelites, ProgrammerSatelite, ComparerSatelite,
+    ComparerConsole, LireConsole,
     Mosaique, Cascade, Reorganiser, Guide, APropos, NbActions
 };
 inline constexpr std::size_t NbActions = static_cast<std::size_t>(Action::NbActions);
@@ -173,6 +174,8 @@ private:
     void ExporteCsv();
     void ExporteLigne();
     void ImporteCsv();
+    // A slot read back from a console, as a new unsaved document.
+    void OuvreRelecture(const ProgrammeRelu& relu);
 
     CadrePrincipal& Cadre;
     RacineApplication& Racine;

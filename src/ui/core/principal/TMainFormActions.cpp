@@ -4,9 +4,12 @@
 #include "files/EcritureSure.h"
 #include "files/ListeFichier.h"
 #include "model/texte/Cp1252.h"
+#include "files/EcrivainProgramme.h"
 #include "ui/core/appareils/PorteTransfert.h"
+#include "ui/core/appareils/RelectureProgramme.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace Zent {
 
@@ -74,6 +77,18 @@ void TMainForm::Execute(Action action)
             p.Fenetre = FenetreAppareil::ComparaisonSatelite;
             Cadre.MontreAppareil(p);
         }
+        return;
+    case Action::ComparerConsole:
+        // The show as the document holds it, its cell being typed included.
+        if (TFenetreEnfant* d = Cadre.DocumentCourant()) {
+            d->ValidationSaisies();
+            Cadre.MontreAppareil(PreparationTransfert::Comparaison(d->GetSpectacle(), d->FichierModifie(),
+                                                                   d->NomFichier(), LangueCourante));
+        }
+        return;
+    case Action::LireConsole:
+        Cadre.MontreAppareil(
+            PreparationTransfert::Relecture(LangueCourante, [this](const ProgrammeRelu& relu) { OuvreRelecture(relu); }));
         return;
     case Action::ListesSatelites: {
         PreparationTransfert p;
@@ -185,6 +200,21 @@ void TMainForm::ExporteLigne()
     if (!Cadre.EcritLigneTemps(*d, chemin))
         Msg.Affiche(GenreMessage::Erreur, Formate(MsgNonEcrit.Selon(LangueCourante), {Utf8VersCp1252(chemin)}),
                     Boutons::Ok);
+}
+
+// The new document reads the show as a file would give it, so that every
+// view fills as on opening; it stays unsaved.
+void TMainForm::OuvreRelecture(const ProgrammeRelu& relu)
+{
+    TFenetreEnfant& d = FileNew();
+    std::istringstream flux(Fichier::ContenuProgramme(relu.Show, Racine.SeparateurDecimal));
+    d.LectureFlux(flux);
+    std::string texte;
+    for (const Remarque& r : relu.Remarques(LangueCourante))
+        texte += r.Texte + "\n";
+    if (!texte.empty())
+        Msg.Affiche(GenreMessage::Avertissement, texte, Boutons::Ok);
+    Cadre.RafraichitDocument(d);
 }
 
 void TMainForm::ImporteCsv()

@@ -5,6 +5,10 @@
 #include "ui/qt/appareils/DialogueTableSatelite.h"
 #include "ui/qt/appareils/DialogueTransfert.h"
 #include "ui/qt/appareils/DialogueVerifSatelite.h"
+#include "ui/qt/appareils/DialogueVerification.h"
+#include "ui/core/appareils/RelectureProgramme.h"
+
+#include <optional>
 
 namespace Zent {
 
@@ -29,6 +33,22 @@ void OuvreAppareil(const PreparationTransfert& preparation, RacineApplication& r
     case FenetreAppareil::MotPasse: Montre<DialogueMotPasse>(preparation, racine, parent); return;
     case FenetreAppareil::TableSatelite: Montre<DialogueTableSatelite>(preparation, racine, parent); return;
     case FenetreAppareil::ComparaisonSatelite: Montre<DialogueVerifSatelite>(preparation, racine, parent); return;
+    case FenetreAppareil::Comparaison:
+    case FenetreAppareil::Relecture: {
+        const AccesPorts acces = racine.Acces();
+        std::optional<ProgrammeRelu> relu;
+        {
+            DialogueVerification dialogue(racine.Msg, racine.Sonore, racine.Ports, fichiers, parent, &acces);
+            preparation.Prepare(dialogue.Logique());
+            dialogue.exec();
+            // The worker rests once the window closed: what it read is taken before the dialog goes.
+            if (const ProgrammeRelu* lu = dialogue.Logique().Relu())
+                relu = *lu;
+        }
+        if (relu && preparation.OuvreRelu)
+            preparation.OuvreRelu(*relu);
+        return;
+    }
     case FenetreAppareil::ListesRecherche: {
         DialogueListeRecherche dialogue(racine.Msg, racine.Sonore, fichiers, racine.Ports, parent);
         preparation.Prepare(dialogue.Logique());
