@@ -76,7 +76,7 @@ complete "--slot" zentora-cli upload finale.tir --sl
 complete "--landscape --lang" zentora-cli pdf --la
 complete "0 1 2 3" zentora-cli upload finale.tir --slot ""
 complete "en fr" zentora-cli check finale.tir --lang ""
-complete "outputs satellite times" zentora-cli pdf finale.tir --report ""
+complete "outputs presses satellite times" zentora-cli pdf finale.tir --report ""
 complete "OUVERTURE.TIR finale.tir sous dossier" zentora-cli check ""
 complete "sous dossier table.csv" zentora-cli import-csv ""
 complete "read write" zentora-cli list ""
