@@ -173,7 +173,8 @@ TEST(VerbeVerifieSatelite, UsageAndUnknownSatellite)
 {
     const std::string show = Show("nord.tir", false);
     EXPECT_EQ(Verifie(show + " --satellite Nord").code, 64);
-    EXPECT_EQ(Verifie(show + " --port /dev/null").code, 64);
+    // Without --satellite, verify checks the console: no console there is a device error.
+    EXPECT_EQ(Verifie(show + " --port /dev/null").code, 3);
     EXPECT_EQ(Verifie(show + " --satellite Nord --port /dev/null --timeout 0").code, 64);
     EXPECT_EQ(Verifie(show + " --satellite Nord --port /dev/null --bogus").code, 64);
     const Resultat r = Verifie(show + " --satellite Sud --lang en --port /dev/null");
