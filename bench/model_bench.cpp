@@ -1,8 +1,8 @@
 // Speed goals of the model: each operation under 1 ms on a full program.
 #include "model/CQ52.h"
 #include "model/FeuArtifice.h"
-#include "model/PlanSpectacle.h"
-#include "model/TempsSpectacle.h"
+#include "model/PlanFeu.h"
+#include "model/TempsFeu.h"
 #include "support/FeuxComplets.h"
 
 #include <benchmark/benchmark.h>

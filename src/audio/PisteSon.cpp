@@ -2,7 +2,7 @@
 
 #include "audio/EcritureWav.h"
 #include "audio/Reechantillonneur.h"
-#include "model/TempsSpectacle.h"
+#include "model/TempsFeu.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/EcritureSure.h"
-#include "model/PlanSpectacle.h"
+#include "model/PlanFeu.h"
 #include "model/texte/Textes.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "files/Verification.h"
 
-#include "files/ControleSpectacle.h"
+#include "files/ControleFeu.h"
 #include "files/TexteFichier.h"
 #include "model/texte/Saisie.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/CQ52.h"
 #include "model/CodesErreur.h"
-#include "model/PlanSpectacle.h"
+#include "model/PlanFeu.h"
 #include "model/TypeListeSatelites.h"
 
 #include <cstddef>

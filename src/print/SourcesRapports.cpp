@@ -1,7 +1,7 @@
 #include "print/SourcesRapports.h"
 
 #include "model/Temps.h"
-#include "model/TempsSpectacle.h"
+#include "model/TempsFeu.h"
 #include "model/texte/TexteColonneTemps.h"
 #include "model/texte/TextesTableTemps.h"
 #include "model/texte/TextesVues.h"

@@ -1,7 +1,7 @@
 #include "audio/PisteSon.h"
 
 #include "model/FeuArtifice.h"
-#include "model/TempsSpectacle.h"
+#include "model/TempsFeu.h"
 
 #include "support/Programmes.h"
 

@@ -1,7 +1,7 @@
 // A slot's image computed without a port: what an upload writes, byte for
 // byte, and the slot's bytes as one value both ways.
 #include "support/ImageEmplacement.h"
-#include "support/SpectacleExemple.h"
+#include "support/FeuExemple.h"
 
 #include "device/ContenuEmplacement.h"
 #include "files/ChargementFeu.h"

@@ -1,7 +1,7 @@
 // A console slot against the show: each kind of difference found once and
 // worded, the verdicts for one slot and for all.
 #include "support/FeuxComplets.h"
-#include "support/SpectacleExemple.h"
+#include "support/FeuExemple.h"
 
 #include "model/texte/Cp1252.h"
 #include "ui/core/appareils/ComparaisonEmplacement.h"

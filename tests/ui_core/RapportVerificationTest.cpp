@@ -1,7 +1,7 @@
 // The search list against the show's satellites, and a field check kept as
 // text lines and as JSON.
 #include "support/CanvasEnregistre.h"
-#include "support/SpectacleExemple.h"
+#include "support/FeuExemple.h"
 
 #include "model/CQ31.h"
 #include "model/texte/Cp1252.h"

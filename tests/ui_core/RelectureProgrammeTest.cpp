@@ -1,7 +1,7 @@
 // A slot read back into a new show: the round trip of what this editor
 // uploads, and every entry no upload of it could have written reported.
 #include "support/FeuxComplets.h"
-#include "support/SpectacleExemple.h"
+#include "support/FeuExemple.h"
 
 #include "model/texte/Cp1252.h"
 #include "ui/core/appareils/RelectureProgramme.h"

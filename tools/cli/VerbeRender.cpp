@@ -8,7 +8,7 @@
 #include "audio/PisteSon.h"
 #include "files/EcritureSure.h"
 #include "files/MemeFichier.h"
-#include "model/TempsSpectacle.h"
+#include "model/TempsFeu.h"
 #include "model/texte/Cp1252.h"
 
 #include <iostream>

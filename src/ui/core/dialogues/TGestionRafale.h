@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/CQ52.h"
-#include "model/PlanSpectacle.h"
+#include "model/PlanFeu.h"
 #include "ui/core/Dialogue.h"
 #include "model/texte/Textes.h"
 

@@ -10,7 +10,7 @@
 #include "print/Canvas.h"
 #include "print/Rapport.h"
 #include "ui/core/document/HistoriqueAnnulation.h"
-#include "ui/core/document/ObservateurSpectacle.h"
+#include "ui/core/document/ObservateurFeu.h"
 #include "ui/core/dialogues/TGestionRafale.h"
 #include "ui/core/grilles/TTabGestTempsTirZent.h"
 #include "ui/core/grilles/TTabGestTirVoieSat.h"

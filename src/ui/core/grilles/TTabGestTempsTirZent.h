@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/CQ52.h"
-#include "model/PlanSpectacle.h"
+#include "model/PlanFeu.h"
 #include "ui/core/document/HistoriqueAnnulation.h"
 #include "ui/core/document/NomsEtapes.h"
 #include "model/ColonneTemps.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/FeuArtifice.h"
-#include "model/TempsSpectacle.h"
+#include "model/TempsFeu.h"
 #include "model/texte/Textes.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "ui/core/ligne/ExportLigne.h"
 
-#include "files/ControleSpectacle.h"
-#include "model/TempsSpectacle.h"
+#include "files/ControleFeu.h"
+#include "model/TempsFeu.h"
 #include "ui/core/ligne/DessinLigne.h"
 #include "ui/core/ligne/GeometrieLigne.h"
 

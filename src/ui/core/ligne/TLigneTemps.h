@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/CQ52.h"
-#include "model/PlanSpectacle.h"
-#include "model/TempsSpectacle.h"
+#include "model/PlanFeu.h"
+#include "model/TempsFeu.h"
 #include "print/Canvas.h"
-#include "ui/core/document/ObservateurSpectacle.h"
+#include "ui/core/document/ObservateurFeu.h"
 #include "ui/core/ligne/DessinLigne.h"
 #include "ui/core/ligne/DispositionLigne.h"
 #include "ui/core/ligne/EchelleLigne.h"

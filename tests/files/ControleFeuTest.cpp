@@ -1,4 +1,4 @@
-#include "files/ControleSpectacle.h"
+#include "files/ControleFeu.h"
 #include "files/EcrivainProgramme.h"
 #include "model/Temps.h"
 #include "model/texte/Cp1252.h"

@@ -1,5 +1,5 @@
-#include "model/PlanSpectacle.h"
-#include "model/TempsSpectacle.h"
+#include "model/PlanFeu.h"
+#include "model/TempsFeu.h"
 #include "model/FeuArtifice.h"
 #include "support/Programmes.h"
 

@@ -1,8 +1,8 @@
-#include "model/TempsSpectacle.h"
+#include "model/TempsFeu.h"
 
 #include "model/CQ52.h"
 #include "model/FeuArtifice.h"
-#include "model/PlanSpectacle.h"
+#include "model/PlanFeu.h"
 #include "model/Temps.h"
 
 #include <algorithm>

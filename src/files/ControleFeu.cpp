@@ -1,4 +1,4 @@
-#include "files/ControleSpectacle.h"
+#include "files/ControleFeu.h"
 
 #include "model/texte/Saisie.h"
 

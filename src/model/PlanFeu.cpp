@@ -1,4 +1,4 @@
-#include "model/PlanSpectacle.h"
+#include "model/PlanFeu.h"
 
 #include "model/CQ52.h"
 #include "model/Temps.h"
