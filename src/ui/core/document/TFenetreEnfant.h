@@ -11,6 +11,7 @@
 #include "print/Rapport.h"
 #include "ui/core/document/HistoriqueAnnulation.h"
 #include "ui/core/document/ObservateurFeu.h"
+#include "ui/core/ligne/HorlogeLecture.h"
 #include "ui/core/dialogues/TGestionRafale.h"
 #include "ui/core/grilles/TTabGestTempsTirZent.h"
 #include "ui/core/grilles/TTabGestTirVoieSat.h"
@@ -164,6 +165,9 @@ public:
     // Views of the whole show; an observer must outlive its registration.
     void AjouteObservateur(ObservateurSpectacle& observateur);
     void RetireObservateur(ObservateurSpectacle& observateur);
+    // The show's playback, set by the window that plays it (none without one).
+    HorlogeLecture* Lecture() const { return Lecteur; }
+    void SetLecture(HorlogeLecture* lecture) { Lecteur = lecture; }
 
     // Window events
     void ValidationSaisies();
@@ -262,6 +266,7 @@ private:
     std::string Titrefenetre;
     bool Modifie = false;
     std::vector<ObservateurSpectacle*> Observateurs;
+    HorlogeLecture* Lecteur = nullptr;
     std::vector<std::string> Erreurs, Avertissements;
 };
 
