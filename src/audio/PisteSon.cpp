@@ -2,6 +2,7 @@
 
 #include "audio/EcritureWav.h"
 #include "audio/Reechantillonneur.h"
+#include "files/CheminMusique.h"
 #include "model/TempsFeu.h"
 
 #include <algorithm>
@@ -83,9 +84,7 @@ CompteARebours CompteDesAppuis(const TempsSpectacle& temps)
 
 std::string CheminMusique(const std::string& cheminSpectacle, const std::string& cheminPlan)
 {
-    if (cheminPlan.empty() || cheminPlan[0] == '/')
-        return cheminPlan;
-    return (std::filesystem::path(cheminSpectacle).parent_path() / cheminPlan).string();
+    return Fichier::CheminMusiqueAbsolu(cheminPlan, cheminSpectacle);
 }
 
 DescriptionPiste PisteRendu(const TempsSpectacle& temps, const std::string& musique, double decalage)

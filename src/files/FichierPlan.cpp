@@ -1,5 +1,7 @@
 #include "files/FichierPlan.h"
 
+#include "files/CheminMusique.h"
+
 #include "model/CQ52.h"
 #include "model/texte/Cp1252.h"
 #include "model/Temps.h"
@@ -46,6 +48,16 @@ bool LitMusique(const Json& j, MusiquePlan& musique)
         if (!it->is_string())
             return false;
         musique.Chemin = it->get<std::string>();
+    }
+    if (const auto it = j.find("fileEscaped"); it != j.end()) {
+        if (!it->is_boolean())
+            return false;
+        if (it->get<bool>()) {
+            auto octets = DesechappeChemin(musique.Chemin);
+            if (!octets)
+                return false;
+            musique.Chemin = std::move(*octets);
+        }
     }
     if (!Nombre(j, "offset", musique.Decalage))
         return false;
@@ -119,6 +131,17 @@ bool LitTirsManuels(const Json& j, std::vector<std::int32_t>& manuels)
         manuels.push_back(static_cast<std::int32_t>(t));
     }
     return true;
+}
+
+// Whether JSON can hold these bytes as a string (valid UTF-8).
+bool TexteJson(const std::string& texte)
+{
+    try {
+        (void)Json(texte).dump();
+        return true;
+    } catch (const Json::type_error&) {
+        return false;
+    }
 }
 
 bool Existe(const std::string& chemin)
@@ -240,7 +263,9 @@ LecturePlan LitPlan(const std::string& cheminProgramme, const CQ52& programme, P
         plan.FichierAGarder = true;
         return LecturePlan::Illisible;
     }
-    return LitPlanTexte(texte, programme, plan);
+    const LecturePlan lecture = LitPlanTexte(texte, programme, plan);
+    plan.Musique.Chemin = CheminMusiqueAbsolu(plan.Musique.Chemin, cheminProgramme);
+    return lecture;
 }
 
 std::string TextePlan(const PlanSpectacle& plan, const CQ52& programme)
@@ -255,6 +280,10 @@ std::string TextePlan(const PlanSpectacle& plan, const CQ52& programme)
         appuis.push_back({{"shot", a.Tir}, {"time", a.Temps}});
     j["presses"] = std::move(appuis);
     j["music"] = {{"file", plan.Musique.Chemin}, {"offset", plan.Musique.Decalage}, {"beats", plan.Musique.Battements}};
+    if (!TexteJson(plan.Musique.Chemin)) {
+        j["music"]["file"] = EchappeChemin(plan.Musique.Chemin);
+        j["music"]["fileEscaped"] = true;
+    }
     j["view"] = {{"zoom", plan.Vue.Zoom}, {"scroll", plan.Vue.Defilement}, {"lanes", NomCouloirs(plan.Vue.Couloirs)}};
     // A file name that is not UTF-8 must not stop the save.
     return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -273,7 +302,10 @@ bool EcritPlan(const std::string& cheminProgramme, const PlanSpectacle& plan, co
             return true;
         return ::rename(chemin.c_str(), sauvegarde.c_str()) == 0;
     }
-    return EcritFichierSur(chemin, TextePlan(plan, programme), sauvegarde, avant);
+    // On disk the music is named from the show's folder.
+    PlanSpectacle ecrit = plan;
+    ecrit.Musique.Chemin = CheminMusiqueRelatif(plan.Musique.Chemin, cheminProgramme);
+    return EcritFichierSur(chemin, TextePlan(ecrit, programme), sauvegarde, avant);
 }
 
 } // namespace Zent::Fichier
