@@ -23,7 +23,7 @@ void Prepare(TFenetreEnfant& d)
     PlanSpectacle& plan = d.GetSpectacle().Plan;
     ASSERT_EQ(plan.SetTempsAppui(d.Modele(), 2, 12.3), Succes);
     ASSERT_EQ(plan.SetTempsAppui(d.Modele(), 4, 40.0), Succes);
-    plan.SetMusique({"feu.ogg", 1.0, {0.5, 1.0}});
+    plan.SetMusique({"/musique/feu.ogg", 1.0, {0.5, 1.0}}); // the document holds it absolute
     d.Rafraichit();
 }
 

@@ -16,6 +16,8 @@ public:
     virtual void PlanChange() = 0;
     // The selected shot (its index), -1 for none.
     virtual void TirCourantChange(int tir) = 0;
+    // The music was chosen, removed, or has finished loading.
+    virtual void MusiqueChange() {}
 
 protected:
     ~ObservateurSpectacle() = default;

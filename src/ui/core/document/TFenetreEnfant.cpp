@@ -84,6 +84,7 @@ TFenetreEnfant::TFenetreEnfant(Messages& messages, Sons& sons, char separateurDe
         TableauOnChange();
         Notifie(ChangeSatelites);
     };
+    Son.OnFin = [this] { FinMusique(); };
 }
 
 void TFenetreEnfant::Commande(CommandeDocument commande, bool active)
@@ -378,6 +379,8 @@ void TFenetreEnfant::RetireObservateur(ObservateurSpectacle& observateur)
 
 void TFenetreEnfant::Notifie(unsigned changements)
 {
+    if (changements & ChangePlan)
+        SuitMusique();
     // A copy: an observer may leave while it is told.
     const std::vector<ObservateurSpectacle*> observateurs = Observateurs;
     for (ObservateurSpectacle* o : observateurs) {

@@ -12,6 +12,7 @@
 #include "ui/core/document/HistoriqueAnnulation.h"
 #include "ui/core/document/ObservateurFeu.h"
 #include "ui/core/ligne/HorlogeLecture.h"
+#include "ui/core/ligne/MusiqueDocument.h"
 #include "ui/core/dialogues/TGestionRafale.h"
 #include "ui/core/grilles/TTabGestTempsTirZent.h"
 #include "ui/core/grilles/TTabGestTirVoieSat.h"
@@ -169,6 +170,18 @@ public:
     HorlogeLecture* Lecture() const { return Lecteur; }
     void SetLecture(HorlogeLecture* lecture) { Lecteur = lecture; }
 
+    // The show's music. Each change is one undo step ("musique"/"music")
+    // and marks the show modified; the file is read on a worker thread,
+    // its end taken over by Musique().Sonde() on the window's thread, a
+    // file that gives no sound said once. `cheminAbsolu`: the file's bytes.
+    void ChoisitMusique(const std::string& cheminAbsolu);
+    void RetireMusique();
+    // Music time at show time 0, seconds (kept to the millisecond):
+    // ErrRetardHorsLimites when not finite or past a day either way.
+    CodeRetour SetDecalageMusique(double decalage);
+    Ligne::MusiqueDocument& Musique() { return Son; }
+    const Ligne::MusiqueDocument& Musique() const { return Son; }
+
     // Window events
     void ValidationSaisies();
     void Rafraichit();
@@ -229,6 +242,10 @@ private:
     enum ChangementSpectacle : unsigned { ChangeTemps = 1, ChangeSatelites = 2, ChangePlan = 4 };
     void Notifie(unsigned changements);
     void NotifieTirCourant(int tir);
+    // The music the plan names is the one loaded, or being loaded.
+    void SuitMusique();
+    void FinMusique();
+    void ChangeMusique(const MusiquePlan& musique);
     void EcritChampSecours(int k);
     void PriseEnCompteSecours();
     void AjouteOngletSorties();
@@ -267,6 +284,7 @@ private:
     bool Modifie = false;
     std::vector<ObservateurSpectacle*> Observateurs;
     HorlogeLecture* Lecteur = nullptr;
+    Ligne::MusiqueDocument Son;
     std::vector<std::string> Erreurs, Avertissements;
 };
 

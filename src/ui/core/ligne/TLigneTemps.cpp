@@ -1,5 +1,8 @@
 #include "ui/core/ligne/TLigneTemps.h"
 
+#include "audio/PisteSon.h"
+#include "ui/core/ligne/DessinOnde.h"
+
 #include "model/Temps.h"
 #include "ui/core/document/TFenetreEnfant.h"
 #include "ui/core/ligne/ExportLigne.h"
@@ -80,7 +83,7 @@ void TLigneTemps::Reconstruit(bool controle)
         Problemes = ProblemesSpectacle(show, Document.GetLangue());
     Horaire.Calcule(show.Programme, show.Plan);
     Contenu = DispositionLigne(show, Horaire, Problemes, Mode, Document.GetLangue());
-    Vue.Duree(Contenu.Duree());
+    Vue.Duree(std::max(Contenu.Duree(), FinMusique()));
     Choisis.resize(Contenu.NbTirs(), 0);
 }
 
@@ -107,8 +110,26 @@ void TLigneTemps::GardeVue()
     Redessine(true);
 }
 
+void TLigneTemps::MusiqueChange()
+{
+    Reconstruit(false);
+    Redessine(true);
+}
+
+double TLigneTemps::FinMusique() const
+{
+    const Ligne::MusiqueDocument& musique = Document.Musique();
+    if (!musique.Chargee())
+        return 0.0;
+    return Audio::TempsSpectacleDeMusique(musique.Duree(), Document.GetSpectacle().Plan.Musique.Decalage);
+}
+
 void TLigneTemps::DessineFond(Impression::Canvas& canvas) const
 {
+    // Under everything else, in the band at the bottom.
+    if (Document.Musique().Chargee())
+        DessineOnde(canvas, Vue, Document.Musique().Cretes(), Document.GetSpectacle().Plan.Musique.Decalage,
+                    Vue.Hauteur() - HautOnde, Vue.Hauteur());
     Ligne::DessineFond(canvas, Vue, Contenu, {&Choisis, std::nullopt, Document.GetLangue(), Document.TableTemps().SeparateurDecimal()});
 }
 

@@ -115,6 +115,9 @@ private:
     void TempsChanges() override { Actualise(); }
     void SatelitesChanges() override { Actualise(); }
     void PlanChange() override { Actualise(); }
+    void MusiqueChange() override;
+    // Show time of the loaded music's end (0 without music): the view reaches it.
+    double FinMusique() const;
     void TirCourantChange(int tir) override;
 
     // `controle`: the show's check runs again (not at each step of a drag).

@@ -77,6 +77,12 @@ constexpr TextesBilingues TextesActions[] = {
     {{"&Tout réorganiser", "Reorganize All"}, Vide},
     {{"&Guide de l'utilisateur", "&User guide"}, Vide},
     {{"&A propos...", "&About..."}, Vide},
+    {{"&Choisir la musique...", "&Choose the music..."},
+     {"Choisit le fichier son sur lequel le spectacle est conçu", "Chooses the sound file the show is designed on"}},
+    {{"&Décalage de la musique...", "Music &offset..."},
+     {"Le moment de la musique où le spectacle commence", "The moment of the music where the show starts"}},
+    {{"&Retirer la musique", "&Remove the music"},
+     {"Le spectacle n'a plus de musique", "The show has no music any more"}},
 };
 static_assert(std::size(TextesActions) == NbActions);
 
@@ -97,6 +103,7 @@ constexpr Action AvecDocument[] = {
     Action::Apercu, Action::ExportPdf, Action::ExportLigne, Action::ExportCsv,
     Action::EnregistrerSous, Action::Enregistrer, Action::Fermer, Action::Mosaique, Action::Cascade,
     Action::Reorganiser, Action::Transfert, Action::Verification, Action::ComparerConsole,
+    Action::ChoisirMusique, Action::DecalageMusique, Action::RetirerMusique,
 };
 
 std::string SansAmpersand(std::string texte)
@@ -159,6 +166,7 @@ const std::vector<MenuPrincipal>& TMainForm::Menus()
         {"ConnectionMenu", {"&Connexion", "&Connection"},
          {A::ConfigurationPort, A::CodeSecret, A::Transfert, A::Verification, A::ListesSatelites,
           A::ProgrammerSatelite, SeparateurMenu, A::ComparerConsole, A::ComparerSatelite, A::LireConsole}},
+        {"ShowMenu", {"&Spectacle", "&Show"}, {A::ChoisirMusique, A::DecalageMusique, A::RetirerMusique}},
         {"OptionMenu", {"&Langage", "&Language"}, {}},
         {"WindowItemMenu", {"Fe&nêtre", "&Window"}, {A::Mosaique, A::Cascade, A::Reorganiser}},
         {"HelpMenu", {"&Aide", "&Help"}, {A::Guide, A::APropos}},
@@ -178,6 +186,12 @@ const std::vector<Action>& TMainForm::BarreOutils()
 std::string TMainForm::TitreFenetre(Langue l) { return TexteBilingue{"Zentora Suite", "Zentora Suite"}.Selon(l); }
 std::string TMainForm::FiltreOuverture(Langue l) { return FiltreOuvrir.Selon(l); }
 std::string TMainForm::FiltreEnregistrement(Langue l) { return FiltreEnregistrer.Selon(l); }
+std::string TMainForm::FiltreMusique(Langue l)
+{
+    return TexteBilingue{"Fichiers son (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.mp3 *.MP3);;Tous les fichiers (*)",
+                         "Sound files (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.mp3 *.MP3);;All files (*)"}
+        .Selon(l);
+}
 
 const std::array<const char*, 2>& TMainForm::NomsLangues()
 {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ enum class Action {
     Annuler, Refaire, Couper, Copier, Coller, SupprimerTir, InsererTir, Rafale, AjoutSatelite, SuppressionSatelite,
     ConfigurationPort, CodeSecret, Transfert, Verification, ListesSatelites, ProgrammerSatelite, ComparerSatelite,
     ComparerConsole, LireConsole,
-    Mosaique, Cascade, Reorganiser, Guide, APropos, NbActions
+    Mosaique, Cascade, Reorganiser, Guide, APropos,
+    ChoisirMusique, DecalageMusique, RetirerMusique, NbActions
 };
 inline constexpr std::size_t NbActions = static_cast<std::size_t>(Action::NbActions);
 
@@ -100,6 +102,13 @@ public:
     // Draws the document's timeline into `chemin`, a PNG or a one-page PDF
     // by its suffix; false when the file could not be written.
     virtual bool EcritLigneTemps(TFenetreEnfant& /*document*/, const std::string& /*chemin*/) { return false; }
+    // A one-line text asked in a small box titled `titre`, showing `valeur`
+    // first; nothing when cancelled.
+    virtual std::optional<std::string> SaisitTexte(const std::string& /*titre*/, const std::string& /*libelle*/,
+                                                   const std::string& /*valeur*/)
+    {
+        return std::nullopt;
+    }
 };
 
 // The main window's rules (TMainForm): command states, every command run
@@ -116,6 +125,7 @@ public:
     static std::string TitreFenetre(Langue langue);
     static std::string FiltreOuverture(Langue langue);
     static std::string FiltreEnregistrement(Langue langue);
+    static std::string FiltreMusique(Langue langue);
     static const std::array<const char*, 2>& NomsLangues();
 
     Langue GetLangue() const { return LangueCourante; }
@@ -174,6 +184,8 @@ private:
     void ExporteCsv();
     void ExporteLigne();
     void ImporteCsv();
+    void ChoisitMusique(TFenetreEnfant& document);
+    void DecalageMusique(TFenetreEnfant& document);
     // A slot read back from a console, as a new unsaved document.
     void OuvreRelecture(const ProgrammeRelu& relu);
 

@@ -4,6 +4,8 @@
 #include "files/EcritureSure.h"
 #include "files/ListeFichier.h"
 #include "model/texte/Cp1252.h"
+#include "model/texte/Saisie.h"
+#include "model/Temps.h"
 #include "files/EcrivainProgramme.h"
 #include "ui/core/appareils/PorteTransfert.h"
 #include "ui/core/appareils/RelectureProgramme.h"
@@ -21,6 +23,12 @@ constexpr TexteBilingue MsgPasDePort{
     " No serial port on your system.\n you must plug your %s and power it on to identify the serial port"};
 constexpr TexteBilingue MsgNonEcrit{"Le fichier \"%s\" n'a pas pu être écrit.", "The file \"%s\" could not be written."};
 constexpr TexteBilingue MsgInaccessible{"Le fichier \"%s\" n'est pas accessible.", "The file \"%s\" is not accessible."};
+constexpr TexteBilingue TitreDecalage{"Décalage de la musique", "Music offset"};
+constexpr TexteBilingue LibelleDecalage{
+    "Moment de la musique, en secondes, où le spectacle commence (négatif : la musique commence après) :",
+    "Moment of the music, in seconds, where the show starts (negative: the music starts after it):"};
+constexpr TexteBilingue MsgDecalage{"\"%s\" n'est pas un décalage valable : un nombre de secondes, au plus un jour.",
+                                    "\"%s\" is not a valid offset: a number of seconds, at most a day."};
 constexpr const char* FiltreExportCsv = "CSV (*.csv)";
 constexpr const char* FiltreExportLigne = "PNG (*.png);;PDF (*.pdf)";
 constexpr const char* FiltreImportCsv = "CSV (*.csv *.CSV *.txt *.TXT)";
@@ -49,6 +57,9 @@ void TMainForm::Execute(Action action)
     case Action::ExportCsv: ExporteCsv(); return;
     case Action::ExportLigne: ExporteLigne(); return;
     case Action::ImportCsv: ImporteCsv(); return;
+    case Action::ChoisirMusique: SurDocument([this](TFenetreEnfant& d) { ChoisitMusique(d); }); return;
+    case Action::DecalageMusique: SurDocument([this](TFenetreEnfant& d) { DecalageMusique(d); }); return;
+    case Action::RetirerMusique: SurDocument([](TFenetreEnfant& d) { d.RetireMusique(); }); return;
     case Action::Annuler: SurDocument([](TFenetreEnfant& d) { d.Annuler(); }); return;
     case Action::Refaire: SurDocument([](TFenetreEnfant& d) { d.Refaire(); }); return;
     case Action::SupprimerTir: SurDocument([](TFenetreEnfant& d) { d.SupprimeTir(); }); return;
@@ -235,6 +246,29 @@ void TMainForm::ImporteCsv()
     TFenetreEnfant& d = FileNew();
     d.PrendImportCsv(show, rapport);
     Cadre.RafraichitDocument(d);
+}
+
+void TMainForm::ChoisitMusique(TFenetreEnfant& document)
+{
+    const std::string chemin = Cadre.ChoisitOuverture(FiltreMusique(LangueCourante));
+    if (chemin.empty())
+        return;
+    std::error_code ec;
+    const std::filesystem::path absolu = std::filesystem::absolute(chemin, ec);
+    document.ChoisitMusique((ec ? std::filesystem::path(chemin) : absolu).lexically_normal().string());
+}
+
+void TMainForm::DecalageMusique(TFenetreEnfant& document)
+{
+    const std::string actuel =
+        TexteDecimal(document.GetSpectacle().Plan.Musique.Decalage, Racine.SeparateurDecimal);
+    const std::optional<std::string> saisi =
+        Cadre.SaisitTexte(TitreDecalage.Selon(LangueCourante), LibelleDecalage.Selon(LangueCourante), actuel);
+    if (!saisi)
+        return;
+    const std::optional<double> valeur = LitNombreSaisi(*saisi);
+    if (!valeur || document.SetDecalageMusique(*valeur) != Succes)
+        Msg.Affiche(GenreMessage::Erreur, Formate(MsgDecalage.Selon(LangueCourante), {*saisi}), Boutons::Ok);
 }
 
 } // namespace Zent
