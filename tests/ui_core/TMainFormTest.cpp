@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 using namespace Zent;
 using namespace ZentTest;
@@ -77,7 +78,24 @@ public:
     void AfficheListeVerification(TFenetreEnfant&) override {}
     std::vector<std::pair<TFenetreEnfant*, bool>> marques;
     void MarqueModification(TFenetreEnfant& d) override { marques.emplace_back(&d, d.FichierModifie()); }
-    std::string ChoisitOuverture(const std::string&) override { return Dialogue(); }
+    std::string DernierFiltre;
+    std::string ChoisitOuverture(const std::string& filtre) override
+    {
+        DernierFiltre = filtre;
+        return Dialogue();
+    }
+    // The one-line boxes: answers in order (none: cancelled), and the value each showed first.
+    std::vector<std::optional<std::string>> Saisies;
+    std::vector<std::string> ValeursMontrees;
+    std::optional<std::string> SaisitTexte(const std::string&, const std::string&, const std::string& valeur) override
+    {
+        ValeursMontrees.push_back(valeur);
+        if (Saisies.empty())
+            return std::nullopt;
+        auto r = Saisies.front();
+        Saisies.erase(Saisies.begin());
+        return r;
+    }
     std::string ChoisitEnregistrement(const std::string& proposition, const std::string&) override
     {
         Propositions.push_back(proposition);
@@ -623,4 +641,56 @@ TEST_F(MainForm, ComparingWithASatelliteNeedsOneInTheShow)
     EXPECT_EQ(cadre.Appareils[0].Fenetre, FenetreAppareil::ComparaisonSatelite);
     EXPECT_EQ(cadre.Appareils[0].Satelites, &d.GetSpectacle().Satelites);
     EXPECT_EQ(cadre.Appareils[0].LaLangue, Anglais);
+}
+
+// Show > Choose the music, its offset and its removal act on the current
+// document, each one undo step; a cancelled box changes nothing.
+TEST_F(MainForm, TheShowMenuChoosesTheMusicAndItsOffset)
+{
+    const Action musique[] = {Action::ChoisirMusique, Action::DecalageMusique, Action::RetirerMusique};
+    for (Action a : musique)
+        EXPECT_FALSE(cadre.Active(a));
+    TFenetreEnfant& d = logique.FileNew();
+    for (Action a : musique)
+        EXPECT_TRUE(cadre.Active(a));
+    d.Musique().SetDossierCache(Chemin("cache"));
+    const MusiquePlan& plan = d.GetSpectacle().Plan.Musique;
+
+    cadre.ReponsesDialogue = {Chemin("feu.flac")};
+    logique.Execute(Action::ChoisirMusique);
+    for (const char* motif : {"*.wav", "*.flac", "*.ogg", "*.mp3", "(*)"})
+        EXPECT_NE(cadre.DernierFiltre.find(motif), std::string::npos) << motif;
+    EXPECT_EQ(plan.Chemin, Chemin("feu.flac"));
+    EXPECT_TRUE(d.FichierModifie());
+    logique.Execute(Action::ChoisirMusique); // cancelled
+    EXPECT_EQ(plan.Chemin, Chemin("feu.flac"));
+
+    struct Cas {
+        std::optional<std::string> saisie;
+        double decalage;
+        bool erreur;
+    };
+    const Cas cas[] = {{"2,5", 2.5, false}, {" -1.25 ", -1.25, false}, {"abc", -1.25, true},
+                       {"99999", -1.25, true}, {std::nullopt, -1.25, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.saisie.value_or("(cancelled)"));
+        messages.affiches.clear();
+        cadre.Saisies = {c.saisie};
+        logique.Execute(Action::DecalageMusique);
+        EXPECT_DOUBLE_EQ(plan.Decalage, c.decalage);
+        EXPECT_EQ(messages.affiches.size(), c.erreur ? 1u : 0u);
+        if (c.erreur) {
+            EXPECT_EQ(messages.affiches[0].genre, GenreMessage::Erreur);
+            EXPECT_NE(messages.Dernier().find(*c.saisie), std::string::npos);
+        }
+    }
+    EXPECT_EQ(cadre.ValeursMontrees.front(), "0");
+    EXPECT_EQ(cadre.ValeursMontrees.back(), "-1.25") << "the current offset, with the user's decimal mark";
+
+    logique.Execute(Action::RetirerMusique);
+    EXPECT_TRUE(plan.Chemin.empty());
+    logique.Execute(Action::Annuler);
+    EXPECT_EQ(plan.Chemin, Chemin("feu.flac"));
+    logique.Execute(Action::Annuler);
+    EXPECT_DOUBLE_EQ(plan.Decalage, 2.5);
 }

@@ -126,10 +126,10 @@ double TLigneTemps::FinMusique() const
 
 void TLigneTemps::DessineFond(Impression::Canvas& canvas) const
 {
-    // Under everything else, in the band at the bottom.
+    // Under everything else, in the band at the bottom, never over the ruler.
     if (Document.Musique().Chargee())
         DessineOnde(canvas, Vue, Document.Musique().Cretes(), Document.GetSpectacle().Plan.Musique.Decalage,
-                    Vue.Hauteur() - HautOnde, Vue.Hauteur());
+                    std::max(GeometrieLigne::HautRegle, Vue.Hauteur() - HautOnde), Vue.Hauteur());
     Ligne::DessineFond(canvas, Vue, Contenu, {&Choisis, std::nullopt, Document.GetLangue(), Document.TableTemps().SeparateurDecimal()});
 }
 

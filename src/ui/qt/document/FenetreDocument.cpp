@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QSplitter>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -221,6 +222,21 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     connect(Version, &QLineEdit::textEdited, this, [this](const QString& t) { Logique->VersionChange(DepuisQt(t)); });
     connect(NumSerie, &QLineEdit::textEdited, this, [this](const QString& t) { Logique->NumeroSerieChange(DepuisQt(t)); });
 
+    // The music loads on a worker thread: its end is taken over here, on
+    // the window's thread, and its progress shown in the status line.
+    auto* suiviMusique = new QTimer(this);
+    connect(suiviMusique, &QTimer::timeout, this, [this] {
+        Ligne::MusiqueDocument& musique = Logique->Musique();
+        const bool enCours = musique.EnCours();
+        if (enCours || ProgressionMontree) {
+            QStatusTipEvent e(VersQt(musique.TexteProgression(Logique->GetLangue())));
+            QCoreApplication::sendEvent(this, &e);
+            ProgressionMontree = enCours;
+        }
+        musique.Sonde();
+    });
+    suiviMusique->start(100);
+
     AppliqueTextes();
     Rafraichit();
 }
@@ -308,6 +324,21 @@ void FenetreDocument::hideEvent(QHideEvent* evenement)
 void FenetreDocument::AppliqueLangue(Langue langue)
 {
     Logique->AppliqueLangue(langue);
+    // The music loads on a worker thread: its end is taken over here, on
+    // the window's thread, and its progress shown in the status line.
+    auto* suiviMusique = new QTimer(this);
+    connect(suiviMusique, &QTimer::timeout, this, [this] {
+        Ligne::MusiqueDocument& musique = Logique->Musique();
+        const bool enCours = musique.EnCours();
+        if (enCours || ProgressionMontree) {
+            QStatusTipEvent e(VersQt(musique.TexteProgression(Logique->GetLangue())));
+            QCoreApplication::sendEvent(this, &e);
+            ProgressionMontree = enCours;
+        }
+        musique.Sonde();
+    });
+    suiviMusique->start(100);
+
     AppliqueTextes();
     Rafraichit();
 }

@@ -70,6 +70,7 @@ private:
     void AjusteEnTete();
 
     std::unique_ptr<TFenetreEnfant> Logique;
+    bool ProgressionMontree = false;
     TDilogueAfficheListe Liste;
     QLabel* LabelTitre;
     QLabel* LabelVersion;

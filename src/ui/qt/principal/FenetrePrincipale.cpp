@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -392,6 +393,16 @@ void FenetrePrincipale::CommandeCadre(Action action)
     case Action::Guide: Guide(); return;
     default: return;
     }
+}
+
+std::optional<std::string> FenetrePrincipale::SaisitTexte(const std::string& titre, const std::string& libelle,
+                                                          const std::string& valeur)
+{
+    bool ok = false;
+    const QString texte = QInputDialog::getText(this, VersQt(titre), VersQt(libelle), QLineEdit::Normal, VersQt(valeur), &ok);
+    if (!ok)
+        return std::nullopt;
+    return DepuisQt(texte);
 }
 
 bool FenetrePrincipale::EcritLigneTemps(TFenetreEnfant& document, const std::string& chemin)

@@ -82,6 +82,8 @@ public:
     bool MontreSuppressionSatelite(TDialogSupressionSat& dialogue) override;
     void CommandeCadre(Action action) override;
     bool EcritLigneTemps(TFenetreEnfant& document, const std::string& chemin) override;
+    std::optional<std::string> SaisitTexte(const std::string& titre, const std::string& libelle,
+                                           const std::string& valeur) override;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
