@@ -183,6 +183,29 @@ TEST_F(MusiqueDocumentFixture, ChoosingTheMusicIsOneStepAndLoadsItOffTheWindowTh
     EXPECT_EQ(doc.GetHistorique().NbAnnulables(), etapes);
 }
 
+// A load under way is cancelled by the next choice: only the music chosen
+// last is taken over and told.
+TEST_F(MusiqueDocumentFixture, ANewChoiceCancelsTheLoadUnderWay)
+{
+    const std::string longue = dossier.Chemin("sons/longue.wav");
+    ASSERT_TRUE(EcritSon(longue, SonWav, 8000, 1, Sinus(440.0, 120.0, 8000, 1, 0.5f)));
+    std::vector<std::string> finies;
+    MusiqueDocument m;
+    m.SetDossierCache(cache);
+    m.OnFin = [&] { finies.push_back(m.CheminAbsolu()); };
+    m.Charge(longue);
+    EXPECT_TRUE(m.EnCours());
+    m.Charge(musique);
+    m.Attends();
+    EXPECT_EQ(finies, std::vector<std::string>{musique});
+    EXPECT_TRUE(m.Chargee());
+    EXPECT_DOUBLE_EQ(m.Duree(), 2.0);
+    // Going away during a load waits for the worker, which stops.
+    MusiqueDocument encore;
+    encore.SetDossierCache(cache);
+    encore.Charge(longue);
+}
+
 TEST_F(MusiqueDocumentFixture, TheOffsetIsCheckedAndRemovingKeepsIt)
 {
     doc.ChoisitMusique(musique);
