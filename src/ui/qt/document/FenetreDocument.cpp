@@ -324,21 +324,6 @@ void FenetreDocument::hideEvent(QHideEvent* evenement)
 void FenetreDocument::AppliqueLangue(Langue langue)
 {
     Logique->AppliqueLangue(langue);
-    // The music loads on a worker thread: its end is taken over here, on
-    // the window's thread, and its progress shown in the status line.
-    auto* suiviMusique = new QTimer(this);
-    connect(suiviMusique, &QTimer::timeout, this, [this] {
-        Ligne::MusiqueDocument& musique = Logique->Musique();
-        const bool enCours = musique.EnCours();
-        if (enCours || ProgressionMontree) {
-            QStatusTipEvent e(VersQt(musique.TexteProgression(Logique->GetLangue())));
-            QCoreApplication::sendEvent(this, &e);
-            ProgressionMontree = enCours;
-        }
-        musique.Sonde();
-    });
-    suiviMusique->start(100);
-
     AppliqueTextes();
     Rafraichit();
 }
