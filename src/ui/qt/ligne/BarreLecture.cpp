@@ -34,6 +34,8 @@ BarreLecture::BarreLecture(TFenetreEnfant& document, VueLigneTemps& vue, QWidget
     : QWidget(parent), Document(document), Vue(vue)
 {
     setObjectName(QStringLiteral("barreLecture"));
+    // The document window shrinks as before: the bar is cut, never in the way.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     if (!SonCoupe())
         Sortie = std::make_unique<SortieAudioQt>();
     Logique = std::make_unique<Ligne::LectureSpectacle>(Temps, Sortie.get());
@@ -57,6 +59,7 @@ BarreLecture::BarreLecture(TFenetreEnfant& document, VueLigneTemps& vue, QWidget
     Clics = Bouton(this, "clics", true);
     LabelEtat = new QLabel(this);
     LabelEtat->setObjectName(QStringLiteral("etatLecture"));
+    LabelEtat->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     for (QToolButton* b : {Jouer, Demi, Boucle, Clics})
         ligne->addWidget(b);
     ligne->addWidget(LabelEtat, 1);
