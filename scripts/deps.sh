@@ -7,7 +7,8 @@ zentora_paquets=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsndfile1-dev libsamplerate0-dev libaubio-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6-multimedia-dev
+  pulseaudio pulseaudio-utils
   libqt6svg6 poppler-utils desktop-file-utils libxml2-utils
   xvfb openbox xdotool x11-utils imagemagick
   appstream man-db util-linux

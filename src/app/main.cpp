@@ -7,6 +7,7 @@
 #include "ui/core/principal/RacineApplication.h"
 #include "ui/qt/document/DialoguesFichier.h"
 #include "ui/qt/principal/FenetrePrincipale.h"
+#include "ui/qt/ligne/SortieAudioQt.h"
 #include "ui/qt/QtDialogue.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr const char* TexteAide =
-    "usage: zentora-suite [SHOW.tir]...\n"
+    "usage: zentora-suite [--no-audio] [SHOW.tir]...\n"
     "       zentora-suite --help | --version\n"
     "\n"
     "The Zentora Suite editor: it edits fireworks firing programs (.tir files), checks them,\n"
@@ -29,6 +30,7 @@ constexpr const char* TexteAide =
     "User guide (F1) explains the windows; zentora-cli does the same work without a window.\n"
     "\n"
     "options:\n"
+    "  --no-audio  play shows without sound: the playhead runs on a silent clock\n"
     "  --help      print this help and exit\n"
     "  --version   print the version and exit\n"
     "  Qt's own options (-platform NAME, -style NAME, ...) are accepted too.\n"
@@ -56,6 +58,8 @@ int main(int argc, char** argv)
                         Zent::VersionProgramme);
             return 0;
         }
+        if (std::strcmp(argv[i], "--no-audio") == 0)
+            Zent::CoupeSon();
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentora Suite V3.6"));

@@ -39,6 +39,8 @@ for f in bin/zentora-cli bin/zentora-sim share/applications/zentora-suite.deskto
 done
 if [ -e "$construction/bin/zentora-suite" ]; then
   verifie "installs the editor" test -x "$prefixe/bin/zentora-suite"
+  verifie "the editor's help tells --no-audio" \
+    sh -c 'env -u DISPLAY -u WAYLAND_DISPLAY "$1" --help | grep -q -- "^  --no-audio  "' _ "$prefixe/bin/zentora-suite"
   verifie "installs zentora-pdf, the drawing helper, under libexec" test -x "$prefixe/libexec/zentora-suite/zentora-pdf"
   # The installed zentora-cli finds it there: a show that cannot be read is
   # zentora-pdf's answer (2), a helper not found would be a usage error.

@@ -3,7 +3,13 @@
 #include "Application.h"
 
 #include "ui/core/ligne/ExportLigne.h"
+#include "ui/core/ligne/TextesLecture.h"
+#include "ui/qt/ligne/BarreLecture.h"
 #include "ui/qt/ligne/VueLigneTemps.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 
 #include <QImage>
 
@@ -96,6 +102,40 @@ TEST_F(Application, TheFileMenuExportsTheTimelineAsPngOrPdf)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_TRUE(messages.affiches.empty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace Zent;
+using namespace ZentTest;
+
+TEST_F(Application, SpacePlaysFromTheTimelineOnlyAndTheBarFollows)
+{
+    FenetreDocument* doc = fenetre->FileNew();
+    BarreLecture& barre = doc->Lecture();
+    Ligne::LectureSpectacle& lecture = barre.Lecture();
+    EXPECT_EQ(doc->Document().Lecture(), &lecture);
+    // A space typed in a field stays there.
+    doc->ChampTitre()->setFocus();
+    QTest::keyClicks(doc->ChampTitre(), QStringLiteral("Feu du port"));
+    EXPECT_EQ(doc->ChampTitre()->text(), QStringLiteral("Feu du port"));
+    EXPECT_EQ(lecture.Etat(), Ligne::EtatLecture::Arret);
+
+    VueLigneTemps& vue = doc->LigneTemps();
+    vue.setFocus();
+    QTest::keyClick(&vue, Qt::Key_Space);
+    EXPECT_TRUE(lecture.EnLecture());
+    EXPECT_EQ(barre.BoutonLecture()->text(), VersQt(Ligne::BoutonPause.Selon(Francais)));
+    // A show without music plays on the silent clock, and says so.
+    EXPECT_EQ(lecture.Raison(), Ligne::RaisonSilence::SansMusique);
+    EXPECT_EQ(barre.Etat()->text(), VersQt(Ligne::SilenceSansMusique.Selon(Francais)));
+    QTest::keyClick(&vue, Qt::Key_Space);
+    EXPECT_EQ(lecture.Etat(), Ligne::EtatLecture::Pause);
+    EXPECT_EQ(barre.BoutonLecture()->text(), VersQt(Ligne::BoutonLecture.Selon(Francais)));
+    fenetre->SetLangue(Anglais);
+    EXPECT_EQ(barre.BoutonLecture()->text(), VersQt(Ligne::BoutonLecture.Selon(Anglais)));
 }
 
 } // namespace

@@ -363,6 +363,12 @@ void TLigneTemps::Appuie(int x, int y, Modificateurs m)
 {
     // As Tab would: a value being typed in the table is taken first.
     Document.TableTemps().ValidationDonnee();
+    // The ruler places the playhead.
+    if (y < GeometrieLigne::HautRegle && Document.Lecture()) {
+        Document.Lecture()->Place(Vue.Temps(std::max(x, Vue.GaucheTrace())));
+        Redessine(false);
+        return;
+    }
     Reconstruit(true);
     const Cible c = Touchee(x, y);
     Glisse.emplace();
@@ -505,10 +511,50 @@ bool TLigneTemps::Touche(ToucheLigne touche, Modificateurs m)
         Vue.VaALaFin();
         GardeVue();
         return true;
+    case ToucheLigne::Espace:
+        if (HorlogeLecture* l = Document.Lecture()) {
+            if (l->EnLecture())
+                l->Pause();
+            else
+                l->Joue();
+            Redessine(false);
+            return true;
+        }
+        return false;
     case ToucheLigne::Autre:
         break;
     }
     return false;
+}
+
+void TLigneTemps::SuitTete(double temps)
+{
+    if (temps >= Vue.Debut() && temps < Vue.Fin())
+        return;
+    // A page at a time, the playhead a little in from the left edge: the
+    // picture holds still between jumps.
+    const double page = Vue.Fin() - Vue.Debut();
+    const double avant = Vue.Debut();
+    Vue.Place(Vue.SecondesParPixel(), temps - page / 20);
+    if (Vue.Debut() != avant)
+        GardeVue();
+}
+
+std::optional<std::pair<double, double>> TLigneTemps::PassageSelectionne() const
+{
+    std::optional<std::pair<double, double>> passage;
+    for (const std::int32_t tir : TirsSelectionnes()) {
+        const double t = Contenu.Instant(tir);
+        if (!passage)
+            passage.emplace(t, t);
+        passage->first = std::min(passage->first, t);
+        passage->second = std::max(passage->second, t);
+    }
+    if (passage) {
+        passage->first -= MargePassage;
+        passage->second += MargePassage;
+    }
+    return passage;
 }
 
 void TLigneTemps::Ajuste()

@@ -22,7 +22,7 @@ class TFenetreEnfant;
 
 namespace Ligne {
 
-enum class ToucheLigne { Gauche, Droite, Haut, Bas, Plus, Moins, Debut, Fin, Autre };
+enum class ToucheLigne { Gauche, Droite, Haut, Bas, Plus, Moins, Debut, Fin, Autre, Espace };
 
 struct Modificateurs {
     bool Maj = false, Ctrl = false, Alt = false;
@@ -82,6 +82,13 @@ public:
     const std::vector<char>& Selection() const { return Choisis; }
     std::vector<std::int32_t> TirsSelectionnes() const;
     void Selectionne(const std::vector<std::int32_t>& tirs);
+
+    // Playback: the view pages on so that the playhead stays in sight.
+    void SuitTete(double temps);
+    // The loop a selection asks for: its shots, with a second of lead-in
+    // and of tail.
+    std::optional<std::pair<double, double>> PassageSelectionne() const;
+    static constexpr double MargePassage = 1.0;
 
     // The last refusal or limit met, for the status line (no box during a drag).
     const std::string& Statut() const { return TexteStatut; }

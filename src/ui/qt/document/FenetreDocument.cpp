@@ -3,6 +3,7 @@
 #include "ui/qt/Qt1252.h"
 #include "ui/qt/QtDialogue.h"
 #include "ui/qt/grilles/VueTableTemps.h"
+#include "ui/qt/ligne/BarreLecture.h"
 #include "ui/qt/ligne/VueLigneTemps.h"
 #include "ui/qt/grilles/VuesSatelites.h"
 
@@ -204,6 +205,8 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     partage->setStretchFactor(0, 3);
     partage->setStretchFactor(1, 1);
     racine->addWidget(partage, 1);
+    BarreJeu = new BarreLecture(*Logique, *VueLigne, this);
+    racine->addWidget(BarreJeu);
     // Ten rows of the table stay visible however small the window gets.
     Pages->setMinimumHeight(VueTable->horizontalHeader()->sizeHint().height() +
                             10 * VueTable->verticalHeader()->defaultSectionSize() + 2 * VueTable->frameWidth() +
@@ -247,6 +250,7 @@ FenetreDocument::~FenetreDocument()
     disconnect(SuiviFocus);
     // The views observe grids the logic owns: they go while the grids are there.
     delete Pages;
+    delete BarreJeu;
     delete VueLigne;
 }
 
@@ -325,6 +329,7 @@ void FenetreDocument::AppliqueLangue(Langue langue)
 {
     Logique->AppliqueLangue(langue);
     AppliqueTextes();
+    BarreJeu->Rafraichit();
     Rafraichit();
 }
 

@@ -87,10 +87,23 @@ void VueLigneTemps::paintEvent(QPaintEvent*)
     p.drawPixmap(0, 0, Fond);
     CanvasEcran canvas(p, width(), height());
     Ligne.DessineContenu(canvas);
+    if (const HorlogeLecture* lecture = Document.Lecture())
+        DessineTete(p, lecture->Position());
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void VueLigneTemps::DessineTete(QPainter& p, double temps)
+{
+    // Where the music is heard now, read from the playback at this repaint.
+    const Ligne::EchelleLigne& e = Ligne.Echelle();
+    const double x = e.X(temps);
+    if (x < e.GaucheTrace() || x >= e.GaucheTrace() + e.LargeurTrace())
+        return;
+    p.setPen(QPen(QColor(220, 30, 30), 2));
+    p.drawLine(QPointF(x, 0), QPointF(x, height()));
 }
 
 void VueLigneTemps::mousePressEvent(QMouseEvent* evenement)
@@ -140,6 +153,7 @@ void VueLigneTemps::keyPressEvent(QKeyEvent* evenement)
     case Qt::Key_Minus: touche = ToucheLigne::Moins; break;
     case Qt::Key_Home: touche = ToucheLigne::Debut; break;
     case Qt::Key_End: touche = ToucheLigne::Fin; break;
+    case Qt::Key_Space: touche = ToucheLigne::Espace; break;
     default: break;
     }
     if (!Ligne.Touche(touche, Modifs(evenement->modifiers())))

@@ -2,6 +2,7 @@
 
 #include "ui/core/ligne/TLigneTemps.h"
 
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -32,6 +33,7 @@ protected:
 
 private:
     void DitStatut(const std::string& texte);
+    void DessineTete(QPainter& p, double temps);
 
     TFenetreEnfant& Document;
     Ligne::TLigneTemps Ligne;

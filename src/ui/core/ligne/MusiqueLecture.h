@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/core/ligne/LectureSpectacle.h"
+
+namespace Zent {
+class TFenetreEnfant;
+}
+
+namespace Zent::Ligne {
+
+// What the document's playback plays now: the plan's music, its offset and
+// its beat marks.
+MusiqueLecture MusiqueDuDocument(TFenetreEnfant& document);
+
+} // namespace Zent::Ligne
