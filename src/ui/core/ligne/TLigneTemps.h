@@ -83,6 +83,10 @@ public:
     std::vector<std::int32_t> TirsSelectionnes() const;
     void Selectionne(const std::vector<std::int32_t>& tirs);
 
+    // The shots a rehearsal has fired, by shot index: drawn lit.
+    void SetAllumes(std::vector<char> allumes);
+    const std::vector<char>& Allumes() const { return TirsAllumes; }
+
     // The last refusal or limit met, for the status line (no box during a drag).
     const std::string& Statut() const { return TexteStatut; }
 
@@ -141,6 +145,7 @@ private:
     ModeCouloirs Mode = ModeCouloirs::Satelites;
     std::vector<ProblemeTir> Problemes;
     std::vector<char> Choisis;
+    std::vector<char> TirsAllumes;
     std::optional<EtatGlisse> Glisse;
     std::string TexteStatut;
     bool SuiviTable = false;
