@@ -25,6 +25,7 @@ class VueAffectation;
 class VueTableSatelite;
 class VueTableTemps;
 class VueLigneTemps;
+class PanneauRepetition;
 
 // The document window's widgets over its logic (TFenetreEnfant).
 class FenetreDocument : public QWidget {
@@ -36,6 +37,7 @@ public:
     TFenetreEnfant& Document() { return *Logique; }
     VueTableTemps& Table() { return *VueTable; }
     VueLigneTemps& LigneTemps() { return *VueLigne; }
+    PanneauRepetition& Repetition() { return *Panneau; }
     // The outputs tab's view, once the first satellite exists.
     VueAffectation* Affectation() const { return VueSorties; }
     VueTableSatelite& TableSatelite() { return *VueSatelite; }
@@ -93,6 +95,7 @@ private:
     QStackedWidget* Pages;
     VueTableTemps* VueTable;
     VueLigneTemps* VueLigne;
+    PanneauRepetition* Panneau = nullptr;
     VueAffectation* VueSorties = nullptr;
     VueTableSatelite* VueSatelite;
     bool MiseAJour = false;
