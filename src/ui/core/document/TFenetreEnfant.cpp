@@ -452,6 +452,13 @@ void TFenetreEnfant::Rafale(TGestionRafale& rafale, const std::function<bool()>&
     }
 }
 
+void TFenetreEnfant::ChangementHorsTable()
+{
+    Rafraichit();
+    TableauOnChange();
+    Notifie(ChangeTemps | ChangePlan);
+}
+
 void TFenetreEnfant::Rafraichit()
 {
     MiseAJourCommandesAnnulation();

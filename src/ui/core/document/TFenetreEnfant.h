@@ -169,6 +169,9 @@ public:
     // The show's playback, set by the window that plays it (none without one).
     HorlogeLecture* Lecture() const { return Lecteur; }
     void SetLecture(HorlogeLecture* lecture) { Lecteur = lecture; }
+    // The program or the plan was changed outside the table (the rehearsal's
+    // tapping): the table shows it again, the show is modified, views are told.
+    void ChangementHorsTable();
 
     // The show's music. Each change is one undo step ("musique"/"music")
     // and marks the show modified; the file is read on a worker thread,

@@ -25,6 +25,11 @@ bool Selectionne(const EtatDessin& etat, std::int32_t tir)
     return etat.Selection && static_cast<std::size_t>(tir) < etat.Selection->size() && (*etat.Selection)[static_cast<std::size_t>(tir)];
 }
 
+bool Allume(const EtatDessin& etat, std::int32_t tir)
+{
+    return etat.Allumes && static_cast<std::size_t>(tir) < etat.Allumes->size() && (*etat.Allumes)[static_cast<std::size_t>(tir)];
+}
+
 } // namespace
 
 void DessineFond(Impression::Canvas& canvas, const EchelleLigne& echelle, const DispositionLigne& disposition,
@@ -118,9 +123,15 @@ void DessineContenu(Impression::Canvas& canvas, const EchelleLigne& echelle, con
             if (x < gauche || x > droite)
                 continue;
             const bool choisi = Selectionne(etat, m.Tir);
+            const bool allume = Allume(etat, m.Tir);
             const Gravite niveau = disposition.NiveauProbleme(m.Tir);
-            canvas.Couleur(choisi ? Couleurs::Bleu : Couleurs::Noir);
-            canvas.Trait(x, haut + (avecTexte ? 11 : 0), x, bas, choisi || m.Manuel ? 3 : 1);
+            canvas.Couleur(choisi ? Couleurs::Bleu : allume ? Couleurs::Eclat : Couleurs::Noir);
+            canvas.Trait(x, haut + (avecTexte ? 11 : 0), x, bas, choisi || allume || m.Manuel ? 3 : 1);
+            if (allume) {
+                // A burst on top of a fired shot, seen even when selected.
+                canvas.Couleur(Couleurs::Eclat);
+                canvas.Trait(x - 4, haut + (avecTexte ? 11 : 0), x + 4, haut + (avecTexte ? 11 : 0), 3);
+            }
             if (niveau != Gravite::Aucune) {
                 canvas.Couleur(niveau == Gravite::Erreur ? Couleurs::Rouge : Couleurs::Orange);
                 canvas.Trait(x - 3, bas, x + 3, bas, 3);

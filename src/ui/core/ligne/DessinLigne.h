@@ -17,11 +17,14 @@ struct EtatDessin {
     std::optional<Impression::Rect> Bande; // the rubber band
     Langue LangueTextes = Francais;
     char Separateur = ',';
+    // By shot index: the shots a rehearsal has fired so far.
+    const std::vector<char>* Allumes = nullptr;
 };
 
 namespace Couleurs {
 inline constexpr std::uint32_t Noir = 0x000000, Gris = 0x909090, GrisClair = 0xDDDDDD, Bleu = 0x1F5FBF,
                                 Rouge = 0xCC2020, Orange = 0xE08000, Vert = 0x208040;
+inline constexpr std::uint32_t Eclat = 0xFF9A00; // a shot fired during a rehearsal
 }
 
 // Draws the timeline on a canvas, the widget's and the exports' alike, in

@@ -136,10 +136,19 @@ void TLigneTemps::DessineFond(Impression::Canvas& canvas) const
 void TLigneTemps::DessineContenu(Impression::Canvas& canvas) const
 {
     EtatDessin etat{&Choisis, std::nullopt, Document.GetLangue(), Document.TableTemps().SeparateurDecimal()};
+    etat.Allumes = &TirsAllumes;
     if (Glisse && Glisse->Bande)
         etat.Bande = Impression::Rect{std::min(Glisse->X0, Glisse->X), std::min(Glisse->Y0, Glisse->Y),
                                       std::max(Glisse->X0, Glisse->X), std::max(Glisse->Y0, Glisse->Y)};
     Ligne::DessineContenu(canvas, Vue, Contenu, etat);
+}
+
+void TLigneTemps::SetAllumes(std::vector<char> allumes)
+{
+    if (allumes == TirsAllumes)
+        return;
+    TirsAllumes = std::move(allumes);
+    Redessine(false);
 }
 
 // ---- Hit testing ---------------------------------------------------------------

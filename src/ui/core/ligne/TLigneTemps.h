@@ -89,6 +89,9 @@ public:
     // and of tail.
     std::optional<std::pair<double, double>> PassageSelectionne() const;
     static constexpr double MargePassage = 1.0;
+    // The shots a rehearsal has fired, by shot index: drawn lit.
+    void SetAllumes(std::vector<char> allumes);
+    const std::vector<char>& Allumes() const { return TirsAllumes; }
 
     // The last refusal or limit met, for the status line (no box during a drag).
     const std::string& Statut() const { return TexteStatut; }
@@ -151,6 +154,7 @@ private:
     ModeCouloirs Mode = ModeCouloirs::Satelites;
     std::vector<ProblemeTir> Problemes;
     std::vector<char> Choisis;
+    std::vector<char> TirsAllumes;
     std::optional<EtatGlisse> Glisse;
     std::string TexteStatut;
     bool SuiviTable = false;

@@ -4,6 +4,7 @@
 #include "ui/qt/QtDialogue.h"
 #include "ui/qt/grilles/VueTableTemps.h"
 #include "ui/qt/ligne/BarreLecture.h"
+#include "ui/qt/ligne/PanneauRepetition.h"
 #include "ui/qt/ligne/VueLigneTemps.h"
 #include "ui/qt/grilles/VuesSatelites.h"
 
@@ -200,8 +201,16 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     auto* partage = new QSplitter(Qt::Vertical, this);
     partage->setChildrenCollapsible(false);
     partage->addWidget(Pages);
-    VueLigne = new VueLigneTemps(*Logique, partage);
-    partage->addWidget(VueLigne);
+    // The rehearsal pane beside the timeline, in a split of their own.
+    auto* cote = new QSplitter(Qt::Horizontal, partage);
+    cote->setChildrenCollapsible(false);
+    VueLigne = new VueLigneTemps(*Logique, cote);
+    cote->addWidget(VueLigne);
+    Panneau = new PanneauRepetition(*Logique, VueLigne->Logique(), VueLigne, cote);
+    cote->addWidget(Panneau);
+    cote->setStretchFactor(0, 4);
+    cote->setStretchFactor(1, 1);
+    partage->addWidget(cote);
     partage->setStretchFactor(0, 3);
     partage->setStretchFactor(1, 1);
     racine->addWidget(partage, 1);
@@ -250,6 +259,7 @@ FenetreDocument::~FenetreDocument()
     disconnect(SuiviFocus);
     // The views observe grids the logic owns: they go while the grids are there.
     delete Pages;
+    delete Panneau; // it lights the timeline and reads the playback: it goes first
     delete BarreJeu;
     delete VueLigne;
 }
@@ -330,6 +340,7 @@ void FenetreDocument::AppliqueLangue(Langue langue)
     Logique->AppliqueLangue(langue);
     AppliqueTextes();
     BarreJeu->Rafraichit();
+    Panneau->AppliqueLangue();
     Rafraichit();
 }
 

@@ -26,6 +26,7 @@ class VueTableSatelite;
 class VueTableTemps;
 class VueLigneTemps;
 class BarreLecture;
+class PanneauRepetition;
 
 // The document window's widgets over its logic (TFenetreEnfant).
 class FenetreDocument : public QWidget {
@@ -38,6 +39,7 @@ public:
     VueTableTemps& Table() { return *VueTable; }
     VueLigneTemps& LigneTemps() { return *VueLigne; }
     BarreLecture& Lecture() { return *BarreJeu; }
+    PanneauRepetition& Repetition() { return *Panneau; }
     // The outputs tab's view, once the first satellite exists.
     VueAffectation* Affectation() const { return VueSorties; }
     VueTableSatelite& TableSatelite() { return *VueSatelite; }
@@ -97,6 +99,7 @@ private:
     VueTableTemps* VueTable;
     VueLigneTemps* VueLigne;
     BarreLecture* BarreJeu = nullptr;
+    PanneauRepetition* Panneau = nullptr;
     VueAffectation* VueSorties = nullptr;
     VueTableSatelite* VueSatelite;
     bool MiseAJour = false;
