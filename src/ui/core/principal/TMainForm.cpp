@@ -77,6 +77,8 @@ constexpr TextesBilingues TextesActions[] = {
     {{"&Tout réorganiser", "Reorganize All"}, Vide},
     {{"&Guide de l'utilisateur", "&User guide"}, Vide},
     {{"&A propos...", "&About..."}, Vide},
+    {{"&Détecter les battements", "&Detect the beats"},
+     {"Place un repère à chaque battement de la musique du spectacle", "Places a mark at every beat of the show's music"}},
 };
 static_assert(std::size(TextesActions) == NbActions);
 
@@ -97,6 +99,7 @@ constexpr Action AvecDocument[] = {
     Action::Apercu, Action::ExportPdf, Action::ExportLigne, Action::ExportCsv,
     Action::EnregistrerSous, Action::Enregistrer, Action::Fermer, Action::Mosaique, Action::Cascade,
     Action::Reorganiser, Action::Transfert, Action::Verification, Action::ComparerConsole,
+    Action::DetecterBattements,
 };
 
 std::string SansAmpersand(std::string texte)
@@ -160,6 +163,7 @@ const std::vector<MenuPrincipal>& TMainForm::Menus()
          {A::ConfigurationPort, A::CodeSecret, A::Transfert, A::Verification, A::ListesSatelites,
           A::ProgrammerSatelite, SeparateurMenu, A::ComparerConsole, A::ComparerSatelite, A::LireConsole}},
         {"OptionMenu", {"&Langage", "&Language"}, {}},
+        {"ShowMenu", {"&Spectacle", "&Show"}, {A::DetecterBattements}},
         {"WindowItemMenu", {"Fe&nêtre", "&Window"}, {A::Mosaique, A::Cascade, A::Reorganiser}},
         {"HelpMenu", {"&Aide", "&Help"}, {A::Guide, A::APropos}},
     };

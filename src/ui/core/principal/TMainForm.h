@@ -24,7 +24,9 @@ enum class Action {
     Annuler, Refaire, Couper, Copier, Coller, SupprimerTir, InsererTir, Rafale, AjoutSatelite, SuppressionSatelite,
     ConfigurationPort, CodeSecret, Transfert, Verification, ListesSatelites, ProgrammerSatelite, ComparerSatelite,
     ComparerConsole, LireConsole,
-    Mosaique, Cascade, Reorganiser, Guide, APropos, NbActions
+    Mosaique, Cascade, Reorganiser, Guide, APropos,
+    DetecterBattements,
+    NbActions
 };
 inline constexpr std::size_t NbActions = static_cast<std::size_t>(Action::NbActions);
 
