@@ -54,3 +54,9 @@ inline constexpr TexteBilingue MusiqueChangee{"La musique a changé pendant la d
                                               "The music changed during the detection: run it again."};
 
 } // namespace Zent::Ligne
+
+namespace Zent::Ligne {
+
+inline constexpr TexteBilingue BoutonArreter{"Arrêter", "Stop"};
+
+} // namespace Zent::Ligne

@@ -3,6 +3,7 @@
 #include "ui/qt/Qt1252.h"
 #include "ui/qt/QtDialogue.h"
 #include "ui/qt/grilles/VueTableTemps.h"
+#include "ui/qt/ligne/SuiviBattements.h"
 #include "ui/qt/ligne/VueLigneTemps.h"
 #include "ui/qt/grilles/VuesSatelites.h"
 
@@ -200,6 +201,7 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     partage->addWidget(Pages);
     VueLigne = new VueLigneTemps(*Logique, partage);
     partage->addWidget(VueLigne);
+    Detection = new SuiviBattements(*Logique, messages, this);
     partage->setStretchFactor(0, 3);
     partage->setStretchFactor(1, 1);
     racine->addWidget(partage, 1);
@@ -232,7 +234,11 @@ FenetreDocument::~FenetreDocument()
     // The views observe grids the logic owns: they go while the grids are there.
     delete Pages;
     delete VueLigne;
+    // A detection still running stops before the show it writes to goes.
+    delete Detection;
 }
+
+void FenetreDocument::DetecteBattements() { Detection->Lance(); }
 
 void FenetreDocument::Fleche(int k, SensFleche sens)
 {

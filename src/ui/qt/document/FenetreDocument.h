@@ -25,6 +25,7 @@ class VueAffectation;
 class VueTableSatelite;
 class VueTableTemps;
 class VueLigneTemps;
+class SuiviBattements;
 
 // The document window's widgets over its logic (TFenetreEnfant).
 class FenetreDocument : public QWidget {
@@ -49,6 +50,10 @@ public:
     QTabBar* Onglets() const { return BarreOnglets; }
     // The verification list dialog's logic, kept for the life of the window.
     TDilogueAfficheListe& ListeVerification() { return Liste; }
+
+    // Show > Detect the beats, on this document's music.
+    void DetecteBattements();
+    SuiviBattements& Battements() { return *Detection; }
 
     void AppliqueLangue(Langue langue);
     // Rewrites the header fields, the choices and the tabs from the logic;
@@ -95,6 +100,7 @@ private:
     VueLigneTemps* VueLigne;
     VueAffectation* VueSorties = nullptr;
     VueTableSatelite* VueSatelite;
+    SuiviBattements* Detection;
     bool MiseAJour = false;
     QMetaObject::Connection SuiviFocus;
 };
