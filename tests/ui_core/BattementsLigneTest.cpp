@@ -151,6 +151,16 @@ TEST_F(BattementsTimeline, MarksAreAddedMovedAndDeletedOneUndoStepEach)
     PoseMarques({1.0, 5.0, 6.0});
     ASSERT_FALSE(doc.FichierModifie());
 
+    // A handle dragged and brought back is no edit: the plan file kept aside stays so.
+    doc.GetSpectacle().Plan.FichierAGarder = true;
+    ligne->Appuie(X(5.0), YRegle, {});
+    ligne->Deplace(X(5.0) + Dx(1.0), YRegle);
+    ligne->Relache(X(5.0), YRegle);
+    EXPECT_EQ(Plan(), (Marques{1.0, 5.0, 6.0}));
+    EXPECT_TRUE(doc.GetSpectacle().Plan.FichierAGarder);
+    EXPECT_FALSE(doc.FichierModifie());
+    EXPECT_EQ(doc.GetHistorique().NbAnnulables(), 0u);
+
     // Added at the pointer (the M key): in its place among the others.
     EXPECT_FALSE(ligne->AjouteBattementEn(ligne->Echelle().GaucheTrace() - 5)) << "over the lane names";
     ASSERT_TRUE(ligne->AjouteBattementEn(X(3.0)));

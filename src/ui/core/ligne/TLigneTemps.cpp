@@ -556,10 +556,14 @@ std::optional<std::size_t> TLigneTemps::BattementSous(int x, int y) const
 
 void TLigneTemps::AppliqueBattement(EtatGlisse& g, double dt)
 {
+    // The plan as the drag found it, changed (as an edit) only if the mark moved.
+    PlanSpectacle& plan = Document.GetSpectacle().Plan;
+    plan = g.Plan;
     MusiquePlan musique = g.Plan.Musique;
     Repere = DeplaceBattement(musique.Battements, g.Sous.Battement, g.Reference + dt);
     g.Dt = musique.Battements[*Repere] - g.Reference;
-    Document.GetSpectacle().Plan.SetMusique(musique);
+    if (g.Dt != 0)
+        plan.SetMusique(musique);
 }
 
 void TLigneTemps::EditeBattements(const TexteBilingue& nom,
