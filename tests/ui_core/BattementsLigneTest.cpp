@@ -251,6 +251,21 @@ TEST_F(BattementsTimeline, OnlyTheVisibleMarksAreDrawn)
         EXPECT_LE(x, ligne->Echelle().Largeur());
     }
     EXPECT_LT(proches.size(), vus.size());
+
+    // Zoomed out on many more marks than pixels: the lines stay apart.
+    Marques denses;
+    for (int i = 0; i < 2000; ++i)
+        denses.push_back(i * 0.01);
+    PoseMarques(denses);
+    ligne->Dimensions(300, 300);
+    ligne->Ajuste();
+    ligne->Ajuste();
+    CanvasEnregistre serres;
+    ligne->DessineContenu(serres);
+    const std::vector<int> xs = lignes(serres);
+    ASSERT_GT(xs.size(), 20u);
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        EXPECT_GE(xs[i] - xs[i - 1], 3);
 }
 
 // ---- Detection ---------------------------------------------------------------

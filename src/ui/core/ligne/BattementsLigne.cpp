@@ -15,6 +15,8 @@ namespace {
 // A mark's time is kept to the millisecond: finer than any beat is heard.
 constexpr std::uint32_t CouleurBattement = 0x9050C0;
 constexpr int HauteurPoignee = 9;
+// Closer marks (a whole show zoomed out) would only fill the lanes: one of them is drawn.
+constexpr int EcartMinPixels = 3;
 
 double Milliseconde(double t) { return std::max(0.0, std::round(t * 1000.0) / 1000.0); }
 
@@ -86,11 +88,13 @@ void DessineBattements(Impression::Canvas& canvas, const EchelleLigne& echelle, 
     const int gauche = echelle.GaucheTrace();
     const int droite = echelle.Largeur() - 1;
     const auto [i0, i1] = BattementsEntre(marques, echelle.Debut(), echelle.Fin());
+    int dernier = gauche - EcartMinPixels;
     for (std::size_t i = i0; i < i1; ++i) {
         const int x = static_cast<int>(std::lround(echelle.X(marques[i])));
-        if (x < gauche || x > droite)
-            continue;
         const bool selection = choisi == i;
+        if (x < gauche || x > droite || (x - dernier < EcartMinPixels && !selection))
+            continue;
+        dernier = x;
         canvas.Couleur(selection ? Couleurs::Bleu : CouleurBattement);
         canvas.Trait(x, GeometrieLigne::HautRegle, x, echelle.Hauteur(), 1);
         canvas.Trait(x, GeometrieLigne::HautRegle - HauteurPoignee, x, GeometrieLigne::HautRegle - 1, selection ? 5 : 3);
