@@ -1,7 +1,7 @@
 // Speed goal of the timeline: a whole repaint of a full show (600 shots, 10
 // satellites) at 1600 x 400 pixels, zoomed in and at full zoom-out, under
 // 8 ms each (half a 60 Hz frame); and the repaint of a drag's step, whose
-// background is kept.
+// background is kept; the same with a beat mark every half second.
 #include "support/FeuxComplets.h"
 #include "MainQt.h"
 #include "Muets.h"
@@ -26,7 +26,7 @@ using ZentBench::Silence;
 constexpr int Largeur = 1600, Hauteur = 400;
 
 // zoom: seconds per pixel, 0 for the whole show.
-void Repeint(benchmark::State& etat, double zoom, bool fond)
+void Repeint(benchmark::State& etat, double zoom, bool fond, bool battements = false)
 {
     Silence silence;
     Muet muet;
@@ -34,6 +34,11 @@ void Repeint(benchmark::State& etat, double zoom, bool fond)
     ZentBench::SpectacleComplet(doc.GetSpectacle());
     doc.TableTemps().ActulaiserAffichage();
     Ligne::TLigneTemps ligne(doc);
+    if (battements) {
+        for (double t = 0; t < ligne.Disposition().Duree(); t += 0.5)
+            doc.GetSpectacle().Plan.Musique.Battements.push_back(t);
+        ligne.Actualise();
+    }
     ligne.Dimensions(Largeur, Hauteur);
     if (zoom > 0) {
         const double facteur = ligne.Echelle().SecondesParPixel() / zoom;
@@ -57,11 +62,15 @@ void Repeint(benchmark::State& etat, double zoom, bool fond)
 void BM_LigneEntiere_Zoom(benchmark::State& etat) { Repeint(etat, 0.02, true); }
 void BM_LigneEntiere_ToutLeSpectacle(benchmark::State& etat) { Repeint(etat, 0, true); }
 void BM_LigneContenu_ToutLeSpectacle(benchmark::State& etat) { Repeint(etat, 0, false); }
+void BM_LigneEntiere_ZoomBattements(benchmark::State& etat) { Repeint(etat, 0.02, true, true); }
+void BM_LigneEntiere_ToutLeSpectacleBattements(benchmark::State& etat) { Repeint(etat, 0, true, true); }
 
 } // namespace
 
 BENCHMARK(BM_LigneEntiere_Zoom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LigneEntiere_ToutLeSpectacle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LigneContenu_ToutLeSpectacle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LigneEntiere_ZoomBattements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LigneEntiere_ToutLeSpectacleBattements)->Unit(benchmark::kMillisecond);
 
 ZENTORA_BENCHMARK_MAIN_QT()

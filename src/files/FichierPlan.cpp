@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -69,6 +70,8 @@ bool LitMusique(const Json& j, MusiquePlan& musique)
                 return false;
             musique.Battements.push_back(b.get<double>());
         }
+        // The timeline finds marks by binary search: a file edited by hand may not list them in order.
+        std::sort(musique.Battements.begin(), musique.Battements.end());
     }
     return true;
 }

@@ -62,6 +62,18 @@ TEST(FichierPlan, RoundTripKeepsEverything)
     EXPECT_EQ(relu, PlanSpectacle{});
 }
 
+TEST(FichierPlan, BeatMarksOutOfOrderAreReadSorted)
+{
+    CQ52 p;
+    Programme(p);
+    PlanSpectacle plan;
+    plan.Musique.Chemin = "musique.flac";
+    plan.Musique.Battements = {3.5, 1.25, 2.0};
+    PlanSpectacle relu;
+    ASSERT_EQ(LitPlanTexte(TextePlan(plan, p), p, relu), LecturePlan::Lu);
+    EXPECT_EQ(relu.Musique.Battements, (std::vector<double>{1.25, 2.0, 3.5}));
+}
+
 TEST(FichierPlan, RefusesWhatItCannotRead)
 {
     CQ52 p;

@@ -292,6 +292,12 @@ void TFenetreEnfant::TableauOnChange()
     Commande(CommandeDocument::Enregistrer, true);
 }
 
+void TFenetreEnfant::PlanModifie()
+{
+    TableauOnChange();
+    Notifie(ChangePlan);
+}
+
 // ---- Undo and redo -----------------------------------------------------------
 
 int TFenetreEnfant::EtatAnnulation() const

@@ -129,6 +129,8 @@ public:
     void SetCaption(const std::string& caption) { Titrefenetre = caption; }
     bool FichierModifie() const { return Modifie; }
     void TableauOnChange();
+    // The plan was edited (after its undo point): modified, and its views told.
+    void PlanModifie();
     bool EcritureFichier();
     bool LectureFichier(const std::string& chemin);
     // The same from any byte stream (the fuzzer feeds it directly).

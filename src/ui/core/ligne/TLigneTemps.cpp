@@ -5,6 +5,7 @@
 
 #include "model/Temps.h"
 #include "ui/core/document/TFenetreEnfant.h"
+#include "ui/core/ligne/BattementsLigne.h"
 #include "ui/core/ligne/ExportLigne.h"
 #include "ui/core/ligne/TextesLigne.h"
 
@@ -40,6 +41,8 @@ NomEtape NomDeplacement(const std::vector<TLigneTemps::Mouvement>& mouvements)
     };
     return {nom(Francais), nom(Anglais)};
 }
+
+NomEtape Nom(const TexteBilingue& texte) { return {texte.Selon(Francais), texte.Selon(Anglais)}; }
 
 } // namespace
 
@@ -85,6 +88,8 @@ void TLigneTemps::Reconstruit(bool controle)
     Contenu = DispositionLigne(show, Horaire, Problemes, Mode, Document.GetLangue());
     Vue.Duree(std::max(Contenu.Duree(), FinMusique()));
     Choisis.resize(Contenu.NbTirs(), 0);
+    if (Repere && *Repere >= Battements().size())
+        Repere.reset();
 }
 
 void TLigneTemps::Redessine(bool fond)
@@ -140,6 +145,7 @@ void TLigneTemps::DessineContenu(Impression::Canvas& canvas) const
     if (Glisse && Glisse->Bande)
         etat.Bande = Impression::Rect{std::min(Glisse->X0, Glisse->X), std::min(Glisse->Y0, Glisse->Y),
                                       std::max(Glisse->X0, Glisse->X), std::max(Glisse->Y0, Glisse->Y)};
+    DessineBattements(canvas, Vue, Battements(), Repere);
     Ligne::DessineContenu(canvas, Vue, Contenu, etat);
 }
 
@@ -157,6 +163,10 @@ Cible TLigneTemps::Touchee(int x, int y) const
 {
     if (x < Vue.GaucheTrace())
         return {};
+    if (y < GeometrieLigne::HautRegle) {
+        const auto i = BattementSous(x, y);
+        return i ? Cible{Cible::Genre::Battement, -1, *i} : Cible{};
+    }
     const GeometrieLigne g{Vue.Hauteur(), Contenu.Couloirs().size()};
     const double prise = GeometrieLigne::Prise * Vue.SecondesParPixel();
     const double t = Vue.Temps(x);
@@ -287,6 +297,11 @@ double TLigneTemps::Applique(EtatGlisse& g, double dt)
     CQ52& programme = show.Programme;
     programme.Copie(g.Programme);
     show.Plan = g.Plan;
+    const double demande = dt;
+    // What was grabbed lands on a mark near where it is asked to go (the
+    // tenth nearest it: every time of the show is on the 0.1 s grid).
+    if (!g.Libre)
+        dt = Aimante(show.Plan.Musique.Battements, g.Reference + dt) - g.Reference;
 
     auto choisi = [&](std::int32_t tir) {
         return std::any_of(g.Mouvements.begin(), g.Mouvements.end(), [tir](const Mouvement& m) { return m.Tir == tir; });
@@ -331,7 +346,7 @@ double TLigneTemps::Applique(EtatGlisse& g, double dt)
         else
             programme.SetRetardAbsolu(m.Tir, m.Depart + d, !g.Maj);
     }
-    g.Voulu = dt;
+    g.Voulu = demande;
     g.Dt = d;
     Reconstruit(false);
     return d;
@@ -361,6 +376,7 @@ void TLigneTemps::Pousse(double dt)
     g.Programme.Copie(Document.GetSpectacle().Programme);
     g.Plan = Document.GetSpectacle().Plan;
     g.Mouvements = Mouvements(false);
+    g.Libre = true; // a key moves by the grid's step
     Applique(g, dt);
     Valide(g);
     Redessine(false);
@@ -372,8 +388,8 @@ void TLigneTemps::Appuie(int x, int y, Modificateurs m)
 {
     // As Tab would: a value being typed in the table is taken first.
     Document.TableTemps().ValidationDonnee();
-    // The ruler places the playhead.
-    if (y < GeometrieLigne::HautRegle && Document.Lecture()) {
+    // The ruler places the playhead, but for a beat mark's handle, which it drags.
+    if (y < GeometrieLigne::HautRegle && Document.Lecture() && !BattementSous(x, y)) {
         Document.Lecture()->Place(Vue.Temps(std::max(x, Vue.GaucheTrace())));
         Redessine(false);
         return;
@@ -385,6 +401,16 @@ void TLigneTemps::Appuie(int x, int y, Modificateurs m)
     Glisse->Y0 = Glisse->Y = y;
     Glisse->Sous = c;
     Glisse->Maj = m.Maj;
+    Glisse->Libre = m.Ctrl;
+    if (c.Quoi == Cible::Genre::Battement) {
+        Repere = c.Battement;
+        Redessine(false);
+        return;
+    }
+    if (Repere) {
+        Repere.reset();
+        Redessine(false);
+    }
     if (c.Quoi == Cible::Genre::Rien) {
         Glisse->Bande = true;
         if (!m.Maj)
@@ -407,14 +433,25 @@ void TLigneTemps::Deplace(int x, int y)
         return;
     if (!g.Bouge) {
         g.Bouge = true;
-        if (!g.Bande) {
+        if (g.Sous.Quoi == Cible::Genre::Battement) {
+            g.Plan = Document.GetSpectacle().Plan;
+            g.Reference = g.Plan.Musique.Battements[g.Sous.Battement];
+        } else if (!g.Bande) {
             // Shift on a shot not yet chosen moves that shot's sequence.
             if (!Choisis[static_cast<std::size_t>(g.Sous.Tir)])
                 ChoisitSeul(g.Sous.Tir);
             g.Programme.Copie(Document.GetSpectacle().Programme);
             g.Plan = Document.GetSpectacle().Plan;
             g.Mouvements = Mouvements(g.Maj);
+            const std::int32_t tir = g.Sous.Tir;
+            g.Reference = g.Sous.Quoi == Cible::Genre::Appui ? Contenu.Sequences()[Contenu.SequenceDe(tir)].Appui
+                                                             : Contenu.Instant(tir);
         }
+    }
+    if (g.Sous.Quoi == Cible::Genre::Battement) {
+        AppliqueBattement(g, (x - g.X0) * Vue.SecondesParPixel());
+        Redessine(false);
+        return;
     }
     if (g.Bande) {
         Redessine(false);
@@ -431,6 +468,20 @@ void TLigneTemps::Relache(int x, int y)
     Deplace(x, y);
     EtatGlisse g = std::move(*Glisse);
     Glisse.reset();
+    if (g.Sous.Quoi == Cible::Genre::Battement) {
+        if (g.Bouge && g.Dt != 0) {
+            // One undo step: the point is the marks as the drag found them.
+            const double dt = g.Dt;
+            AppliqueBattement(g, 0);
+            Document.PrendEtatAnnulation(true, Nom(EtapeDeplacementRepere));
+            AppliqueBattement(g, dt);
+            const auto choisi = Repere;
+            Document.PlanModifie();
+            Repere = choisi;
+        }
+        Redessine(false);
+        return;
+    }
     if (g.Bande) {
         if (g.Bouge) {
             // Every mark inside the band joins the selection.
@@ -530,6 +581,8 @@ bool TLigneTemps::Touche(ToucheLigne touche, Modificateurs m)
             return true;
         }
         return false;
+    case ToucheLigne::Suppression:
+        return Repere && SupprimeBattement(*Repere);
     case ToucheLigne::Autre:
         break;
     }
@@ -564,6 +617,51 @@ std::optional<std::pair<double, double>> TLigneTemps::PassageSelectionne() const
         passage->second += MargePassage;
     }
     return passage;
+// ---- Beat marks --------------------------------------------------------------------
+const std::vector<double>& TLigneTemps::Battements() const { return Document.GetSpectacle().Plan.Musique.Battements; }
+std::optional<std::size_t> TLigneTemps::BattementSous(int x, int y) const
+    if (x < Vue.GaucheTrace() || y < 0 || y >= GeometrieLigne::HautRegle)
+        return std::nullopt;
+    return BattementProche(Battements(), Vue.Temps(x), GeometrieLigne::Prise * Vue.SecondesParPixel());
+void TLigneTemps::AppliqueBattement(EtatGlisse& g, double dt)
+    // The plan as the drag found it, changed (as an edit) only if the mark moved.
+    PlanSpectacle& plan = Document.GetSpectacle().Plan;
+    plan = g.Plan;
+    MusiquePlan musique = g.Plan.Musique;
+    Repere = DeplaceBattement(musique.Battements, g.Sous.Battement, g.Reference + dt);
+    g.Dt = musique.Battements[*Repere] - g.Reference;
+    if (g.Dt != 0)
+        plan.SetMusique(musique);
+void TLigneTemps::EditeBattements(const TexteBilingue& nom,
+                                  const std::function<std::optional<std::size_t>(std::vector<double>&)>& edition)
+    Spectacle& show = Document.GetSpectacle();
+    Document.PrendEtatAnnulation(true, Nom(nom));
+    MusiquePlan musique = show.Plan.Musique;
+    const auto choisi = edition(musique.Battements);
+    show.Plan.SetMusique(musique);
+    Document.PlanModifie();
+    Repere = choisi;
+    Redessine(false);
+bool TLigneTemps::AjouteBattementEn(int x)
+    if (x < Vue.GaucheTrace() || x >= Vue.Largeur() || Vue.Temps(x) < 0)
+        return false;
+    const double t = Vue.Temps(x);
+    EditeBattements(EtapeAjoutRepere, [&](std::vector<double>& marques) -> std::optional<std::size_t> {
+        return AjouteBattement(marques, t);
+    });
+    return true;
+bool TLigneTemps::SupprimeBattement(std::size_t i)
+    if (i >= Battements().size())
+        return false;
+    EditeBattements(EtapeSuppressionRepere, [&](std::vector<double>& marques) -> std::optional<std::size_t> {
+        marques.erase(marques.begin() + static_cast<std::ptrdiff_t>(i));
+        return std::nullopt;
+    });
+    return true;
+bool TLigneTemps::DoubleClic(int x, int y)
+    if (y < 0 || y >= GeometrieLigne::HautRegle || BattementSous(x, y))
+        return false;
+    return AjouteBattementEn(x);
 }
 
 void TLigneTemps::Ajuste()

@@ -22,7 +22,7 @@ class TFenetreEnfant;
 
 namespace Ligne {
 
-enum class ToucheLigne { Gauche, Droite, Haut, Bas, Plus, Moins, Debut, Fin, Autre, Espace };
+enum class ToucheLigne { Gauche, Droite, Haut, Bas, Plus, Moins, Debut, Fin, Autre, Espace, Suppression };
 
 struct Modificateurs {
     bool Maj = false, Ctrl = false, Alt = false;
@@ -30,9 +30,10 @@ struct Modificateurs {
 
 // What lies under a point of the timeline.
 struct Cible {
-    enum class Genre { Rien, Tir, Appui };
+    enum class Genre { Rien, Tir, Appui, Battement };
     Genre Quoi = Genre::Rien;
     std::int32_t Tir = -1; // the shot, or the manual shot of the press
+    std::size_t Battement = 0; // the beat mark's index, on the ruler
 };
 
 // The timeline of one document, without a toolkit: the view over the show's
@@ -92,6 +93,19 @@ public:
     // The shots a rehearsal has fired, by shot index: drawn lit.
     void SetAllumes(std::vector<char> allumes);
     const std::vector<char>& Allumes() const { return TirsAllumes; }
+    // Beat marks: a click on a mark's handle in the ruler chooses it, a drag
+    // moves it; each edit is one undo step. Dragged shots and presses snap to
+    // the nearest mark, unless Ctrl was held when the drag began (Shift
+    // already carries the rest of a sequence).
+    std::optional<std::size_t> BattementChoisi() const { return Repere; }
+    // The mark whose handle is under the point.
+    std::optional<std::size_t> BattementSous(int x, int y) const;
+    // A new mark at the time under x (the M key at the pointer, a double
+    // click on the ruler); false outside the trace.
+    bool AjouteBattementEn(int x);
+    bool SupprimeBattement(std::size_t i);
+    // A double click: on the ruler it adds a mark.
+    bool DoubleClic(int x, int y);
 
     // The last refusal or limit met, for the status line (no box during a drag).
     const std::string& Statut() const { return TexteStatut; }
@@ -120,11 +134,18 @@ private:
         std::vector<Mouvement> Mouvements{};
         double Voulu = 0; // as the pointer asks
         double Dt = 0;    // as the limits allow
+        bool Libre = false;    // no snapping to the beat marks
+        double Reference = 0;  // show time of what was grabbed, at the start
     };
 
     void TempsChanges() override { Actualise(); }
     void SatelitesChanges() override { Actualise(); }
-    void PlanChange() override { Actualise(); }
+    // A mark chosen before an undo or another edit of the plan may be another one now.
+    void PlanChange() override
+    {
+        Repere.reset();
+        Actualise();
+    }
     void MusiqueChange() override;
     // Show time of the loaded music's end (0 without music): the view reaches it.
     double FinMusique() const;
@@ -146,6 +167,13 @@ private:
     double Applique(EtatGlisse& g, double dt);
     void Valide(EtatGlisse& g);
     void Pousse(double dt);
+    const std::vector<double>& Battements() const;
+    // The marks as the drag found them with mark `g.Sous` moved by dt.
+    void AppliqueBattement(EtatGlisse& g, double dt);
+    // One undo step named `nom`, then `edition` on the plan's marks; the
+    // mark it returns is chosen.
+    void EditeBattements(const TexteBilingue& nom,
+                         const std::function<std::optional<std::size_t>(std::vector<double>&)>& edition);
 
     TFenetreEnfant& Document;
     EchelleLigne Vue;
@@ -157,6 +185,7 @@ private:
     std::vector<char> TirsAllumes;
     std::optional<EtatGlisse> Glisse;
     std::string TexteStatut;
+    std::optional<std::size_t> Repere;
     bool SuiviTable = false;
     bool VueLue = false;
 };

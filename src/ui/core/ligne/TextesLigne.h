@@ -31,3 +31,32 @@ inline constexpr TexteBilingue ActionCouloirsSatelites{"Un couloir par satellite
 inline constexpr TexteBilingue ActionCouloirsSoixantaines{"Un couloir par groupe de 60 voies", "One lane per sixty-group"};
 
 } // namespace Zent::Ligne
+
+namespace Zent::Ligne {
+
+inline constexpr TexteBilingue EtapeAjoutRepere{"ajout d'un repère de battement", "new beat mark"};
+inline constexpr TexteBilingue EtapeDeplacementRepere{"déplacement d'un repère de battement", "move of a beat mark"};
+inline constexpr TexteBilingue EtapeSuppressionRepere{"suppression d'un repère de battement", "removal of a beat mark"};
+inline constexpr TexteBilingue ActionAjouterRepere{"Ajouter un repère de battement ici", "Add a beat mark here"};
+inline constexpr TexteBilingue ActionSupprimerRepere{"Supprimer le repère de battement", "Delete the beat mark"};
+
+} // namespace Zent::Ligne
+
+namespace Zent::Ligne {
+
+inline constexpr TexteBilingue EtapeReperes{"repères de battement", "beat marks"};
+inline constexpr TexteBilingue DetectionEnCours{"Détection des battements...", "Detecting the beats..."};
+inline constexpr TexteBilingue DetectionAnnulee{"Détection des battements annulée", "Beat detection cancelled"};
+inline constexpr TexteBilingue TexteResultatTempo{"Tempo %s BPM : %i repères de battement", "Tempo %s BPM: %i beat marks"};
+inline constexpr TexteBilingue SansMusique{"Le spectacle n'a pas de musique : choisissez-la d'abord.",
+                                           "The show has no music: choose it first."};
+inline constexpr TexteBilingue MusiqueChangee{"La musique a changé pendant la détection : relancez-la.",
+                                              "The music changed during the detection: run it again."};
+
+} // namespace Zent::Ligne
+
+namespace Zent::Ligne {
+
+inline constexpr TexteBilingue BoutonArreter{"Arrêter", "Stop"};
+
+} // namespace Zent::Ligne

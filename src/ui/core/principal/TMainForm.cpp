@@ -83,6 +83,8 @@ constexpr TextesBilingues TextesActions[] = {
      {"Le moment de la musique où le spectacle commence", "The moment of the music where the show starts"}},
     {{"&Retirer la musique", "&Remove the music"},
      {"Le spectacle n'a plus de musique", "The show has no music any more"}},
+    {{"&Détecter les battements", "&Detect the beats"},
+     {"Place un repère à chaque battement de la musique du spectacle", "Places a mark at every beat of the show's music"}},
 };
 static_assert(std::size(TextesActions) == NbActions);
 
@@ -104,6 +106,7 @@ constexpr Action AvecDocument[] = {
     Action::EnregistrerSous, Action::Enregistrer, Action::Fermer, Action::Mosaique, Action::Cascade,
     Action::Reorganiser, Action::Transfert, Action::Verification, Action::ComparerConsole,
     Action::ChoisirMusique, Action::DecalageMusique, Action::RetirerMusique,
+    Action::DetecterBattements,
 };
 
 std::string SansAmpersand(std::string texte)
@@ -166,7 +169,8 @@ const std::vector<MenuPrincipal>& TMainForm::Menus()
         {"ConnectionMenu", {"&Connexion", "&Connection"},
          {A::ConfigurationPort, A::CodeSecret, A::Transfert, A::Verification, A::ListesSatelites,
           A::ProgrammerSatelite, SeparateurMenu, A::ComparerConsole, A::ComparerSatelite, A::LireConsole}},
-        {"ShowMenu", {"&Spectacle", "&Show"}, {A::ChoisirMusique, A::DecalageMusique, A::RetirerMusique}},
+        {"ShowMenu", {"&Spectacle", "&Show"},
+         {A::ChoisirMusique, A::DecalageMusique, A::RetirerMusique, SeparateurMenu, A::DetecterBattements}},
         {"OptionMenu", {"&Langage", "&Language"}, {}},
         {"WindowItemMenu", {"Fe&nêtre", "&Window"}, {A::Mosaique, A::Cascade, A::Reorganiser}},
         {"HelpMenu", {"&Aide", "&Help"}, {A::Guide, A::APropos}},

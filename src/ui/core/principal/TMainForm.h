@@ -26,7 +26,7 @@ enum class Action {
     ConfigurationPort, CodeSecret, Transfert, Verification, ListesSatelites, ProgrammerSatelite, ComparerSatelite,
     ComparerConsole, LireConsole,
     Mosaique, Cascade, Reorganiser, Guide, APropos,
-    ChoisirMusique, DecalageMusique, RetirerMusique, NbActions
+    ChoisirMusique, DecalageMusique, RetirerMusique, DetecterBattements, NbActions
 };
 inline constexpr std::size_t NbActions = static_cast<std::size_t>(Action::NbActions);
 

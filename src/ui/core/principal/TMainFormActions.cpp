@@ -117,7 +117,9 @@ void TMainForm::Execute(Action action)
     case Action::Cascade:
     case Action::Reorganiser:
     case Action::Guide:
-    case Action::APropos: Cadre.CommandeCadre(action); return;
+    case Action::APropos:
+    // The work runs beside the document's window, which follows it.
+    case Action::DetecterBattements: Cadre.CommandeCadre(action); return;
     // No command behind them yet: they stay disabled.
     case Action::Couper:
     case Action::Copier:

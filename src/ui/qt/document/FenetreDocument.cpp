@@ -5,6 +5,7 @@
 #include "ui/qt/grilles/VueTableTemps.h"
 #include "ui/qt/ligne/BarreLecture.h"
 #include "ui/qt/ligne/PanneauRepetition.h"
+#include "ui/qt/ligne/SuiviBattements.h"
 #include "ui/qt/ligne/VueLigneTemps.h"
 #include "ui/qt/grilles/VuesSatelites.h"
 
@@ -211,6 +212,7 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     cote->setStretchFactor(0, 4);
     cote->setStretchFactor(1, 1);
     partage->addWidget(cote);
+    Detection = new SuiviBattements(*Logique, messages, this);
     partage->setStretchFactor(0, 3);
     partage->setStretchFactor(1, 1);
     racine->addWidget(partage, 1);
@@ -262,7 +264,11 @@ FenetreDocument::~FenetreDocument()
     delete Panneau; // it lights the timeline and reads the playback: it goes first
     delete BarreJeu;
     delete VueLigne;
+    // A detection still running stops before the show it writes to goes.
+    delete Detection;
 }
+
+void FenetreDocument::DetecteBattements() { Detection->Lance(); }
 
 void FenetreDocument::Fleche(int k, SensFleche sens)
 {

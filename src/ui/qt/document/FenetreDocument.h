@@ -27,6 +27,7 @@ class VueTableTemps;
 class VueLigneTemps;
 class BarreLecture;
 class PanneauRepetition;
+class SuiviBattements;
 
 // The document window's widgets over its logic (TFenetreEnfant).
 class FenetreDocument : public QWidget {
@@ -53,6 +54,10 @@ public:
     QTabBar* Onglets() const { return BarreOnglets; }
     // The verification list dialog's logic, kept for the life of the window.
     TDilogueAfficheListe& ListeVerification() { return Liste; }
+
+    // Show > Detect the beats, on this document's music.
+    void DetecteBattements();
+    SuiviBattements& Battements() { return *Detection; }
 
     void AppliqueLangue(Langue langue);
     // Rewrites the header fields, the choices and the tabs from the logic;
@@ -102,6 +107,7 @@ private:
     PanneauRepetition* Panneau = nullptr;
     VueAffectation* VueSorties = nullptr;
     VueTableSatelite* VueSatelite;
+    SuiviBattements* Detection;
     bool MiseAJour = false;
     QMetaObject::Connection SuiviFocus;
 };

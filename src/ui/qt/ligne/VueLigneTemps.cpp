@@ -117,10 +117,24 @@ void VueLigneTemps::mousePressEvent(QMouseEvent* evenement)
 
 void VueLigneTemps::mouseMoveEvent(QMouseEvent* evenement)
 {
+    Pointeur = evenement->position().toPoint();
     if (Ligne.GlisseEnCours()) {
         const QPoint pos = evenement->position().toPoint();
         Ligne.Deplace(pos.x(), pos.y());
     }
+}
+
+void VueLigneTemps::leaveEvent(QEvent* evenement)
+{
+    Pointeur.reset();
+    QWidget::leaveEvent(evenement);
+}
+
+void VueLigneTemps::mouseDoubleClickEvent(QMouseEvent* evenement)
+{
+    const QPoint pos = evenement->position().toPoint();
+    if (evenement->button() != Qt::LeftButton || !Ligne.DoubleClic(pos.x(), pos.y()))
+        QWidget::mouseDoubleClickEvent(evenement);
 }
 
 void VueLigneTemps::mouseReleaseEvent(QMouseEvent* evenement)
@@ -154,6 +168,12 @@ void VueLigneTemps::keyPressEvent(QKeyEvent* evenement)
     case Qt::Key_Home: touche = ToucheLigne::Debut; break;
     case Qt::Key_End: touche = ToucheLigne::Fin; break;
     case Qt::Key_Space: touche = ToucheLigne::Espace; break;
+    case Qt::Key_Delete: touche = ToucheLigne::Suppression; break;
+    case Qt::Key_M:
+        // A beat mark at the pointer.
+        if (evenement->modifiers() == Qt::NoModifier && Pointeur && Ligne.AjouteBattementEn(Pointeur->x()))
+            return;
+        break;
     default: break;
     }
     if (!Ligne.Touche(touche, Modifs(evenement->modifiers())))
@@ -164,6 +184,16 @@ void VueLigneTemps::contextMenuEvent(QContextMenuEvent* evenement)
 {
     const Langue langue = Document.GetLangue();
     QMenu menu(this);
+    const QPoint pos = evenement->pos();
+    if (const auto repere = Ligne.BattementSous(pos.x(), pos.y())) {
+        menu.addAction(VersQt(Ligne::ActionSupprimerRepere.Selon(langue)), this,
+                       [this, i = *repere] { Ligne.SupprimeBattement(i); });
+        menu.addSeparator();
+    } else if (pos.y() < Ligne::GeometrieLigne::HautRegle && pos.x() >= Ligne.Echelle().GaucheTrace()) {
+        menu.addAction(VersQt(Ligne::ActionAjouterRepere.Selon(langue)), this,
+                       [this, x = pos.x()] { Ligne.AjouteBattementEn(x); });
+        menu.addSeparator();
+    }
     menu.addAction(VersQt(Ligne::ActionAjuster.Selon(langue)), this, [this] { Ligne.Ajuste(); });
     menu.addSeparator();
     auto* satelites = menu.addAction(VersQt(Ligne::ActionCouloirsSatelites.Selon(langue)), this,

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <optional>
+
 namespace Zent {
 
 class TFenetreEnfant;
@@ -30,6 +32,8 @@ protected:
     void wheelEvent(QWheelEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
     void contextMenuEvent(QContextMenuEvent* evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+    void leaveEvent(QEvent* evenement) override;
 
 private:
     void DitStatut(const std::string& texte);
@@ -39,6 +43,8 @@ private:
     Ligne::TLigneTemps Ligne;
     QPixmap Fond;
     bool FondAJour = false;
+    // Where the pointer is over the timeline, for the key that adds a mark there.
+    std::optional<QPoint> Pointeur;
 };
 
 } // namespace Zent

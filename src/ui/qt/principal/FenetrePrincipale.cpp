@@ -391,6 +391,10 @@ void FenetrePrincipale::CommandeCadre(Action action)
     case Action::Reorganiser: Reorganise(); return;
     case Action::APropos: APropos(); return;
     case Action::Guide: Guide(); return;
+    case Action::DetecterBattements:
+        if (FenetreDocument* d = DocumentActif())
+            d->DetecteBattements();
+        return;
     default: return;
     }
 }
