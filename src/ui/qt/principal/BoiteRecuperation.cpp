@@ -85,8 +85,11 @@ void BoiteRecuperation::Remplit(int selection)
         return;
     }
     Liste->clear();
-    for (const LigneRecuperation& l : lignes)
-        new QTreeWidgetItem(Liste, {VersQt(l.Nom), VersQt(l.Fichier), VersQt(l.Heure), VersQt(l.Remarque)});
+    for (const LigneRecuperation& l : lignes) {
+        auto* item = new QTreeWidgetItem(Liste, {VersQt(l.Nom), VersQt(l.Fichier), VersQt(l.Heure), VersQt(l.Remarque)});
+        item->setToolTip(1, VersQt(l.Fichier));
+        item->setToolTip(3, VersQt(l.Remarque)); // a long path may not fit the column
+    }
     for (int c = 0; c < 3; ++c)
         Liste->resizeColumnToContents(c);
     Liste->setCurrentItem(Liste->topLevelItem(std::min(selection, static_cast<int>(lignes.size()) - 1)));
