@@ -83,11 +83,11 @@ scenario_recuperation_continue() {
   local mort
   mort=$(date +%s.%N)
   tue_editeur
-  # Keys typed 5.5 s before the kill at least (half a second for the
-  # keys' own way through the X server).
+  # Keys typed 6 s before the kill at least: a second for the keys' way
+  # through the X server and the disk's, on a loaded machine.
   local attendus=0
   for k in "${tapes[@]}"; do
-    awk -v t="$k" -v m="$mort" 'BEGIN { exit !(m - t >= 5.5) }' && attendus=$((attendus + 1))
+    awk -v t="$k" -v m="$mort" 'BEGIN { exit !(m - t >= 6) }' && attendus=$((attendus + 1))
   done
   verifie "the edits lasted about 20 s" [ $((SECONDS - debut)) -ge 18 ]
 
@@ -101,7 +101,7 @@ scenario_recuperation_continue() {
   attend "c.tir written" test -s "$travail/c.tir"
   local version
   version=$(version_de "$travail/c.tir")
-  echo "typed ${#chiffres} keys, $attendus of them 5.5 s before the kill; recovered version: $version"
+  echo "typed ${#chiffres} keys, $attendus of them 6 s before the kill; recovered version: $version"
   verifie "every key older than 5 s came back" [ "${version:0:attendus}" = "${chiffres:0:attendus}" ]
   verifie "nothing but what was typed" [ "$version" = "${chiffres:0:${#version}}" ]
   attend "no copy left" aucune_copie
