@@ -4,6 +4,7 @@
 #include "device/PortSysteme.h"
 #include "device/SourcePorts.h"
 #include "files/Configuration.h"
+#include "files/FichierRecuperation.h"
 #include "ui/core/principal/RacineApplication.h"
 #include "ui/qt/document/DialoguesFichier.h"
 #include "ui/qt/principal/FenetrePrincipale.h"
@@ -38,6 +39,8 @@ constexpr const char* TexteAide =
     "files:\n"
     "  ~/.config/ZentoraV1.CFG   the language and the settings ($ZENTORA_CONFIG_DIR or\n"
     "                            $XDG_CONFIG_HOME first)\n"
+    "  ~/.local/state/zentora-suite/   recovery copies of the shows changed since their last\n"
+    "                            save ($XDG_STATE_HOME first), offered at the next start\n"
     "\n"
     "example:\n"
     "  zentora-suite show.tir\n";
@@ -91,6 +94,8 @@ int main(int argc, char** argv)
     }
     fenetre.SetLangue(*langue);
     fenetre.show();
+    // The shows a crash or a power cut left are offered before anything else opens.
+    fenetre.DemarreRecuperation(Zent::Fichier::DossierRecuperation());
 
     // A program file given on the command line is opened at once.
     const QStringList arguments = QApplication::arguments();

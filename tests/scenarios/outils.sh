@@ -90,13 +90,14 @@ arrete_simulateur() {
 demarre_editeur() {
   mkdir -p "$travail/config"
   # The C locale's decimal point: the files then write "." in times.
-  LC_ALL=C.UTF-8 ZENTORA_CONFIG_DIR="$travail/config" ZENTORA_PORTS="${ports:-}" \
+  # Recovery copies in a state folder of the scenario's own.
+  LC_ALL=C.UTF-8 ZENTORA_CONFIG_DIR="$travail/config" ZENTORA_PORTS="${ports:-}" XDG_STATE_HOME="$travail/etat" \
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=$travail/asan" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$travail/ubsan" \
     LSAN_OPTIONS="suppressions=$sources/tests/lsan.supp:print_suppressions=0" \
     "$bin/zentora-suite" "$@" > "$travail/editeur.log" 2>&1 &
   pid_editeur=$!
-  attend "the main window" titre_actif_commence "Zentora Suite"
+  attend "the main window" titre_actif_commence "${titre_attendu:-Zentora Suite}"
   fenetre=$(xdotool getactivewindow)
 }
 

@@ -99,6 +99,11 @@ void TFenetreEnfant::SetModifie(bool modifie)
     Modifie = modifie;
     if (change && Hote)
         Hote->ModificationChange(*this);
+    if (modifie && !EnChargement) {
+        ++Changements;
+        if (Hote)
+            Hote->DocumentChange(*this);
+    }
 }
 
 void TFenetreEnfant::Erreur(const std::string& texte) { Msg.Affiche(GenreMessage::Erreur, texte, Boutons::Ok); }

@@ -19,6 +19,7 @@
 #include "ui/core/grilles/TTableauLigneSatelite.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -30,6 +31,7 @@ namespace Zent {
 
 namespace Fichier {
 struct CompteRenduChargement;
+struct Recuperation;
 } // namespace Fichier
 
 class TFenetreEnfant;
@@ -54,6 +56,8 @@ public:
     virtual void ModificationChange(TFenetreEnfant&) {}
     // The tips of Undo and Redo, naming the steps they would take.
     virtual void NommeAnnulation(const std::string& /*annuler*/, const std::string& /*refaire*/) {}
+    // The show was edited: it now differs from what was loaded or saved.
+    virtual void DocumentChange(TFenetreEnfant&) {}
 };
 
 inline constexpr std::size_t LongueurVoieSecoursMax = 3;
@@ -135,6 +139,14 @@ public:
     bool LectureFichier(const std::string& chemin);
     // The same from any byte stream (the fuzzer feeds it directly).
     bool LectureFlux(std::istream& flux);
+    // The show and its plan as a recovery copy keeps them (the music path
+    // made absolute), with the file they belong to.
+    Fichier::Recuperation CopieRecuperation() const;
+    // Takes a recovery copy over: the show is modified and still names the
+    // user's file, which nothing replaces until Save. False when it does not load.
+    bool LectureRecuperation(const Fichier::Recuperation& copie);
+    // Edits since the document was made, counted (a load or a save is not one).
+    std::uint64_t NombreChangements() const { return Changements; }
 
     // Verification
     void VerificationProgramme();
@@ -287,6 +299,11 @@ private:
     std::string CheminFichier;
     std::string Titrefenetre;
     bool Modifie = false;
+    // A load sets the modified flag without being an edit.
+    bool EnChargement = false;
+    std::uint64_t Changements = 0;
+    // The user's file as it was when loaded or saved.
+    std::int64_t TailleDisque = -1, DateDisque = 0;
     std::vector<ObservateurSpectacle*> Observateurs;
     HorlogeLecture* Lecteur = nullptr;
     Ligne::MusiqueDocument Son;

@@ -300,6 +300,8 @@ TFenetreEnfant* TMainForm::OuvreFichier(const std::string& choisi)
         document->SetNomFichier(chemin.string());
         if (!document->LectureFichier(chemin.string())) {
             // A refused file leaves no window behind.
+            if (Copies)
+                Copies->Ferme(*document);
             Cadre.RetireDocument(*document);
             DernierDocumentFerme();
             return nullptr;
@@ -328,8 +330,7 @@ void TMainForm::Enregistre(TFenetreEnfant* d, bool sous)
         return;
     d->ValidationSaisies();
     if (!d->NomFichier().empty() && !sous) {
-        d->EcritureFichier();
-        Cadre.ActualiseDocument(*d);
+        EcritEtOublieCopie(*d);
         return;
     }
     std::string proposition = d->NomFichier();
@@ -348,8 +349,39 @@ void TMainForm::Enregistre(TFenetreEnfant* d, bool sous)
     }
     // The writer keeps the replaced file as the backup.
     d->SetNomFichier(chemin.string());
-    d->EcritureFichier();
-    Cadre.ActualiseDocument(*d);
+    EcritEtOublieCopie(*d);
+}
+
+void TMainForm::EcritEtOublieCopie(TFenetreEnfant& d)
+{
+    // A failed save keeps the recovery copy: the show is still only there.
+    if (d.EcritureFichier() && Copies)
+        Copies->Enregistre(d);
+    Cadre.ActualiseDocument(d);
+}
+
+void TMainForm::ActiveRecuperation(const std::string& dossier)
+{
+    Copies = std::make_unique<CopiesRecuperation>(dossier, Racine.LHorloge);
+}
+
+TFenetreEnfant* TMainForm::OuvreRecuperation(const Fichier::Recuperation& copie, const std::string& chemin,
+                                             Fichier::VerrouFichier& verrou)
+{
+    TFenetreEnfant& document = NouvelleFenetre(copie.Nom);
+    if (!document.LectureRecuperation(copie)) {
+        Cadre.RetireDocument(document);
+        DernierDocumentFerme();
+        return nullptr;
+    }
+    if (Copies)
+        Copies->Adopte(document, chemin, std::move(verrou));
+    Cadre.ActualiseDocument(document);
+    EtatAvecDocument();
+    Cadre.ActiveAction(Action::ProgrammerSatelite, !document.Satelites().EstVide());
+    Cadre.ActiveAction(Action::ComparerSatelite, !document.Satelites().EstVide());
+    Cadre.ActiveAction(Action::SuppressionSatelite, document.SuppressionSatPossible());
+    return &document;
 }
 
 void TMainForm::FileFermerItemClick()
@@ -380,6 +412,9 @@ bool TMainForm::EstOuvert(const TFenetreEnfant* document) const
 
 void TMainForm::NotifieFermeture(TFenetreEnfant& document, ReponseFermeture reponse)
 {
+    // The window goes once this returns: its copy goes with it, saved or not.
+    if (reponse == ReponseFermeture::Fermer && Copies)
+        Copies->Ferme(document);
     // Message 1026: handled after the document's close event has returned.
     TFenetreEnfant* d = &document;
     Cadre.Differe([this, d, reponse] { TraiteFermeture(d, reponse); });

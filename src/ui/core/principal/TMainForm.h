@@ -7,6 +7,7 @@
 #include "ui/core/dialogues/TDialogAjoutSatelite.h"
 #include "ui/core/dialogues/TDialogSupressionSat.h"
 #include "ui/core/dialogues/TGestionRafale.h"
+#include "ui/core/document/CopiesRecuperation.h"
 #include "ui/core/document/TFenetreEnfant.h"
 #include "ui/core/principal/RacineApplication.h"
 
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,7 +160,27 @@ public:
     // The frame lost its last document window.
     void DernierDocumentFerme();
 
+    // Recovery copies of the changed documents in `dossier` from now on.
+    void ActiveRecuperation(const std::string& dossier);
+    CopiesRecuperation* Recuperation() const { return Copies.get(); }
+    // The window's timer: copies whose deadline has come are written.
+    void TicRecuperation()
+    {
+        if (Copies)
+            Copies->Tic();
+    }
+    // A recovery copy as a new modified document that names the user's
+    // file; it keeps the copy and its lock. Null when the show does not load
+    // (the copy stays, with its lock, in `verrou`).
+    TFenetreEnfant* OuvreRecuperation(const Fichier::Recuperation& copie, const std::string& chemin,
+                                      Fichier::VerrouFichier& verrou);
+
     // HoteDocument
+    void DocumentChange(TFenetreEnfant& document) override
+    {
+        if (Copies)
+            Copies->Change(document);
+    }
     void ActiveCommande(CommandeDocument commande, bool active) override;
     void NotifieFermeture(TFenetreEnfant& document, ReponseFermeture reponse) override;
     void AfficheListeVerification(TFenetreEnfant& document) override;
@@ -173,6 +195,8 @@ private:
     void EtatAvecDocument();
     TFenetreEnfant& NouvelleFenetre(const std::string& caption);
     void TraiteFermeture(TFenetreEnfant* document, ReponseFermeture reponse);
+    // Save, then the recovery copy goes when the save succeeded.
+    void EcritEtOublieCopie(TFenetreEnfant& document);
     bool EstOuvert(const TFenetreEnfant* document) const;
     // A command on the current document, whose views follow; nothing
     // without one.
@@ -196,6 +220,7 @@ private:
     Langue LangueCourante = Francais;
     std::string FichierConfiguration;
     bool EnFermeture = false;
+    std::unique_ptr<CopiesRecuperation> Copies;
 };
 
 } // namespace Zent

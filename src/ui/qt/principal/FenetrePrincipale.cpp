@@ -6,6 +6,7 @@
 #include "ui/qt/dialogues/DialogueChoixImpression.h"
 #include "ui/qt/dialogues/DialogueRafale.h"
 #include "ui/qt/principal/BoiteAPropos.h"
+#include "ui/qt/principal/BoiteRecuperation.h"
 #include "ui/qt/principal/FenetreGuide.h"
 #include "ui/core/principal/Guide.h"
 #include "model/texte/Cp1252.h"
@@ -78,6 +79,21 @@ FenetrePrincipale::~FenetrePrincipale()
     disconnect(Mdi, nullptr, this, nullptr);
     for (QMdiSubWindow* f : Mdi->subWindowList())
         disconnect(f, nullptr, this, nullptr);
+}
+
+void FenetrePrincipale::DemarreRecuperation(const std::string& dossier)
+{
+    Regles.ActiveRecuperation(dossier);
+    // Ticks often enough for the logic's deadline, which leaves room for one.
+    auto* minuterie = new QTimer(this);
+    minuterie->setInterval(static_cast<int>(CopiesRecuperation::PeriodeTic / 2));
+    connect(minuterie, &QTimer::timeout, this, [this] { Regles.TicRecuperation(); });
+    minuterie->start();
+    ChoixRecuperation choix(Regles, dossier, Regles.GetLangue());
+    if (choix.Vide())
+        return;
+    BoiteRecuperation boite(choix, Regles.GetLangue(), this);
+    boite.exec();
 }
 
 void FenetrePrincipale::CreeActions()

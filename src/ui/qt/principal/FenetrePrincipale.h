@@ -54,6 +54,9 @@ public:
     FenetreDocument* FileNew();
     // Opens a file as the open command does once the name is chosen.
     FenetreDocument* OuvreFichier(const QString& nom);
+    // Recovery copies of the changed shows in `dossier`, kept on a timer;
+    // the shows left there by an editor that stopped are offered first.
+    void DemarreRecuperation(const std::string& dossier);
 
     // CadrePrincipal
     void ActiveAction(Action action, bool active) override;
