@@ -9,7 +9,7 @@ zentora_paquets=(
   libsndfile1-dev libsamplerate0-dev libaubio-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libqt6svg6 poppler-utils desktop-file-utils libxml2-utils
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool x11-utils imagemagick python3 gdb
   appstream man-db util-linux
 )
 

@@ -7,6 +7,7 @@
 #include "ui/core/principal/RacineApplication.h"
 #include "ui/qt/document/DialoguesFichier.h"
 #include "ui/qt/principal/FenetrePrincipale.h"
+#include "ui/qt/principal/SondeVie.h"
 #include "ui/qt/QtDialogue.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QString::fromLatin1(Zent::VersionProgramme));
     // After any modal box the caret goes back where it was, in the same show.
     Zent::SuitLesBoites();
+    // Under the soak only: the heartbeat its watchdog reads.
+    Zent::SondeVie::DepuisEnvironnement(&application);
 
     // Everything the windows use of the machine, made here once.
     Zent::QtMessages messages;
