@@ -161,6 +161,7 @@ class Soak:
         self.dernier_compte = None
         self.debut_tour = 0.0
         self.debut = time.monotonic()
+        self.titre_precedent = None
 
     # --- processes ---------------------------------------------------------
 
@@ -418,8 +419,15 @@ class Soak:
             return
         fenetre, titre, largeur, hauteur = active
         self.titres[titre] += 1
+        if titre != self.titre_precedent:
+            self.titre_precedent = titre
+            self.note("in window %r (%dx%d)" % (titre, largeur, hauteur))
         if titre.startswith(TITRES_FICHIERS):
             self.dans_fichiers()
+            return
+        if titre == "Zentora Suite" and largeur > 600 and h.random() < 0.2:
+            # The main window without a show: most actions need one.
+            self.touches(h.choice(("ctrl+n", "ctrl+o", "ctrl+n")))
             return
         tirage = h.random()
         if tirage < 0.14:
