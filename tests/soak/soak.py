@@ -49,6 +49,11 @@ CARACTERES = "0123456789" * 4 + ",,,..::;-+ " + "abcxyzABCZ" + "éèàçùâœ�
 CARACTERES_NOM = "abcdefghijklmnopqrstuvwxyz0123456789-_éàç"
 SUFFIXES = ("", "", ".tir", ".tir", ".csv", ".pdf", ".png", ".svg", ".txt")
 
+# Faults the simulators play, one at a time.
+DEFAUTS_SIMULATEUR = (["--silent"], ["--refuse"], ["--corrupt-page", "2"], ["--drop-ack", "3"],
+                      ["--hangup-after", "300"], ["--refuse-programming"], ["--pace"], ["--refuse-write", "1"],
+                      ["--hangup-at-block", "2"])
+
 RC_OPENBOX = """<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
@@ -195,13 +200,16 @@ class Soak:
         raise Echec("no X server with a window manager")
 
     def demarre_simulateurs(self):
+        """New simulators for each run, half of them with one fault, so the dialogs meet errors too."""
         for genre, options in (("console", ["--serial", "1234", "--slot", "0=Demonstration", "--slot", "3=Finale"]),
                                ("satellite", ["--serial", "4321"])):
             sim = self.simulateurs.get(genre)
-            if sim is not None and sim.poll() is None:
-                continue
-            if sim is not None:
-                self.note("simulator %s ended with %s; started again" % (genre, sim.returncode))
+            if sim is not None and sim.poll() is not None and sim.returncode != 0:
+                self.note("simulator %s had ended with %s" % (genre, sim.returncode))
+            self.arrete(sim)
+            if self.hasard.random() < 0.5:
+                options = options + self.hasard.choice(DEFAUTS_SIMULATEUR)
+            self.note("simulator %s %s" % (genre, " ".join(options)))
             sortie = open(os.path.join(self.bac.racine, "sim-%s.pty" % genre), "w+")
             journal = open(os.path.join(self.bac.d["rapports"], "sim-%s.log" % genre), "a")
             env = dict(self.bac.env,
@@ -297,12 +305,18 @@ class Soak:
                                                                           self.piles()))
 
     def piles(self):
-        try:
-            return subprocess.run(["gdb", "-p", str(self.editeur.pid), "-batch", "-nx", "-ex", "set pagination off",
-                                   "-ex", "thread apply all bt"], capture_output=True, text=True, timeout=120,
-                                  env=self.bac.env).stdout
-        except (OSError, subprocess.TimeoutExpired) as e:
-            return "no backtrace: %s" % e
+        """Every thread's stack of the hung editor, by gdb or else eu-stack."""
+        pid = str(self.editeur.pid)
+        for commande in (["gdb", "-p", pid, "-batch", "-nx", "-ex", "set pagination off", "-ex",
+                          "thread apply all bt"], ["eu-stack", "-p", pid]):
+            if shutil.which(commande[0]) is None:
+                continue
+            try:
+                return subprocess.run(commande, capture_output=True, text=True, timeout=120,
+                                      env=self.bac.env).stdout
+            except (OSError, subprocess.TimeoutExpired) as e:
+                return "no backtrace: %s" % e
+        return "no backtrace: neither gdb nor eu-stack is installed"
 
     # --- X -----------------------------------------------------------------
 
@@ -511,7 +525,7 @@ def main():
     args = parseur.parse_args()
     if args.graine is None:
         args.graine = random.SystemRandom().randrange(1, 2**31)
-    for outil in ("Xvfb", "openbox", "xdotool", "xprop", "gdb"):
+    for outil in ("Xvfb", "openbox", "xdotool", "xprop"):
         if shutil.which(outil) is None:
             print("%s is missing (scripts/deps.sh installs it)" % outil, file=sys.stderr)
             return 1
