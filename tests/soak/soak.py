@@ -236,6 +236,8 @@ class Soak:
         env = dict(self.bac.env,
                    ZENTORA_PORTS="%s=bridge:%s" % (self.ptys["console"], self.ptys["satellite"]),
                    ZENTORA_SOAK_SONDE=self.sonde,
+                   # The editor's time on its messages: they can be laid beside the actions.
+                   QT_MESSAGE_PATTERN="[%{time process}] %{type}: %{message}",
                    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:log_path=%s/asan-%d" % (rapports, self.tour),
                    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=%s/ubsan-%d" % (rapports, self.tour),
                    LSAN_OPTIONS="suppressions=%s:print_suppressions=0"
@@ -497,6 +499,12 @@ class Soak:
         print("soak: %d actions in %d runs of the editor" % (self.nb_actions, self.tour))
         print("soak: windows met: " + ", ".join("%s (%d)" % (t or "(untitled)", n)
                                                for t, n in self.titres.most_common()))
+        messages = collections.Counter()
+        for tour in range(1, self.tour + 1):
+            for ligne in lit(os.path.join(self.bac.d["rapports"], "editeur-%d.log" % tour)).splitlines():
+                messages[ligne.split("] ", 1)[-1]] += 1
+        for message, n in messages.most_common(10):
+            print("soak: the editor said (%d times): %s" % (n, message))
         lanceurs = lit(self.bac.journal_lanceurs).splitlines()
         if lanceurs:
             print("soak: launchers called (stubs): " + "; ".join(lanceurs[-10:]))
