@@ -10,7 +10,7 @@ zentora_paquets=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6-multimedia-dev
   pulseaudio pulseaudio-utils
   libqt6svg6 poppler-utils desktop-file-utils libxml2-utils
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool x11-utils imagemagick python3 gdb
   appstream man-db util-linux
 )
 

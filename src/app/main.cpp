@@ -9,6 +9,7 @@
 #include "ui/qt/document/DialoguesFichier.h"
 #include "ui/qt/principal/FenetrePrincipale.h"
 #include "ui/qt/ligne/SortieAudioQt.h"
+#include "ui/qt/principal/SondeVie.h"
 #include "ui/qt/QtDialogue.h"
 
 #include <QApplication>
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QString::fromLatin1(Zent::VersionProgramme));
     // After any modal box the caret goes back where it was, in the same show.
     Zent::SuitLesBoites();
+    // Under the soak only: the heartbeat its watchdog reads.
+    Zent::SondeVie::DepuisEnvironnement(&application);
 
     // Everything the windows use of the machine, made here once.
     Zent::QtMessages messages;

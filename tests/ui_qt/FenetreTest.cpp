@@ -598,3 +598,41 @@ TEST_F(Application, InAShortWindowTheHeaderScrollsAwayWholeAndTenRowsShow)
     EXPECT_TRUE(visible(doc->ChampSecours(0)));
     EXPECT_TRUE(visible(doc->ChampTitre()));
 }
+
+namespace {
+
+int fermeturesEnTrop = 0;
+QtMessageHandler gestionnaireQt = nullptr;
+
+void CompteFermeturesEnTrop(QtMsgType type, const QMessageLogContext& contexte, const QString& message)
+{
+    if (message.contains(QStringLiteral("closeEditor called with an editor that does not belong")))
+        ++fermeturesEnTrop;
+    gestionnaireQt(type, contexte, message);
+}
+
+} // namespace
+
+// Picking a type pushes the row to the view, which closes the list: the
+// list's own close must not close it a second time.
+TEST_F(Application, PickingATypeClosesTheDropDownOnce)
+{
+    FenetreDocument* doc = fenetre->FileNew();
+    ASSERT_TRUE(Va(1, 2));
+    Tape(QStringLiteral("12"));
+    fermeturesEnTrop = 0;
+    gestionnaireQt = qInstallMessageHandler(CompteFermeturesEnTrop);
+    for (int choix : {1, 0}) {
+        ASSERT_TRUE(Va(2, 2));
+        Table().edit(Table().currentIndex());
+        QPointer<QComboBox> liste = qobject_cast<QComboBox*>(Table().Editeur());
+        ASSERT_NE(liste, nullptr);
+        liste->setCurrentIndex(choix);
+        emit liste->activated(choix);
+        Attend();
+        EXPECT_TRUE(AttendQue([&] { return liste.isNull(); })) << "the list stays open";
+        EXPECT_EQ(doc->Document().Modele().Tir(1).Manuel, choix == 0);
+    }
+    qInstallMessageHandler(gestionnaireQt);
+    EXPECT_EQ(fermeturesEnTrop, 0);
+}

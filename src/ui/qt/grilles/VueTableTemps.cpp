@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QTimer>
 
 namespace Zent {
@@ -32,10 +33,13 @@ QWidget* DelegueTableTemps::createEditor(QWidget* parent, const QStyleOptionView
         for (const std::string& item : Table.ListeDeroulante().Items)
             liste->addItem(VersQt(item));
         liste->setCurrentIndex(Table.ListeDeroulante().Index);
-        connect(liste, qOverload<int>(&QComboBox::activated), this, [this, liste](int item) {
-            Table.ChoixListeDeroulante(item);
-            emit const_cast<DelegueTableTemps*>(this)->closeEditor(liste, QAbstractItemDelegate::NoHint);
-        });
+        connect(liste, qOverload<int>(&QComboBox::activated), this,
+                [this, liste, cellule = QPersistentModelIndex(index)](int item) {
+                    Table.ChoixListeDeroulante(item);
+                    // The choice pushes the row, which may have closed the list already.
+                    if (Vue->indexWidget(cellule) == liste)
+                        emit const_cast<DelegueTableTemps*>(this)->closeEditor(liste, QAbstractItemDelegate::NoHint);
+                });
         QTimer::singleShot(0, liste, [liste] { liste->showPopup(); });
         return liste;
     }
