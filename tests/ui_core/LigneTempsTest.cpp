@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <sstream>
 
 using namespace Zent;
@@ -348,7 +349,7 @@ TEST_F(LigneTemps, DrawsOnlyTheVisibleRange)
     auto texte = [](const CanvasEnregistre& c, const std::string& t) {
         return std::find_if(c.textes.begin(), c.textes.end(), [&](const auto& e) { return e.texte == t; }) != c.textes.end();
     };
-    EXPECT_TRUE(texte(tout, Formate(TexteDuree.Selon(Francais), {SecondToString(ligne->Disposition().Duree(), ',')})));
+    EXPECT_TRUE(texte(tout, Formate(TexteDuree.Selon(Francais), {TexteTempsRegle(ligne->Disposition().Duree(), ',')})));
     EXPECT_TRUE(texte(tout, "Nord"));
     EXPECT_TRUE(texte(tout, "100")) << "the channel of a mark";
     EXPECT_TRUE(texte(tout, "4 " + AppuiNonPlanifie.Selon(Francais)));
@@ -362,6 +363,85 @@ TEST_F(LigneTemps, DrawsOnlyTheVisibleRange)
     EXPECT_TRUE(texte(debut, "0"));
     for (const auto& t : debut.traits)
         EXPECT_LE(std::max(t.x0, t.x1), ligne->Echelle().Largeur());
+}
+
+TEST(TexteTempsRegle, AlwaysHoursMinutesSecondsTheTenthWhenNotZero)
+{
+    const std::pair<double, const char*> cas[] = {
+        {0, "0:00:00"},          {0.5, "0:00:00,5"},        {23, "0:00:23"},
+        {59.9, "0:00:59,9"},     {65.3, "0:01:05,3"},       {3600, "1:00:00"},
+        {3661.2, "1:01:01,2"},   {6553.5, "1:49:13,5"},     {3 * 0.1, "0:00:00,3"}, // a tick's product
+        {7 * 0.1, "0:00:00,7"},  {129.96, "0:02:10"},       {360000, "100:00:00"},
+    };
+    for (const auto& [secondes, attendu] : cas)
+        EXPECT_EQ(TexteTempsRegle(secondes, ','), attendu) << secondes;
+    EXPECT_EQ(TexteTempsRegle(65.3, '.'), "0:01:05.3");
+}
+
+// The ruler's labels (texts in the ruler right of the names column), in order.
+std::vector<CanvasEnregistre::Texte_> Etiquettes(const CanvasEnregistre& c, int gauche)
+{
+    std::vector<CanvasEnregistre::Texte_> e;
+    for (const auto& t : c.textes)
+        if (t.y == 2 && t.x > gauche)
+            e.push_back(t);
+    return e;
+}
+
+// From the whole show down to 0.1 s per 20 pixels, for a show of seconds and
+// one of hours: every label reads h:mm:ss,d and none runs into the next.
+TEST(LigneTempsRegle, LabelsReadTheShowsTimeAndNeverOverlapAtAnyZoom)
+{
+    const std::vector<std::vector<TirVoulu>> shows = {
+        {{0, true, 0.0}, {1, false, 2.0}, {2, false, 3.0}},
+        {{0, true, 0.0}, {1, false, 6553.5}, {2, false, 6553.5}, {3, false, 6553.5}, {4, false, 0.1}},
+    };
+    const std::regex forme(R"(\d+:\d\d:\d\d(,\d)?)");
+    for (const auto& tirs : shows) {
+        MessagesScriptes messages;
+        SonsScriptes sons;
+        TFenetreEnfant d{messages, sons, ',', nullptr};
+        Construit(d.Modele(), tirs);
+        d.Rafraichit();
+        TLigneTemps ligne(d);
+        ligne.Dimensions(1600, 400);
+        ligne.Ajuste();
+        const double duree = ligne.Disposition().Duree();
+        int niveaux = 0;
+        for (;;) {
+            for (int rang = 0; rang < 2; ++rang) { // the start, then the end of the show
+                // Letters twice as wide as the font's size: wider than any
+                // real font's, so that the step follows the measured labels.
+                CanvasEnregistre large;
+                large.chasse = 2;
+                ligne.DessineFond(large);
+                const auto e = Etiquettes(large, ligne.Echelle().GaucheTrace());
+                ASSERT_FALSE(e.empty()) << ligne.Echelle().SecondesParPixel();
+                for (std::size_t k = 0; k < e.size(); ++k) {
+                    EXPECT_TRUE(std::regex_match(e[k].texte, forme)) << e[k].texte;
+                    if (k + 1 < e.size()) {
+                        EXPECT_LT(e[k].x + large.Mesure(e[k].texte).Cx, e[k + 1].x)
+                            << e[k].texte << " runs into " << e[k + 1].texte << " at " << ligne.Echelle().SecondesParPixel();
+                    }
+                }
+                // Letters as wide as the font's size.
+                CanvasEnregistre c;
+                ligne.DessineFond(c);
+                const bool longueur = std::any_of(c.textes.begin(), c.textes.end(), [&](const auto& t) {
+                    return t.texte == Formate(TexteDuree.Selon(Francais), {TexteTempsRegle(duree, ',')}) &&
+                           t.x + static_cast<int>(t.texte.size()) * t.taille <= ligne.Echelle().GaucheTrace();
+                });
+                EXPECT_TRUE(longueur) << "the total length, whole in the names column";
+                ligne.Touche(ToucheLigne::Fin, {});
+            }
+            ligne.Touche(ToucheLigne::Debut, {});
+            ++niveaux;
+            if (ligne.Echelle().SecondesParPixel() <= EchelleLigne::SecondesParPixelMin)
+                break;
+            ligne.Touche(ToucheLigne::Plus, {});
+        }
+        EXPECT_GE(niveaux, duree > 3600 ? 10 : 2);
+    }
 }
 
 TEST_F(DocumentFixture, TheTimelineFollowsALoadedShow)
