@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "support/CanvasEnregistre.h"
+#include "support/DossierTemporaire.h"
 #include "support/Exemples.h"
 #include "support/Programmes.h"
 #include "model/Temps.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -442,6 +444,72 @@ TEST(LigneTempsRegle, LabelsReadTheShowsTimeAndNeverOverlapAtAnyZoom)
         }
         EXPECT_GE(niveaux, duree > 3600 ? 10 : 2);
     }
+}
+
+// The window is built, and sized, before the show is read, then laid out
+// again: the view the plan saved is what the user sees, until the user
+// moves it; nothing of it marks the show modified.
+TEST_F(DocumentFixture, TheSavedViewAppliesWhateverTheOrderOfReadingAndSizing)
+{
+    DossierTemporaire dossier{"zentora-vue"};
+    const std::string chemin = dossier.Chemin("feu.tir");
+    Construit(doc.Modele(), {{0, true, 0.0}, {1, false, 1.0}, {2, true, 0.5}, {3, false, 1.0}, {4, true, 0.0}});
+    ASSERT_EQ(doc.GetSpectacle().Plan.SetTempsAppui(doc.Modele(), 4, 40.0), Succes);
+    const VuePlan sauvee{0.02, 5.0, ModeCouloirs::Soixantaines};
+    doc.GetSpectacle().Plan.Vue = sauvee;
+    doc.SetNomFichier(chemin);
+    ASSERT_TRUE(doc.EcritureFichier());
+
+    // {read before the first size, the sizes the window goes through}
+    const std::pair<bool, std::vector<std::pair<int, int>>> cas[] = {
+        {false, {{100, 30}, {1600, 400}}},  // a size before the show is read
+        {false, {{5000, 400}, {1600, 400}}}, // wider than the saved zoom allows at first
+        {true, {{5000, 400}, {1600, 400}}},
+        {true, {{1600, 400}}},
+    };
+    for (const auto& [luAvant, tailles] : cas) {
+        TFenetreEnfant relu{messages, sons, ',', &hote};
+        relu.SetNomFichier(chemin);
+        std::optional<TLigneTemps> ligne;
+        bool modifie = false; // as the reading left it
+        if (luAvant) {
+            ASSERT_TRUE(relu.LectureFichier(chemin));
+            modifie = relu.FichierModifie();
+        }
+        ligne.emplace(relu);
+        for (std::size_t k = 0; k < tailles.size(); ++k) {
+            ligne->Dimensions(tailles[k].first, tailles[k].second);
+            if (k == 0 && !luAvant) {
+                ASSERT_TRUE(relu.LectureFichier(chemin));
+                modifie = relu.FichierModifie();
+            }
+        }
+        EXPECT_DOUBLE_EQ(ligne->Echelle().SecondesParPixel(), sauvee.Zoom) << luAvant << " " << tailles.size();
+        EXPECT_DOUBLE_EQ(ligne->Echelle().Debut(), sauvee.Defilement) << luAvant << " " << tailles.size();
+        EXPECT_EQ(ligne->Couloirs(), ModeCouloirs::Soixantaines);
+        EXPECT_EQ(relu.GetSpectacle().Plan.Vue, sauvee);
+        EXPECT_EQ(relu.FichierModifie(), modifie) << "the view is no edit";
+
+        // Once the user zooms, a new size keeps the user's view.
+        ligne->Touche(ToucheLigne::Plus, {});
+        const double spp = ligne->Echelle().SecondesParPixel();
+        ligne->Dimensions(1400, 300);
+        EXPECT_DOUBLE_EQ(ligne->Echelle().SecondesParPixel(), spp);
+        EXPECT_DOUBLE_EQ(relu.GetSpectacle().Plan.Vue.Zoom, spp);
+    }
+    EXPECT_TRUE(messages.affiches.empty()) << messages.Dernier();
+}
+
+// The timeline's least height still shows two whole lanes; its first height
+// is a third of the document window, never below that.
+TEST(GeometrieLigne, TheLeastHeightShowsTwoLanesAndTheFirstOneIsAThird)
+{
+    const GeometrieLigne g{GeometrieLigne::HauteurMinimale, 3};
+    EXPECT_EQ(g.CouloirEn(g.HautCouloir(0) + 1), 0);
+    EXPECT_EQ(g.CouloirEn(g.HautCouloir(1) + g.HauteurCouloir() - 1), 1);
+    EXPECT_LE(g.HautCouloir(2), GeometrieLigne::HauteurMinimale) << "the second lane ends within the least height";
+    EXPECT_EQ(GeometrieLigne::HauteurInitiale(900), 300);
+    EXPECT_EQ(GeometrieLigne::HauteurInitiale(120), GeometrieLigne::HauteurMinimale);
 }
 
 TEST_F(DocumentFixture, TheTimelineFollowsALoadedShow)
