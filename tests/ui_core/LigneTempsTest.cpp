@@ -421,6 +421,7 @@ TEST(LigneTempsRegle, LabelsReadTheShowsTimeAndNeverOverlapAtAnyZoom)
                 ASSERT_FALSE(e.empty()) << ligne.Echelle().SecondesParPixel();
                 for (std::size_t k = 0; k < e.size(); ++k) {
                     EXPECT_TRUE(std::regex_match(e[k].texte, forme)) << e[k].texte;
+                    EXPECT_LE(e[k].x + large.Mesure(e[k].texte).Cx, ligne.Echelle().Largeur()) << e[k].texte << " is cut";
                     if (k + 1 < e.size()) {
                         EXPECT_LT(e[k].x + large.Mesure(e[k].texte).Cx, e[k + 1].x)
                             << e[k].texte << " runs into " << e[k + 1].texte << " at " << ligne.Echelle().SecondesParPixel();

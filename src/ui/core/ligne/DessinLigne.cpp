@@ -53,7 +53,10 @@ void DessineFond(Impression::Canvas& canvas, const EchelleLigne& echelle, const 
             continue;
         canvas.Couleur(Couleurs::Noir);
         canvas.Trait(x, GeometrieLigne::HautRegle - 6, x, GeometrieLigne::HautRegle - 1, 1);
-        canvas.Texte(x + 2, 2, regle, TexteTempsRegle(t, etat.Separateur));
+        // A label the right edge would cut is left to the tick alone.
+        const std::string etiquette = TexteTempsRegle(t, etat.Separateur);
+        if (x + 2 + canvas.Mesure(etiquette).Cx <= droite)
+            canvas.Texte(x + 2, 2, regle, etiquette);
         canvas.Couleur(Couleurs::GrisClair);
         canvas.Trait(x, GeometrieLigne::HautCouloirs, x, echelle.Hauteur(), 1);
     }
