@@ -14,6 +14,7 @@ source "$(dirname "$0")/outils.sh"
 source "$(dirname "$0")/scenarios_edition.sh"
 source "$(dirname "$0")/scenarios_fichiers.sh"
 source "$(dirname "$0")/scenarios_recuperation.sh"
+source "$(dirname "$0")/scenarios_ligne.sh"
 
 declare -F "scenario_$scenario" > /dev/null || { echo "no scenario $scenario" >&2; exit 2; }
 for outil in Xvfb openbox xdotool xprop xwininfo xdpyinfo import; do

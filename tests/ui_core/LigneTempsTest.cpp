@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "support/CanvasEnregistre.h"
+#include "support/DossierTemporaire.h"
 #include "support/Exemples.h"
 #include "support/Programmes.h"
 #include "model/Temps.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <regex>
 #include <sstream>
 
 using namespace Zent;
@@ -348,7 +351,7 @@ TEST_F(LigneTemps, DrawsOnlyTheVisibleRange)
     auto texte = [](const CanvasEnregistre& c, const std::string& t) {
         return std::find_if(c.textes.begin(), c.textes.end(), [&](const auto& e) { return e.texte == t; }) != c.textes.end();
     };
-    EXPECT_TRUE(texte(tout, Formate(TexteDuree.Selon(Francais), {SecondToString(ligne->Disposition().Duree(), ',')})));
+    EXPECT_TRUE(texte(tout, Formate(TexteDuree.Selon(Francais), {TexteTempsRegle(ligne->Disposition().Duree(), ',')})));
     EXPECT_TRUE(texte(tout, "Nord"));
     EXPECT_TRUE(texte(tout, "100")) << "the channel of a mark";
     EXPECT_TRUE(texte(tout, "4 " + AppuiNonPlanifie.Selon(Francais)));
@@ -362,6 +365,152 @@ TEST_F(LigneTemps, DrawsOnlyTheVisibleRange)
     EXPECT_TRUE(texte(debut, "0"));
     for (const auto& t : debut.traits)
         EXPECT_LE(std::max(t.x0, t.x1), ligne->Echelle().Largeur());
+}
+
+TEST(TexteTempsRegle, AlwaysHoursMinutesSecondsTheTenthWhenNotZero)
+{
+    const std::pair<double, const char*> cas[] = {
+        {0, "0:00:00"},          {0.5, "0:00:00,5"},        {23, "0:00:23"},
+        {59.9, "0:00:59,9"},     {65.3, "0:01:05,3"},       {3600, "1:00:00"},
+        {3661.2, "1:01:01,2"},   {6553.5, "1:49:13,5"},     {3 * 0.1, "0:00:00,3"}, // a tick's product
+        {7 * 0.1, "0:00:00,7"},  {129.96, "0:02:10"},       {360000, "100:00:00"},
+    };
+    for (const auto& [secondes, attendu] : cas)
+        EXPECT_EQ(TexteTempsRegle(secondes, ','), attendu) << secondes;
+    EXPECT_EQ(TexteTempsRegle(65.3, '.'), "0:01:05.3");
+}
+
+// The ruler's labels (texts in the ruler right of the names column), in order.
+std::vector<CanvasEnregistre::Texte_> Etiquettes(const CanvasEnregistre& c, int gauche)
+{
+    std::vector<CanvasEnregistre::Texte_> e;
+    for (const auto& t : c.textes)
+        if (t.y == 2 && t.x > gauche)
+            e.push_back(t);
+    return e;
+}
+
+// From the whole show down to 0.1 s per 20 pixels, for a show of seconds and
+// one of hours: every label reads h:mm:ss,d and none runs into the next.
+TEST(LigneTempsRegle, LabelsReadTheShowsTimeAndNeverOverlapAtAnyZoom)
+{
+    const std::vector<std::vector<TirVoulu>> shows = {
+        {{0, true, 0.0}, {1, false, 2.0}, {2, false, 3.0}},
+        {{0, true, 0.0}, {1, false, 6553.5}, {2, false, 6553.5}, {3, false, 6553.5}, {4, false, 0.1}},
+    };
+    const std::regex forme(R"(\d+:\d\d:\d\d(,\d)?)");
+    for (const auto& tirs : shows) {
+        MessagesScriptes messages;
+        SonsScriptes sons;
+        TFenetreEnfant d{messages, sons, ',', nullptr};
+        Construit(d.Modele(), tirs);
+        d.Rafraichit();
+        TLigneTemps ligne(d);
+        ligne.Dimensions(1600, 400);
+        ligne.Ajuste();
+        const double duree = ligne.Disposition().Duree();
+        int niveaux = 0;
+        for (;;) {
+            for (int rang = 0; rang < 2; ++rang) { // the start, then the end of the show
+                // Letters twice as wide as the font's size: wider than any
+                // real font's, so that the step follows the measured labels.
+                CanvasEnregistre large;
+                large.chasse = 2;
+                ligne.DessineFond(large);
+                const auto e = Etiquettes(large, ligne.Echelle().GaucheTrace());
+                ASSERT_FALSE(e.empty()) << ligne.Echelle().SecondesParPixel();
+                for (std::size_t k = 0; k < e.size(); ++k) {
+                    EXPECT_TRUE(std::regex_match(e[k].texte, forme)) << e[k].texte;
+                    EXPECT_LE(e[k].x + large.Mesure(e[k].texte).Cx, ligne.Echelle().Largeur()) << e[k].texte << " is cut";
+                    if (k + 1 < e.size()) {
+                        EXPECT_LT(e[k].x + large.Mesure(e[k].texte).Cx, e[k + 1].x)
+                            << e[k].texte << " runs into " << e[k + 1].texte << " at " << ligne.Echelle().SecondesParPixel();
+                    }
+                }
+                // Letters as wide as the font's size.
+                CanvasEnregistre c;
+                ligne.DessineFond(c);
+                const bool longueur = std::any_of(c.textes.begin(), c.textes.end(), [&](const auto& t) {
+                    return t.texte == Formate(TexteDuree.Selon(Francais), {TexteTempsRegle(duree, ',')}) &&
+                           t.x + static_cast<int>(t.texte.size()) * t.taille <= ligne.Echelle().GaucheTrace();
+                });
+                EXPECT_TRUE(longueur) << "the total length, whole in the names column";
+                ligne.Touche(ToucheLigne::Fin, {});
+            }
+            ligne.Touche(ToucheLigne::Debut, {});
+            ++niveaux;
+            if (ligne.Echelle().SecondesParPixel() <= EchelleLigne::SecondesParPixelMin)
+                break;
+            ligne.Touche(ToucheLigne::Plus, {});
+        }
+        EXPECT_GE(niveaux, duree > 3600 ? 10 : 2);
+    }
+}
+
+// The window is built, and sized, before the show is read, then laid out
+// again: the view the plan saved is what the user sees, until the user
+// moves it; nothing of it marks the show modified.
+TEST_F(DocumentFixture, TheSavedViewAppliesWhateverTheOrderOfReadingAndSizing)
+{
+    DossierTemporaire dossier{"zentora-vue"};
+    const std::string chemin = dossier.Chemin("feu.tir");
+    Construit(doc.Modele(), {{0, true, 0.0}, {1, false, 1.0}, {2, true, 0.5}, {3, false, 1.0}, {4, true, 0.0}});
+    ASSERT_EQ(doc.GetSpectacle().Plan.SetTempsAppui(doc.Modele(), 4, 40.0), Succes);
+    const VuePlan sauvee{0.02, 5.0, ModeCouloirs::Soixantaines};
+    doc.GetSpectacle().Plan.Vue = sauvee;
+    doc.SetNomFichier(chemin);
+    ASSERT_TRUE(doc.EcritureFichier());
+
+    // {read before the first size, the sizes the window goes through}
+    const std::pair<bool, std::vector<std::pair<int, int>>> cas[] = {
+        {false, {{100, 30}, {1600, 400}}},  // a size before the show is read
+        {false, {{5000, 400}, {1600, 400}}}, // wider than the saved zoom allows at first
+        {true, {{5000, 400}, {1600, 400}}},
+        {true, {{1600, 400}}},
+    };
+    for (const auto& [luAvant, tailles] : cas) {
+        TFenetreEnfant relu{messages, sons, ',', &hote};
+        relu.SetNomFichier(chemin);
+        std::optional<TLigneTemps> ligne;
+        bool modifie = false; // as the reading left it
+        if (luAvant) {
+            ASSERT_TRUE(relu.LectureFichier(chemin));
+            modifie = relu.FichierModifie();
+        }
+        ligne.emplace(relu);
+        for (std::size_t k = 0; k < tailles.size(); ++k) {
+            ligne->Dimensions(tailles[k].first, tailles[k].second);
+            if (k == 0 && !luAvant) {
+                ASSERT_TRUE(relu.LectureFichier(chemin));
+                modifie = relu.FichierModifie();
+            }
+        }
+        EXPECT_DOUBLE_EQ(ligne->Echelle().SecondesParPixel(), sauvee.Zoom) << luAvant << " " << tailles.size();
+        EXPECT_DOUBLE_EQ(ligne->Echelle().Debut(), sauvee.Defilement) << luAvant << " " << tailles.size();
+        EXPECT_EQ(ligne->Couloirs(), ModeCouloirs::Soixantaines);
+        EXPECT_EQ(relu.GetSpectacle().Plan.Vue, sauvee);
+        EXPECT_EQ(relu.FichierModifie(), modifie) << "the view is no edit";
+
+        // Once the user zooms, a new size keeps the user's view.
+        ligne->Touche(ToucheLigne::Plus, {});
+        const double spp = ligne->Echelle().SecondesParPixel();
+        ligne->Dimensions(1400, 300);
+        EXPECT_DOUBLE_EQ(ligne->Echelle().SecondesParPixel(), spp);
+        EXPECT_DOUBLE_EQ(relu.GetSpectacle().Plan.Vue.Zoom, spp);
+    }
+    EXPECT_TRUE(messages.affiches.empty()) << messages.Dernier();
+}
+
+// The timeline's least height still shows two whole lanes; its first height
+// is a third of the document window, never below that.
+TEST(GeometrieLigne, TheLeastHeightShowsTwoLanesAndTheFirstOneIsAThird)
+{
+    const GeometrieLigne g{GeometrieLigne::HauteurMinimale, 3};
+    EXPECT_EQ(g.CouloirEn(g.HautCouloir(0) + 1), 0);
+    EXPECT_EQ(g.CouloirEn(g.HautCouloir(1) + g.HauteurCouloir() - 1), 1);
+    EXPECT_LE(g.HautCouloir(2), GeometrieLigne::HauteurMinimale) << "the second lane ends within the least height";
+    EXPECT_EQ(GeometrieLigne::HauteurInitiale(900), 300);
+    EXPECT_EQ(GeometrieLigne::HauteurInitiale(120), GeometrieLigne::HauteurMinimale);
 }
 
 TEST_F(DocumentFixture, TheTimelineFollowsALoadedShow)

@@ -587,6 +587,37 @@ TEST_F(MainForm, WindowPrintingAndExitCommandsAreTheFrames)
     EXPECT_TRUE(messages.affiches.empty());
 }
 
+// Print, preview and PDF keep giving the selected tab's report; the press
+// sheet has commands of its own, from any tab, and its PDF another name.
+TEST_F(MainForm, ThePressSheetHasItsOwnCommandsBesideTheTabsReport)
+{
+    for (Action a : {Action::ImprimerAppuis, Action::ExportAppuis})
+        EXPECT_FALSE(cadre.Active(a)) << static_cast<int>(a);
+    TFenetreEnfant& doc = logique.FileNew();
+    for (Action a : {Action::ImprimerAppuis, Action::ExportAppuis})
+        EXPECT_TRUE(cadre.Active(a)) << static_cast<int>(a);
+
+    using R = Impression::Rapport;
+    const std::pair<Action, R> tableTemps[] = {{Action::Imprimer, R::TableauTemps},       {Action::Apercu, R::TableauTemps},
+                                               {Action::ExportPdf, R::TableauTemps},      {Action::ImprimerAppuis, R::Appuis},
+                                               {Action::ExportAppuis, R::Appuis}};
+    for (const auto& [action, rapport] : tableTemps)
+        EXPECT_EQ(TMainForm::RapportCommande(action, doc), rapport) << static_cast<int>(action);
+
+    ASSERT_EQ(doc.AjoutSatelite("Nord", 400000001, 0), 0u);
+    doc.TabControlTableauChange(2);
+    EXPECT_EQ(TMainForm::RapportCommande(Action::Imprimer, doc), std::nullopt) << "the user chooses a satellite's report";
+    EXPECT_EQ(TMainForm::RapportCommande(Action::ImprimerAppuis, doc), R::Appuis);
+    EXPECT_EQ(TMainForm::RapportCommande(Action::ExportAppuis, doc), R::Appuis);
+
+    EXPECT_EQ(TMainForm::ExtensionPdf(Action::ExportPdf), ".pdf");
+    EXPECT_EQ(TMainForm::ExtensionPdf(Action::ExportAppuis), ".appuis.pdf");
+    logique.Execute(Action::ImprimerAppuis);
+    logique.Execute(Action::ExportAppuis);
+    EXPECT_EQ(cadre.CommandesCadre, (std::vector<Action>{Action::ImprimerAppuis, Action::ExportAppuis}));
+    EXPECT_EQ(TMainForm::Texte(Action::ExportAppuis, Anglais).Caption, "Press sheet as P&DF...");
+}
+
 TEST(MenusPrincipaux, SatelliteCommandsHaveAnAcceleratorOfTheirOwnInTheirMenu)
 {
     // The letter after "&", lower case; 0 without one.

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QPrinter>
+#include <QProcess>
 #include <QPrintPreviewDialog>
 #include <QRadioButton>
 #include <QTest>
@@ -108,6 +109,53 @@ TEST_F(Application, ASatelliteTabAsksForTheReportAndThePreviewDraws)
     });
     fenetre->Commande(Action::Apercu)->trigger();
     EXPECT_TRUE(apercu);
+    EXPECT_TRUE(messages.affiches.empty());
+}
+
+// The text of a PDF, as a reader would copy it.
+QString TexteDuPdf(const QString& chemin)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// From a satellite's tab too, the press sheet's own command writes the press
+// sheet, under a name of its own, without asking which report; Export PDF
+// still writes the cue sheet.
+TEST_F(Application, ThePressSheetsPdfIsWrittenByItsOwnCommand)
+{
+    ASSERT_NE(fenetre->OuvreFichier(Exemple), nullptr);
+    auto& doc = fenetre->DocumentActif()->Document();
+    ASSERT_EQ(doc.AjoutSatelite("Nord", 400000001, 0), 0u);
+    doc.TabControlTableauChange(2);
+    bool choix = false;
+    QuandModal<DialogueChoixImpression>([&](DialogueChoixImpression& d) {
+        choix = true;
+        d.reject();
+    }, 15);
+    const QString appuis = Chemin("appuis.pdf");
+    dialogues.reponses = {appuis};
+    ASSERT_TRUE(fenetre->Commande(Action::ExportAppuis)->isEnabled());
+    fenetre->Commande(Action::ExportAppuis)->trigger();
+    QTest::qWait(200);
+    EXPECT_FALSE(choix);
+    ASSERT_EQ(dialogues.propositions.size(), 1);
+    EXPECT_TRUE(dialogues.propositions[0].endsWith(QStringLiteral("examples/feu-du-port.appuis.pdf")))
+        << dialogues.propositions[0].toStdString();
+    const QString feuille = TexteDuPdf(appuis);
+    EXPECT_TRUE(feuille.contains(QStringLiteral("Feuille des appuis"))) << feuille.toStdString();
+    EXPECT_TRUE(feuille.contains(QStringLiteral("Durée totale du spectacle"))) << feuille.toStdString();
+    EXPECT_TRUE(feuille.contains(QStringLiteral("Nombre d'appuis"))) << feuille.toStdString();
+
+    doc.TabControlTableauChange(0);
+    const QString tableau = Chemin("tableau.pdf");
+    dialogues.reponses = {tableau};
+    fenetre->Commande(Action::ExportPdf)->trigger();
+    const QString temps = TexteDuPdf(tableau);
+    EXPECT_FALSE(temps.isEmpty());
+    EXPECT_FALSE(temps.contains(QStringLiteral("Feuille des appuis"))) << temps.toStdString();
     EXPECT_TRUE(messages.affiches.empty());
 }
 

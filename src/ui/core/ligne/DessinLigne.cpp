@@ -4,6 +4,7 @@
 #include "ui/core/ligne/GeometrieLigne.h"
 #include "ui/core/ligne/TextesLigne.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -41,10 +42,14 @@ void DessineFond(Impression::Canvas& canvas, const EchelleLigne& echelle, const 
     const Impression::Rect tout{0, 0, droite, echelle.Hauteur()};
     canvas.Police(TaillePolice, false, false);
 
-    // Ruler: ticks on round steps, the time of each, the total length.
+    // Ruler: ticks on round steps, the time of each, the total length. The
+    // step leaves room for the widest label in view, tenths included.
     canvas.Couleur(Couleurs::Noir);
     canvas.Trait(gauche, GeometrieLigne::HautRegle - 1, droite, GeometrieLigne::HautRegle - 1, 1);
-    const double pas = echelle.PasRegle();
+    std::string modele = TexteTempsRegle(echelle.Fin(), etat.Separateur);
+    if (modele.find(etat.Separateur) == std::string::npos)
+        modele += std::string(1, etat.Separateur) + "0";
+    const double pas = echelle.PasRegle(std::max(80, canvas.Mesure(modele).Cx + 12));
     const Impression::Rect regle{gauche, 0, droite, GeometrieLigne::HautRegle};
     for (double n = std::floor(echelle.Debut() / pas); n * pas <= echelle.Fin(); n += 1) {
         const double t = n * pas;
@@ -53,13 +58,21 @@ void DessineFond(Impression::Canvas& canvas, const EchelleLigne& echelle, const 
             continue;
         canvas.Couleur(Couleurs::Noir);
         canvas.Trait(x, GeometrieLigne::HautRegle - 6, x, GeometrieLigne::HautRegle - 1, 1);
-        canvas.Texte(x + 2, 2, regle, SecondToString(t, etat.Separateur));
+        // A label the right edge would cut is left to the tick alone.
+        const std::string etiquette = TexteTempsRegle(t, etat.Separateur);
+        if (x + 2 + canvas.Mesure(etiquette).Cx <= droite)
+            canvas.Texte(x + 2, 2, regle, etiquette);
         canvas.Couleur(Couleurs::GrisClair);
         canvas.Trait(x, GeometrieLigne::HautCouloirs, x, echelle.Hauteur(), 1);
     }
+    // A long show's length takes a smaller font rather than lose its end.
     canvas.Couleur(Couleurs::Noir);
-    canvas.Texte(2, 2, {0, 0, gauche - 2, GeometrieLigne::HautRegle},
-                 Formate(TexteDuree.Selon(etat.LangueTextes), {SecondToString(disposition.Duree(), etat.Separateur)}));
+    const std::string duree =
+        Formate(TexteDuree.Selon(etat.LangueTextes), {TexteTempsRegle(disposition.Duree(), etat.Separateur)});
+    for (int taille = TaillePolice; taille > 5 && canvas.Mesure(duree).Cx > gauche - 4; --taille)
+        canvas.Police(taille - 1, false, false);
+    canvas.Texte(2, 2, {0, 0, gauche - 2, GeometrieLigne::HautRegle}, duree);
+    canvas.Police(TaillePolice, false, false);
 
     // Lanes: a line above each, its name in the left column.
     for (std::size_t c = 0; c < disposition.Couloirs().size(); ++c) {

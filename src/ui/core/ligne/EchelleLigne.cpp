@@ -1,10 +1,31 @@
 #include "ui/core/ligne/EchelleLigne.h"
 
+#include "model/Temps.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 namespace Zent::Ligne {
+
+std::string TexteTempsRegle(double secondes, char separateurDecimal)
+{
+    const double t = ArrondiDixiemeHaut(secondes);
+    if (!(std::fabs(t) < 1e15))
+        return std::string();
+    // Whole tenths: a tick at 3 x 0.1 s reads 0,3, never 0,2.
+    const std::int64_t dixiemes = std::llround(std::fabs(t) * 10);
+    char tampon[64];
+    int n = std::snprintf(tampon, sizeof tampon, "%s%lld:%02lld:%02lld", t < 0 ? "-" : "",
+                          static_cast<long long>(dixiemes / 36000), static_cast<long long>(dixiemes / 600 % 60),
+                          static_cast<long long>(dixiemes / 10 % 60));
+    if (dixiemes % 10 != 0)
+        n += std::snprintf(tampon + n, sizeof tampon - static_cast<std::size_t>(n), "%c%lld", separateurDecimal,
+                           static_cast<long long>(dixiemes % 10));
+    return std::string(tampon, static_cast<std::size_t>(n));
+}
 
 namespace {
 // An empty or one-shot show still gets a few seconds of room.
@@ -81,13 +102,18 @@ void EchelleLigne::Place(double secondesParPixel, double debut)
     Borne();
 }
 
-double EchelleLigne::PasRegle() const
+double EchelleLigne::PasRegle(double largeurMin) const
 {
-    static constexpr std::array<double, 19> pas{0.1, 0.2, 0.5, 1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200, 18000, 36000};
+    static constexpr std::array<double, 21> pas{0.1,  0.2,  0.5,  1,    2,    5,     10,    15,    30,    60,   120,
+                                                300,  600,  900,  1800, 3600, 7200,  10800, 21600, 43200, 86400};
     for (double p : pas)
-        if (p / Spp >= 80)
+        if (p / Spp >= largeurMin)
             return p;
-    return pas.back();
+    // Days and more: whatever the show's length, labels keep their room.
+    double p = pas.back();
+    while (p / Spp < largeurMin && p < 1e15)
+        p *= 2;
+    return p;
 }
 
 void EchelleLigne::Borne()

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+
 namespace Zent::Ligne {
+
+// A time as the ruler and the total length read it: always h:mm:ss, the
+// tenth after the separator when it is not zero ("0:01:05,3").
+std::string TexteTempsRegle(double secondes, char separateurDecimal);
 
 // Where time sits on the timeline's pixels: a column of lane names on the
 // left, then time running right from `Debut()` at `SecondesParPixel()`.
@@ -38,8 +44,10 @@ public:
     void VaALaFin();
     // Scrolls the least that shows that time.
     void Montre(double temps);
-    // Seconds between two ruler ticks: a round step at least 80 pixels wide.
-    double PasRegle() const;
+    // Seconds between two ruler ticks: a round step (tenths up to hours, then
+    // doubling) at least `largeurMin` pixels wide, so that labels that wide
+    // never overlap.
+    double PasRegle(double largeurMin = 80) const;
 
     // The saved view: zoom and left edge.
     void Place(double secondesParPixel, double debut);

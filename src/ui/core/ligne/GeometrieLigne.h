@@ -14,6 +14,10 @@ struct GeometrieLigne {
     static constexpr int HauteurCouloirMin = 14;
     // Half the width in pixels within which a click takes a mark.
     static constexpr int Prise = 4;
+    // The least height of the timeline: the ruler, the presses and two lanes.
+    static constexpr int HauteurMinimale = HautCouloirs + 2 * HauteurCouloirMin;
+    // Its first height in a document window of that height: about a third.
+    static constexpr int HauteurInitiale(int hauteurFenetre) { return std::max(HauteurMinimale, hauteurFenetre / 3); }
 
     int Hauteur = 0;
     std::size_t NbCouloirs = 1;

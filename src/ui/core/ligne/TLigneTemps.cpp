@@ -58,16 +58,30 @@ TLigneTemps::~TLigneTemps() { Document.RetireObservateur(*this); }
 void TLigneTemps::Dimensions(int largeur, int hauteur)
 {
     Vue.Dimensions(largeur, hauteur);
-    if (!VueLue) {
-        // The view the plan saved, or the whole show.
-        VueLue = true;
-        const VuePlan& vue = Document.GetSpectacle().Plan.Vue;
-        if (vue.Zoom > 0)
-            Vue.Place(vue.Zoom, vue.Defilement);
-        else
-            Vue.Ajuste();
-    }
+    if (!VueTouchee)
+        VueLue = false;
+    LitVue();
     Redessine(true);
+}
+
+void TLigneTemps::LitVue()
+{
+    const VuePlan& vue = Document.GetSpectacle().Plan.Vue;
+    if (VueLue && vue == VueAppliquee)
+        return;
+    // The view the plan saved, or the whole show.
+    if (VueLue)
+        VueTouchee = false; // another plan: its view until the user moves it
+    VueLue = true;
+    VueAppliquee = vue;
+    if (vue.Couloirs != Mode) {
+        Mode = vue.Couloirs;
+        Reconstruit(false);
+    }
+    if (vue.Zoom > 0)
+        Vue.Place(vue.Zoom, vue.Defilement);
+    else
+        Vue.Ajuste();
 }
 
 void TLigneTemps::Actualise()
@@ -76,6 +90,7 @@ void TLigneTemps::Actualise()
     if (Glisse && Glisse->Bouge)
         return;
     Reconstruit(true);
+    LitVue();
     Redessine(true);
 }
 
@@ -112,6 +127,8 @@ void TLigneTemps::GardeVue()
     vue.Zoom = Vue.SecondesParPixel();
     vue.Defilement = Vue.Debut();
     vue.Couloirs = Mode;
+    VueAppliquee = vue;
+    VueTouchee = true;
     Redessine(true);
 }
 

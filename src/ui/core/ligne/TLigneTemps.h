@@ -156,6 +156,9 @@ private:
     void Redessine(bool fond);
     void Statue(const std::string& texte);
     void GardeVue();
+    // The view the plan holds, when it is not the one last applied or kept:
+    // a plan just read brings its zoom, scroll and lanes.
+    void LitVue();
     void ChoisitSeul(std::int32_t tir);
     void Bascule(std::int32_t tir);
     // The table's row follows the timeline's first selected shot.
@@ -187,7 +190,12 @@ private:
     std::string TexteStatut;
     std::optional<std::size_t> Repere;
     bool SuiviTable = false;
+    // The plan's view as last applied or kept; until the user moves the
+    // view, each new size applies the saved one again, so that a window
+    // sized after the show was opened still shows it.
+    VuePlan VueAppliquee;
     bool VueLue = false;
+    bool VueTouchee = false;
 };
 
 } // namespace Ligne

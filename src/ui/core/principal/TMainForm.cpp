@@ -33,6 +33,11 @@ constexpr TextesBilingues TextesActions[] = {
      {"Montre les pages que l'impression donnera", "Shows the pages the printing will give"}},
     {{"E&xporter en PDF...", "E&xport PDF..."},
      {"Enregistre les pages de l'impression dans un fichier PDF", "Saves the printed pages as a PDF file"}},
+    {{"Imprimer la feuille des a&ppuis...", "Print the press s&heet..."},
+     {"Imprime pour l'opérateur chaque appui à son heure du spectacle",
+      "Prints for the operator each key press at its time in the show"}},
+    {{"Feuille des appuis en P&DF...", "Press sheet as P&DF..."},
+     {"Enregistre la feuille des appuis dans un fichier PDF", "Saves the press sheet as a PDF file"}},
     {{"Exporter la &ligne de temps...", "Export the &timeline..."},
      {"Enregistre la ligne de temps du spectacle en image PNG ou en page PDF",
       "Saves the show's timeline as a PNG picture or a PDF page"}},
@@ -102,7 +107,7 @@ constexpr TexteBilingue MsgConfiguration{
 // Enabled by New and Open, disabled again with the last document.
 constexpr Action AvecDocument[] = {
     Action::Rafale, Action::InsererTir, Action::AjoutSatelite, Action::Imprimer, Action::ConfigImprimante,
-    Action::Apercu, Action::ExportPdf, Action::ExportLigne, Action::ExportCsv,
+    Action::Apercu, Action::ExportPdf, Action::ImprimerAppuis, Action::ExportAppuis, Action::ExportLigne, Action::ExportCsv,
     Action::EnregistrerSous, Action::Enregistrer, Action::Fermer, Action::Mosaique, Action::Cascade,
     Action::Reorganiser, Action::Transfert, Action::Verification, Action::ComparerConsole,
     Action::ChoisirMusique, Action::DecalageMusique, Action::RetirerMusique,
@@ -162,7 +167,7 @@ const std::vector<MenuPrincipal>& TMainForm::Menus()
     static const std::vector<MenuPrincipal> menus = {
         {"FileMenu", {"&Fichier", "&File"},
          {A::Nouveau, A::Ouvrir, A::Enregistrer, A::EnregistrerSous, A::Fermer, SeparateurMenu, A::ConfigImprimante,
-          A::Imprimer, A::Apercu, A::ExportPdf, A::ExportLigne, SeparateurMenu, A::ImportCsv, A::ExportCsv, SeparateurMenu, A::Quitter}},
+          A::Imprimer, A::Apercu, A::ExportPdf, A::ImprimerAppuis, A::ExportAppuis, A::ExportLigne, SeparateurMenu, A::ImportCsv, A::ExportCsv, SeparateurMenu, A::Quitter}},
         {"EditMenu", {"&Edition", "&Edit"},
          {A::Annuler, A::Refaire, SeparateurMenu, A::Couper, A::Copier, A::Coller, SeparateurMenu, A::SupprimerTir,
           A::InsererTir, A::Rafale, A::AjoutSatelite, A::SuppressionSatelite}},
@@ -196,6 +201,15 @@ std::string TMainForm::FiltreMusique(Langue l)
                          "Sound files (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.mp3 *.MP3);;All files (*)"}
         .Selon(l);
 }
+
+std::optional<Impression::Rapport> TMainForm::RapportCommande(Action action, const TFenetreEnfant& document)
+{
+    if (action == Action::ImprimerAppuis || action == Action::ExportAppuis)
+        return Impression::Rapport::Appuis;
+    return document.RapportOnglet();
+}
+
+std::string TMainForm::ExtensionPdf(Action action) { return action == Action::ExportAppuis ? ".appuis.pdf" : ".pdf"; }
 
 const std::array<const char*, 2>& TMainForm::NomsLangues()
 {

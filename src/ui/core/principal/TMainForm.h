@@ -23,7 +23,8 @@ namespace Zent {
 
 // Every command of the main window, as actions of its menus and tool bar.
 enum class Action {
-    Nouveau, Ouvrir, Enregistrer, EnregistrerSous, Fermer, ConfigImprimante, Imprimer, Apercu, ExportPdf, ExportLigne, ExportCsv, ImportCsv, Quitter,
+    Nouveau, Ouvrir, Enregistrer, EnregistrerSous, Fermer, ConfigImprimante, Imprimer, Apercu, ExportPdf,
+    ImprimerAppuis, ExportAppuis, ExportLigne, ExportCsv, ImportCsv, Quitter,
     Annuler, Refaire, Couper, Copier, Coller, SupprimerTir, InsererTir, Rafale, AjoutSatelite, SuppressionSatelite,
     ConfigurationPort, CodeSecret, Transfert, Verification, ListesSatelites, ProgrammerSatelite, ComparerSatelite,
     ComparerConsole, LireConsole,
@@ -128,6 +129,13 @@ public:
     static std::string FiltreOuverture(Langue langue);
     static std::string FiltreEnregistrement(Langue langue);
     static std::string FiltreMusique(Langue langue);
+    // The report a print command gives of the document: the press sheet by
+    // its own commands, whatever the tab; otherwise the selected tab's, none
+    // on a satellite's tab (the user chooses among its reports).
+    static std::optional<Impression::Rapport> RapportCommande(Action action, const TFenetreEnfant& document);
+    // What a PDF export proposes after the show's name: the press sheet's
+    // never takes the cue sheet's place.
+    static std::string ExtensionPdf(Action action);
     static const std::array<const char*, 2>& NomsLangues();
 
     Langue GetLangue() const { return LangueCourante; }

@@ -112,6 +112,8 @@ void TMainForm::Execute(Action action)
     case Action::Imprimer:
     case Action::Apercu:
     case Action::ExportPdf:
+    case Action::ImprimerAppuis:
+    case Action::ExportAppuis:
     case Action::Quitter:
     case Action::Mosaique:
     case Action::Cascade:

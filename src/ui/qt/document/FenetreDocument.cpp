@@ -33,9 +33,34 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Zent {
 
 namespace {
+
+// The tables over the timeline: until the user moves the handle, the
+// timeline keeps about a third of the document window.
+class PartageLigne : public QSplitter {
+public:
+    explicit PartageLigne(QWidget* parent) : QSplitter(Qt::Vertical, parent)
+    {
+        connect(this, &QSplitter::splitterMoved, this, [this] { Deplace = true; });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* evenement) override
+    {
+        QSplitter::resizeEvent(evenement);
+        if (Deplace || count() != 2)
+            return;
+        const int bas = Ligne::GeometrieLigne::HauteurInitiale(parentWidget() ? parentWidget()->height() : height());
+        setSizes({std::max(0, height() - bas), bas});
+    }
+
+private:
+    bool Deplace = false;
+};
 
 // Label above its field, as the labelled edits of the window.
 QWidget* Etiquete(QLabel* label, QWidget* champ, QWidget* parent)
@@ -199,7 +224,7 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     racine->addWidget(BarreOnglets);
     // The timeline in a split under the tables, never a tab: satellite tabs
     // are found by their captions.
-    auto* partage = new QSplitter(Qt::Vertical, this);
+    auto* partage = new PartageLigne(this);
     partage->setChildrenCollapsible(false);
     partage->addWidget(Pages);
     // The rehearsal pane beside the timeline, in a split of their own.
@@ -213,7 +238,7 @@ FenetreDocument::FenetreDocument(Messages& messages, Sons& sons, char separateur
     cote->setStretchFactor(1, 1);
     partage->addWidget(cote);
     Detection = new SuiviBattements(*Logique, messages, this);
-    partage->setStretchFactor(0, 3);
+    partage->setStretchFactor(0, 2);
     partage->setStretchFactor(1, 1);
     racine->addWidget(partage, 1);
     BarreJeu = new BarreLecture(*Logique, *VueLigne, this);

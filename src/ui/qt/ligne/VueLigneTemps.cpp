@@ -33,7 +33,7 @@ VueLigneTemps::VueLigneTemps(TFenetreEnfant& document, QWidget* parent) : QWidge
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     // Small: the document window keeps ten table rows on a short screen.
-    setMinimumHeight(60);
+    setMinimumHeight(Zent::Ligne::GeometrieLigne::HauteurMinimale);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Ligne.OnRedessine = [this](bool fond) {
         if (fond)

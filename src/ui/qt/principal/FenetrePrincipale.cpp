@@ -398,9 +398,11 @@ void FenetrePrincipale::CommandeCadre(Action action)
         dialogue.exec();
         return;
     }
-    case Action::Imprimer: Imprime(); return;
+    case Action::Imprimer:
+    case Action::ImprimerAppuis: Imprime(action); return;
     case Action::Apercu: Apercu(); return;
-    case Action::ExportPdf: ExportePdf(); return;
+    case Action::ExportPdf:
+    case Action::ExportAppuis: ExportePdf(action); return;
     case Action::Quitter: close(); return;
     case Action::Mosaique: Mdi->tileSubWindows(); return;
     case Action::Cascade: Mdi->cascadeSubWindows(); return;
@@ -436,12 +438,12 @@ bool FenetrePrincipale::EcritLigneTemps(TFenetreEnfant& document, const std::str
     return EcritLignePng(Ligne::ExportLigne(show, Ligne::ExportLigne::LargeurDefaut, mode, GetLangue(), separateur), nom);
 }
 
-std::optional<FenetrePrincipale::RapportDocument> FenetrePrincipale::RapportAImprimer()
+std::optional<FenetrePrincipale::RapportDocument> FenetrePrincipale::RapportAImprimer(Action commande)
 {
     FenetreDocument* d = DocumentActif();
     if (!d)
         return std::nullopt;
-    if (const auto rapport = d->Document().RapportOnglet())
+    if (const auto rapport = TMainForm::RapportCommande(commande, d->Document()))
         return RapportDocument{d, *rapport};
     TDialogChoixTypeImpression choix;
     choix.SetLangue(GetLangue());
@@ -452,9 +454,9 @@ std::optional<FenetrePrincipale::RapportDocument> FenetrePrincipale::RapportAImp
     return std::nullopt;
 }
 
-void FenetrePrincipale::Imprime()
+void FenetrePrincipale::Imprime(Action commande)
 {
-    const auto choisi = RapportAImprimer();
+    const auto choisi = RapportAImprimer(commande);
     if (!choisi)
         return;
     FenetreDocument* d = choisi->Document;
@@ -467,7 +469,7 @@ void FenetrePrincipale::Imprime()
 
 void FenetrePrincipale::Apercu()
 {
-    const auto choisi = RapportAImprimer();
+    const auto choisi = RapportAImprimer(Action::Apercu);
     if (!choisi)
         return;
     FenetreDocument* d = choisi->Document;
@@ -480,14 +482,14 @@ void FenetrePrincipale::Apercu()
     dialogue.exec();
 }
 
-void FenetrePrincipale::ExportePdf()
+void FenetrePrincipale::ExportePdf(Action commande)
 {
-    const auto choisi = RapportAImprimer();
+    const auto choisi = RapportAImprimer(commande);
     if (!choisi)
         return;
     FenetreDocument* d = choisi->Document;
     const QString chemin =
-        Dialogues.Enregistrer(this, {QFile::decodeName(QByteArray::fromStdString(TMainForm::NomVoisin(d->Document(), ".pdf"))),
+        Dialogues.Enregistrer(this, {QFile::decodeName(QByteArray::fromStdString(TMainForm::NomVoisin(d->Document(), TMainForm::ExtensionPdf(commande)))),
                                      QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
     if (chemin.isEmpty())
         return;

@@ -97,17 +97,18 @@ private:
     SousFenetreDocument* SousFenetreDe(const TFenetreEnfant& document) const;
     SousFenetreDocument* SousFenetreActive() const;
     std::vector<SousFenetreDocument*> SousFenetres() const;
-    // The active document and the report to print of it: its selected tab's,
-    // or the one the user picks for a satellite's tab; none without a
-    // document or when the user gave the question up.
+    // The active document and the report the command prints of it: the
+    // press sheet by its own commands, its selected tab's, or the one the
+    // user picks for a satellite's tab; none without a document or when the
+    // user gave the question up.
     struct RapportDocument {
         FenetreDocument* Document;
         Impression::Rapport Rapport;
     };
-    std::optional<RapportDocument> RapportAImprimer();
-    void Imprime();
+    std::optional<RapportDocument> RapportAImprimer(Action commande);
+    void Imprime(Action commande);
     void Apercu();
-    void ExportePdf();
+    void ExportePdf(Action commande);
     void Reorganise();
     void APropos();
     void Guide();
