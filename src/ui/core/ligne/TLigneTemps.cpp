@@ -634,13 +634,21 @@ std::optional<std::pair<double, double>> TLigneTemps::PassageSelectionne() const
         passage->second += MargePassage;
     }
     return passage;
+}
+
 // ---- Beat marks --------------------------------------------------------------------
+
 const std::vector<double>& TLigneTemps::Battements() const { return Document.GetSpectacle().Plan.Musique.Battements; }
+
 std::optional<std::size_t> TLigneTemps::BattementSous(int x, int y) const
+{
     if (x < Vue.GaucheTrace() || y < 0 || y >= GeometrieLigne::HautRegle)
         return std::nullopt;
     return BattementProche(Battements(), Vue.Temps(x), GeometrieLigne::Prise * Vue.SecondesParPixel());
+}
+
 void TLigneTemps::AppliqueBattement(EtatGlisse& g, double dt)
+{
     // The plan as the drag found it, changed (as an edit) only if the mark moved.
     PlanSpectacle& plan = Document.GetSpectacle().Plan;
     plan = g.Plan;
@@ -649,8 +657,11 @@ void TLigneTemps::AppliqueBattement(EtatGlisse& g, double dt)
     g.Dt = musique.Battements[*Repere] - g.Reference;
     if (g.Dt != 0)
         plan.SetMusique(musique);
+}
+
 void TLigneTemps::EditeBattements(const TexteBilingue& nom,
                                   const std::function<std::optional<std::size_t>(std::vector<double>&)>& edition)
+{
     Spectacle& show = Document.GetSpectacle();
     Document.PrendEtatAnnulation(true, Nom(nom));
     MusiquePlan musique = show.Plan.Musique;
@@ -659,7 +670,10 @@ void TLigneTemps::EditeBattements(const TexteBilingue& nom,
     Document.PlanModifie();
     Repere = choisi;
     Redessine(false);
+}
+
 bool TLigneTemps::AjouteBattementEn(int x)
+{
     if (x < Vue.GaucheTrace() || x >= Vue.Largeur() || Vue.Temps(x) < 0)
         return false;
     const double t = Vue.Temps(x);
@@ -667,7 +681,10 @@ bool TLigneTemps::AjouteBattementEn(int x)
         return AjouteBattement(marques, t);
     });
     return true;
+}
+
 bool TLigneTemps::SupprimeBattement(std::size_t i)
+{
     if (i >= Battements().size())
         return false;
     EditeBattements(EtapeSuppressionRepere, [&](std::vector<double>& marques) -> std::optional<std::size_t> {
@@ -675,10 +692,26 @@ bool TLigneTemps::SupprimeBattement(std::size_t i)
         return std::nullopt;
     });
     return true;
+}
+
 bool TLigneTemps::DoubleClic(int x, int y)
+{
     if (y < 0 || y >= GeometrieLigne::HautRegle || BattementSous(x, y))
         return false;
     return AjouteBattementEn(x);
+}
+
+void TLigneTemps::Ajuste()
+{
+    Vue.Ajuste();
+    GardeVue();
+}
+
+void TLigneTemps::SetCouloirs(ModeCouloirs mode)
+{
+    Mode = mode;
+    Reconstruit(true);
+    GardeVue();
 }
 
 void TLigneTemps::Ajuste()
