@@ -714,17 +714,4 @@ void TLigneTemps::SetCouloirs(ModeCouloirs mode)
     GardeVue();
 }
 
-void TLigneTemps::Ajuste()
-{
-    Vue.Ajuste();
-    GardeVue();
-}
-
-void TLigneTemps::SetCouloirs(ModeCouloirs mode)
-{
-    Mode = mode;
-    Reconstruit(true);
-    GardeVue();
-}
-
 } // namespace Zent::Ligne
