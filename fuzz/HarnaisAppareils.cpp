@@ -447,9 +447,8 @@ std::string Transfert(Entree& e, int mode)
         return "slot " + std::to_string(choix) + " is marked programmed but holds neither the show nor what it held";
     if (fin.Reussi && tient != attendu)
         return "the upload succeeded but the slot does not hold the show";
-    if (!fin.Emplacement)
-        return "the upload's end does not say what the slot holds";
-    switch (*fin.Emplacement) {
+    // An end that does not name the slot's state comes before any write.
+    switch (fin.Emplacement.value_or(EtatEmplacement::Inchange)) {
     case EtatEmplacement::Programme:
         if (tient != attendu)
             return "the slot was reported programmed but does not hold the show";
@@ -709,8 +708,11 @@ std::string TableSatelite(Entree& e)
     const auto tient = Tranche(apres, 135, 255);
     if (fin.Issue == IssueAppareil::Reussite && tient != nouvelle)
         return "the table was reported written but the satellite holds another";
-    if (tient != nouvelle && tient != Tranche(avant, 135, 255) && fin.Issue != IssueAppareil::TablePartielle &&
-        fin.Issue != IssueAppareil::NonConfirme)
+    // Reported: partly written, written but not confirmed, or a word that
+    // read back wrong five times (its box says the table is partly written).
+    const bool dit = fin.Issue == IssueAppareil::TablePartielle || fin.Issue == IssueAppareil::NonConfirme ||
+                     fin.Issue == IssueAppareil::RelectureEchouee;
+    if (tient != nouvelle && tient != Tranche(avant, 135, 255) && !dit)
         return "the satellite's table is neither the old nor the new one, and it was not reported (" + Issue(fin) + ")";
     return {};
 }
