@@ -315,6 +315,10 @@ void FautesConsole(ConsoleFactice& c, FautesLigne& l, Scenario& s, Reponses& r, 
         case 14: c.PageCorrompue = e.U8() % 96; break;
         case 15: c.LecturesInstables = e.U8() % 8; break;
         case 16:
+            // A place read back wrong at most six times in a row: five
+            // read-backs and one read more. Past that, a console that
+            // gives the same wrong byte every time cannot be told apart
+            // from one that holds it.
             lecturesConstantes = true;
             switch (e.U8() % 5) {
             case 0: c.RelecturesSecoursFaussees = e.U8() % 7; break;
@@ -442,6 +446,10 @@ std::string Transfert(Entree& e, int mode)
     const auto image = OctetsEmplacement(ImageDuProgramme(programme, nom));
     const std::vector<std::uint8_t> attendu(image.begin(), image.end());
     const std::vector<std::uint8_t> tient = Tranche(apres, debut, finSlot), tenait = Tranche(avant, debut, finSlot);
+    if (std::getenv("ZENTORA_HARNAIS_TRACE"))
+        for (std::size_t i = 0; i < tient.size(); ++i)
+            if (tient[i] != tenait[i])
+                std::fprintf(stderr, "slot byte %zu: %d, was %d, show %d\n", i, tient[i], tenait[i], attendu[i]);
     const bool marque = tient[0] >= 1 && tient[0] <= 3;
     if (marque && tient != attendu && tient != tenait)
         return "slot " + std::to_string(choix) + " is marked programmed but holds neither the show nor what it held";
