@@ -455,6 +455,11 @@ std::string Transfert(Entree& e, int mode)
         return "slot " + std::to_string(choix) + " is marked programmed but holds neither the show nor what it held";
     if (fin.Reussi && tient != attendu)
         return "the upload succeeded but the slot does not hold the show";
+    // A console whose marker reads lie the same way twice in a row (the
+    // read-back faults) cannot be told from one that holds that marker: the
+    // state reported after an error is then held only to the rules above.
+    if (constantes && !fin.Reussi)
+        return {};
     // An end that does not name the slot's state comes before any write.
     switch (fin.Emplacement.value_or(EtatEmplacement::Inchange)) {
     case EtatEmplacement::Programme:
