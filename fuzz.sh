@@ -27,7 +27,7 @@ cibles=(
   "plan 8000"
   "son 16000 -rss_limit_mb=1024"
   "cretes 8000"
-  "appareils 512"
+  "appareils 512 -len_control=0"
 )
 # The recovery file's reader, once its target is there.
 if [ -f fuzz/recuperation_fuzz.cpp ]; then
