@@ -143,6 +143,49 @@ TEST(TransfertCoupe, NameAndMarkersAreReadBack)
     }
 }
 
+// After five read-backs of a marker that disagreed, the marker read once
+// more may be as wrong as they were: it is read until two reads agree, so
+// a console whose reads of the marker stay wrong a sixth time is not said
+// to hold its old show when it was cleared, nor to be empty once marked.
+TEST(TransfertCoupe, AfterFailedReadBacksTheMarkerIsReadUntilTwoReadsAgree)
+{
+    struct Cas {
+        const char* nom;
+        void (*faute)(ConsoleFactice&, int);
+        EtatEmplacement etat;
+        std::uint8_t marque; // what the console's slot then holds
+    };
+    const Cas cas[] = {
+        {"cleared marker", [](ConsoleFactice& c, int n) { c.RelecturesVidageFaussees = n; }, EtatEmplacement::Vide, 0},
+        {"final marker", [](ConsoleFactice& c, int n) { c.RelecturesMarqueFaussees = n; }, EtatEmplacement::Programme, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        Prepare(b);
+        c.faute(*b.console, 6);
+        b.Valide(3);
+        b.Tourne();
+        const auto& fin = b.dialogue->DerniereFin();
+        ASSERT_TRUE(fin);
+        EXPECT_EQ(fin->Issue, IssueAppareil::RelectureEchouee);
+        EXPECT_EQ(b.console->Programme[b.Base(3)], c.marque);
+        EXPECT_EQ(fin->Emplacement, c.etat);
+    }
+    // Reads that never agree leave the slot unknown.
+    Banc b;
+    Prepare(b);
+    b.console->RelecturesVidageFaussees = 5;
+    b.Valide(3);
+    for (int n = 0; n < 5000 && b.dialogue->MinuterieActive() && b.dialogue->EtatTransfert() != 24; ++n)
+        b.dialogue->Tick();
+    b.console->LecturesInstables = 100;
+    b.Tourne();
+    ASSERT_TRUE(b.dialogue->DerniereFin());
+    EXPECT_EQ(b.dialogue->DerniereFin()->Emplacement, EtatEmplacement::Inconnu);
+    EXPECT_TRUE(b.vue.ContientDansLOrdre({Cp1252VersUtf8(VideOuInchange.Selon(Francais))}));
+}
+
 // Cancel, Quit and the window's close during an upload: the timer stops
 // at once and no step runs after; the run ends as cancelled with what the
 // slot holds, said in the log (and in a box for the buttons).

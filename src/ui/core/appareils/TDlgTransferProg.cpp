@@ -523,6 +523,21 @@ EtatEmplacement TDlgTransferProg::ConstateEmplacement(bool apresErreur)
     std::array<std::uint8_t, 3> marque{};
     if (LaConsole->LitMarqueEmplacement(EmplacementChoisi, marque) != 0)
         return EtatEmplacement::Inconnu;
+    // After an error (five read-backs that disagreed, a line that failed)
+    // one read is no proof: the marker is read until two reads agree, as
+    // the check reads its blocks, and is unknown when they never do.
+    if (apresErreur) {
+        bool accord = false;
+        for (int n = 1; n < LecturesAccordMax && !accord; ++n) {
+            std::array<std::uint8_t, 3> encore{};
+            if (LaConsole->LitMarqueEmplacement(EmplacementChoisi, encore) != 0)
+                return EtatEmplacement::Inconnu;
+            accord = encore == marque;
+            marque = encore;
+        }
+        if (!accord)
+            return EtatEmplacement::Inconnu;
+    }
     if (marque[0] < 1 || marque[0] > 3)
         return EtatEmplacement::Vide;
     // Nothing but the marker is written before the clearing is confirmed.

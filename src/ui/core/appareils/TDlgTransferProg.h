@@ -148,6 +148,7 @@ private:
     // What the chosen slot holds now; reads the marker again where a write
     // into it was not confirmed.
     EtatEmplacement ConstateEmplacement(bool apresErreur);
+    static constexpr int LecturesAccordMax = 5;
     // The line that tells it, empty when there is nothing to tell.
     std::string TexteEmplacement(EtatEmplacement etat) const;
 

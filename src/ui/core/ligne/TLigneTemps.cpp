@@ -413,7 +413,7 @@ void TLigneTemps::Appuie(int x, int y, Modificateurs m)
     }
     Reconstruit(true);
     const Cible c = Touchee(x, y);
-    Glisse.emplace();
+    Glisse = EtatGlisse{}; // clang cannot default-construct it through emplace()
     Glisse->X0 = Glisse->X = x;
     Glisse->Y0 = Glisse->Y = y;
     Glisse->Sous = c;
