@@ -591,9 +591,13 @@ std::string MotPasse(Entree& e)
     if (b.Console.Programme != avant || DiffereHors(config, configAvant, 2, 4))
         return "the password dialog wrote outside the password";
     const int mot = config[2] | config[3] << 8;
-    if (fin.Reussi && mot != static_cast<int>(nouveau))
+    // "Written, not confirmed" tells the user the console's code is not
+    // known for sure: a console that acknowledged a write it did not keep
+    // cannot be told apart when its read-back goes unanswered.
+    const bool dit = fin.Issue == IssueAppareil::MotPasseInconnu || fin.Issue == IssueAppareil::NonConfirme;
+    if (fin.Issue == IssueAppareil::Reussite && mot != static_cast<int>(nouveau))
         return "the password was reported written but the console holds " + std::to_string(mot);
-    if (mot != ancien && mot != static_cast<int>(nouveau) && fin.Issue != IssueAppareil::MotPasseInconnu)
+    if (mot != ancien && mot != static_cast<int>(nouveau) && !dit)
         return "the console's password is neither the old nor the new one, and it was not reported unknown";
     return {};
 }

@@ -99,7 +99,8 @@ scenario_editeur_ferme_apres_commande() {
   touches alt+e d
   tape 61
   touches Return
-  clic_cellule 12 1
+  # A row the table shows above the timeline.
+  clic_cellule 7 1
   tape 70
   touches alt+l Down Return
   tape 71
@@ -109,7 +110,7 @@ scenario_editeur_ferme_apres_commande() {
   verifie "a shot was inserted" grep -q "^NbTir ; 28$" "$travail/a.tir"
   verifie "shot 3 took channel 42" test "$(champ_tir "$travail/a.tir" 3 1)" = 42
   verifie "shot 9 took channel 61" test "$(champ_tir "$travail/a.tir" 9 1)" = 61
-  verifie "shot 12 took channel 71" test "$(champ_tir "$travail/a.tir" 12 1)" = 71
+  verifie "shot 7 took channel 71" test "$(champ_tir "$travail/a.tir" 7 1)" = 71
   touche_quitter=e quitte_sans_enregistrer
 }
 

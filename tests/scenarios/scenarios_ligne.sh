@@ -87,13 +87,16 @@ scenario_ligne_glisse() {
   attend "the timeline on the screen" trouve_ligne
   # The one lane: its marks cross the row 24 pixels below its top.
   local y_marques=$((ligne_haut + 46 + 24)) y_appuis=$((ligne_haut + 40))
+  # The rehearsal pane's lines lie right of the timeline: the first six are the shots.
   mapfile -t marques < <(traits_rangee "$y_marques")
-  verifie "six marks in the lane (${marques[*]})" test "${#marques[@]}" -eq 6
+  verifie "six marks in the lane (${marques[*]})" test "${#marques[@]}" -ge 6
+  marques=("${marques[@]:0:6}")
   # The fitted view: marks at 0, 3, 6, 9, 11 and 14 s.
   local par_seconde=$(( (marques[3] - marques[0]) / 9 ))
   verifie "a second is some pixels ($par_seconde)" test "$par_seconde" -ge 20
   glisse "${marques[2]}" "$y_marques" $((marques[2] + par_seconde)) "$y_marques"
-  mapfile -t appuis < <(traits_rangee "$y_appuis")
+  # No press after the last shot: what lies further right is the rehearsal pane.
+  mapfile -t appuis < <(traits_rangee "$y_appuis" | awk -v fin="${marques[5]}" '$1 <= fin')
   verifie "two press markers (${appuis[*]})" test "${#appuis[@]}" -eq 2
   glisse "${appuis[1]}" "$y_appuis" $((appuis[1] + 2 * par_seconde)) "$y_appuis"
   capture glisse

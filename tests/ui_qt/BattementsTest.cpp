@@ -42,9 +42,12 @@ TEST_F(Application, TheBeatsOfTheShowsMusicBecomeMarksDrawnAndSaved)
     ASSERT_NE(doc, nullptr);
     PlanSpectacle& plan = doc->Document().GetSpectacle().Plan;
     MusiquePlan musique;
-    musique.Chemin = "clics.wav";
+    musique.Chemin = dossier.Chemin("clics.wav"); // absolute in memory, as the plan reader gives it
     musique.Decalage = 0.5;
     plan.SetMusique(musique);
+    doc->Document().PlanModifie();
+    // The waveform's loading says its progress in the status line: it ends first.
+    ASSERT_TRUE(AttendLongtemps([&] { return doc->Document().Musique().Chargee(); }, 60));
 
     QAction* detecter = fenetre->Commande(Action::DetecterBattements);
     ASSERT_TRUE(detecter->isEnabled());
@@ -88,7 +91,8 @@ TEST_F(Application, TheBeatsOfTheShowsMusicBecomeMarksDrawnAndSaved)
     PlanSpectacle relu;
     Fichier::LitPlan(tir, doc->Document().GetSpectacle().Programme, relu);
     EXPECT_EQ(relu.Musique.Battements, marques);
-    EXPECT_EQ(relu.Musique.Chemin, "clics.wav");
+    // Relative in the file, read back as the file beside the show.
+    EXPECT_EQ(relu.Musique.Chemin, dossier.Chemin("clics.wav"));
 }
 
 TEST_F(Application, MarksAreEditedWithTheMouseAndTheKeys)

@@ -39,7 +39,8 @@ TEST_F(Application, TheRehearsalPaneTakesEnterAndTFromTheTimelineAndItselfOnly)
     auto* insertion = panneau.findChild<QCheckBox*>(QStringLiteral("modeInsertion"));
     auto* tableau = panneau.findChild<QTableWidget*>(QStringLiteral("tableauAppuis"));
     ASSERT_TRUE(prochain && decompte && operateur && insertion && tableau);
-    EXPECT_EQ(prochain->text(), QStringLiteral("Pas de lecture"));
+    // The window's own playback is there from the start: the next press shows at once.
+    EXPECT_TRUE(prochain->text().startsWith(QStringLiteral("Prochain appui"))) << prochain->text().toStdString();
 
     HorlogeFixe horloge;
     d.SetLecture(&horloge);
