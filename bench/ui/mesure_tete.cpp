@@ -6,7 +6,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/SonsGeneres.h"
 
-#include "ui/core/ligne/LectureSpectacle.h"
+#include "ui/core/ligne/LectureFeu.h"
 #include "ui/qt/ligne/SortieAudioQt.h"
 
 #include <QCoreApplication>

@@ -99,6 +99,11 @@ TEST_F(LigneTemps, LanesFollowTheSatellitesOrTheSixtyGroups)
     EXPECT_EQ(TirsDuCouloir(1), (std::vector<std::int32_t>{6}));
     EXPECT_EQ(doc.GetSpectacle().Plan.Vue.Couloirs, ModeCouloirs::Soixantaines);
     EXPECT_FALSE(doc.FichierModifie()) << "a view setting is no edit";
+
+    // The lanes' names follow the document's language at once.
+    ligne->SetCouloirs(ModeCouloirs::Satelites);
+    doc.AppliqueLangue(Anglais);
+    EXPECT_EQ(ligne->Disposition().Couloirs()[2].Nom, CouloirSansSatelite.Selon(Anglais));
 }
 
 TEST_F(LigneTemps, APressBeforeTheEndOfThePreviousSequenceIsAnOverlap)

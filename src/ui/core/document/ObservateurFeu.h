@@ -18,6 +18,8 @@ public:
     virtual void TirCourantChange(int tir) = 0;
     // The music was chosen, removed, or has finished loading.
     virtual void MusiqueChange() {}
+    // The document's language changed: texts drawn from the show follow.
+    virtual void LangueChange() {}
 
 protected:
     ~ObservateurSpectacle() = default;

@@ -121,6 +121,9 @@ void TFenetreEnfant::AppliqueLangue(Langue langue)
     if (Affectation)
         Affectation->SetLangue(langue);
     DitNomsAnnulation(IndexOnglet == 0); // the steps' names in the new language
+    const std::vector<ObservateurSpectacle*> observateurs = Observateurs;
+    for (ObservateurSpectacle* o : observateurs)
+        o->LangueChange();
 }
 
 // ---- Header fields ---------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/ligne/LectureSpectacle.h"
+#include "ui/core/ligne/LectureFeu.h"
 
 namespace Zent {
 class TFenetreEnfant;

@@ -147,6 +147,7 @@ private:
         Actualise();
     }
     void MusiqueChange() override;
+    void LangueChange() override { Actualise(); }
     // Show time of the loaded music's end (0 without music): the view reaches it.
     double FinMusique() const;
     void TirCourantChange(int tir) override;

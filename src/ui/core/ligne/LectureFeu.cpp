@@ -1,4 +1,4 @@
-#include "ui/core/ligne/LectureSpectacle.h"
+#include "ui/core/ligne/LectureFeu.h"
 
 #include "ui/core/ligne/TextesLecture.h"
 

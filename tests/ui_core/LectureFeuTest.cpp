@@ -1,7 +1,7 @@
 #include "Document.h"
 
 #include "support/Programmes.h"
-#include "ui/core/ligne/LectureSpectacle.h"
+#include "ui/core/ligne/LectureFeu.h"
 #include "ui/core/ligne/MusiqueLecture.h"
 #include "ui/core/ligne/TLigneTemps.h"
 #include "ui/core/ligne/TextesLecture.h"
