@@ -1,7 +1,6 @@
 #include "ui/core/ligne/DetectionBattements.h"
 
 #include "audio/LecteurSon.h"
-#include "audio/PisteSon.h"
 #include "model/texte/Cp1252.h"
 #include "ui/core/Dialogue.h"
 #include "ui/core/document/TFenetreEnfant.h"
@@ -26,11 +25,6 @@ std::string TexteTempo(double tempo, char separateur)
 }
 
 } // namespace
-
-std::string FichierMusique(TFenetreEnfant& document)
-{
-    return Audio::CheminMusique(document.NomFichier(), document.GetSpectacle().Plan.Musique.Chemin);
-}
 
 DetectionBattements::DetectionBattements(TFenetreEnfant& document, Messages& messages) : Document(document), Msg(messages) {}
 

@@ -3,6 +3,7 @@
 #include "audio/Avancement.h"
 #include "audio/Battements.h"
 #include "audio/ErreurSon.h"
+#include "ui/core/ligne/MusiqueLecture.h"
 
 #include <memory>
 #include <string>
@@ -13,10 +14,6 @@ class Messages;
 class TFenetreEnfant;
 
 namespace Ligne {
-
-// The music file the show's plan names: a relative name is taken from the
-// show's own folder.
-std::string FichierMusique(TFenetreEnfant& document);
 
 // Show > Detect the beats: the tempo tracker runs over the document's music
 // on a thread of its own while the window stays in use; the window's timer

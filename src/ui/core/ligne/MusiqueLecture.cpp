@@ -5,10 +5,15 @@
 
 namespace Zent::Ligne {
 
+std::string FichierMusique(TFenetreEnfant& document)
+{
+    return Fichier::CheminMusiqueAbsolu(document.GetSpectacle().Plan.Musique.Chemin, document.NomFichier());
+}
+
 MusiqueLecture MusiqueDuDocument(TFenetreEnfant& document)
 {
     const MusiquePlan& m = document.GetSpectacle().Plan.Musique;
-    return {Fichier::CheminMusiqueAbsolu(m.Chemin, document.NomFichier()), m.Decalage, m.Battements};
+    return {FichierMusique(document), m.Decalage, m.Battements};
 }
 
 } // namespace Zent::Ligne
