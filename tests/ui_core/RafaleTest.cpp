@@ -447,9 +447,10 @@ TEST_F(DocumentFixture, TheSalvoOpensOnTheCursorsShotOrNotAtAll)
         doc.TableTemps().PlaceCourante(1, ligne);
         TGestionRafale r;
         bool montre = false;
+        const int rangee = ligne; // clang 14 cannot capture a structured binding
         doc.Rafale(r, [&] {
             montre = true;
-            EXPECT_EQ(r.PremierTir(), static_cast<std::uint32_t>(ligne - 1));
+            EXPECT_EQ(r.PremierTir(), static_cast<std::uint32_t>(rangee - 1));
             return false;
         });
         EXPECT_EQ(montre, ouvre);
