@@ -692,7 +692,7 @@ std::string TableSatelite(Entree& e)
     d->SetListeSatelites(&b.Liste);
     d->ComboBoxListeSateliteChange(index);
     d->ButtonProgrammerSateliteClick();
-    // The dialog waits for its satellite (a name it cannot match): no run.
+    // No satellite picked: the dialog waits, no run.
     if (d->EtatSatelite() == 0 && !d->DerniereFin()) {
         if (b.Satelite.EcrituresMemoire() != 0)
             return "the table dialog wrote without a run";

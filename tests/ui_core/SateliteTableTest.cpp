@@ -431,16 +431,19 @@ TEST(TableSatelite, ASilentSatelliteShowsTheAttemptsAndTheHint)
     EXPECT_EQ(b.dialogue.EtatSatelite(), 1);
 }
 
-TEST(TableSatelite, ANameWithASemicolonCannotBeMatched)
+// The user picks an item: that satellite's table is written, whatever its
+// name holds (its text before ";" matches no name).
+TEST(TableSatelite, ANameWithASemicolonIsWrittenAsPicked)
 {
     BancSatelite b;
-    b.dialogue.ComboBoxListeSateliteChange(1);
-    EXPECT_TRUE(b.vue.controles[IdControle::ButtonProgrammerSatelite].Actif);
-    b.dialogue.ButtonProgrammerSateliteClick();
-    EXPECT_EQ(b.dialogue.EtatSatelite(), 0);
-    EXPECT_EQ(b.dialogue.SateliteChoisi(), nullptr);
-    EXPECT_FALSE(b.vue.controles[IdControle::ButtonConfigPort].Actif);
-    EXPECT_TRUE(b.satelite.Commandes.empty());
+    b.satelite.SetSerie(400000124);
+    b.Ecrit(1);
+    EXPECT_EQ(b.dialogue.SateliteChoisi(), &b.liste[1]);
+    ASSERT_TRUE(b.dialogue.DerniereFin());
+    EXPECT_TRUE(b.dialogue.DerniereFin()->Reussi);
+    EXPECT_TRUE(b.vue.boites.affiches.empty()) << "the serial number is the picked satellite's";
+    EXPECT_EQ(b.satelite.Mot(135), 120) << "Sud;Est's sixty-group 2, not Nord's 60";
+    EXPECT_TRUE(b.vue.controles[IdControle::ButtonConfigPort].Actif);
     // No item: the write button goes off.
     b.dialogue.ComboBoxListeSateliteChange(-1);
     EXPECT_FALSE(b.vue.controles[IdControle::ButtonProgrammerSatelite].Actif);

@@ -167,24 +167,20 @@ void TDlgProgrammeVoieSatelite::Instructions(bool titre)
 
 void TDlgProgrammeVoieSatelite::SetListeSatelites(Sate::TypeListeSatelites* liste)
 {
-    Liste = liste;
+    Choix.SetListe(liste);
     RemplitListe();
 }
 
 void TDlgProgrammeVoieSatelite::RemplitListe()
 {
-    Elements.clear();
-    if (Liste)
-        for (std::size_t i = 0; i < Liste->Nombre(); ++i)
-            Elements.push_back((*Liste)[i].GetNomSatelite() + " ; " + std::to_string((*Liste)[i].GetNumSerie()));
-    Index = -1;
-    Vue.Elements(IdControle::ComboBoxListeSatelite, Elements);
+    Choix.Remplit();
+    Vue.Elements(IdControle::ComboBoxListeSatelite, Choix.Elements());
 }
 
 void TDlgProgrammeVoieSatelite::ComboBoxListeSateliteChange(int index)
 {
-    Index = index >= 0 && index < static_cast<int>(Elements.size()) ? index : -1;
-    Autorise(IdControle::ButtonProgrammerSatelite, Index >= 0 && Selecteur.PortPresent());
+    Choix.Choisit(index);
+    Autorise(IdControle::ButtonProgrammerSatelite, Choix.Choisi() && Selecteur.PortPresent());
 }
 
 void TDlgProgrammeVoieSatelite::ButtonConfigPortClick()
@@ -193,26 +189,16 @@ void TDlgProgrammeVoieSatelite::ButtonConfigPortClick()
         return;
     Selecteur.SetLangue(LangueCourante);
     Vue.ConfigurePort(Selecteur);
-    if (Index >= 0)
+    if (Choix.Choisi())
         Autorise(IdControle::ButtonProgrammerSatelite, true);
 }
 
 void TDlgProgrammeVoieSatelite::ButtonProgrammerSateliteClick()
 {
-    if (!Etat(IdControle::ButtonProgrammerSatelite).Actif)
+    Sate::CQ31* trouve = Choix.Satelite();
+    if (!Etat(IdControle::ButtonProgrammerSatelite).Actif || !trouve)
         return;
     Autorise(IdControle::ButtonConfigPort, false);
-    if (Index < 0 || !Liste)
-        return;
-    const std::string_view cherche = Elague(std::string_view(Elements[static_cast<std::size_t>(Index)]).substr(
-                                                0, Elements[static_cast<std::size_t>(Index)].find(';')),
-                                            " ");
-    Sate::CQ31* trouve = nullptr;
-    for (std::size_t i = 0; i < Liste->Nombre() && !trouve; ++i)
-        if (Elague((*Liste)[i].GetNomSatelite(), " ") == cherche)
-            trouve = &(*Liste)[i];
-    if (!trouve)
-        return;
     if (trouve != Choisi || !Appareil) {
         Appareil.reset();
         Choisi = trouve;
@@ -318,7 +304,7 @@ void TDlgProgrammeVoieSatelite::Pas()
         SignalePontsApparus(Selecteur);
         if (!modifie)
             return;
-        Autorise(IdControle::ButtonProgrammerSatelite, Selecteur.PortPresent() && Index >= 0);
+        Autorise(IdControle::ButtonProgrammerSatelite, Selecteur.PortPresent() && Choix.Choisi());
         return;
     }
     if (!Appareil || !Choisi)

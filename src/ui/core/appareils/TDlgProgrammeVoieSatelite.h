@@ -3,6 +3,7 @@
 #include "device/SateliteHalvex.h"
 #include "model/TypeListeSatelites.h"
 #include "ui/core/appareils/AccesPorts.h"
+#include "ui/core/appareils/ChoixSatelite.h"
 #include "ui/core/appareils/MachineAppareil.h"
 #include "ui/core/appareils/TConfPort.h"
 
@@ -68,7 +69,7 @@ public:
     void FormClose() override;
 
     int EtatSatelite() const { return EtapeCourante; }
-    const std::vector<std::string>& ElementsListe() const { return Elements; }
+    const std::vector<std::string>& ElementsListe() const { return Choix.Elements(); }
     Sate::CQ31* SateliteChoisi() const { return Choisi; }
     double Progression() const { return Compte; }
     TConfPort& SelecteurPort() { return Selecteur; }
@@ -98,11 +99,9 @@ private:
 
     AccesPorts Acces;
     TConfPort Selecteur;
-    Sate::TypeListeSatelites* Liste = nullptr;
+    ChoixSatelite Choix;
     Sate::CQ31* Choisi = nullptr;
     std::unique_ptr<SateliteHalvex> Appareil;
-    std::vector<std::string> Elements;
-    int Index = -1;
     double Compte = 0;
     std::uint32_t Relue = 0;   // the next output to read back
     bool TableEntamee = false; // the module's table is not what it was nor what was asked

@@ -158,24 +158,20 @@ void TDlgVerifieSatelite::Instructions(bool titre)
 
 void TDlgVerifieSatelite::SetListeSatelites(Sate::TypeListeSatelites* liste)
 {
-    Liste = liste;
+    Choix.SetListe(liste);
     RemplitListe();
 }
 
 void TDlgVerifieSatelite::RemplitListe()
 {
-    Elements.clear();
-    if (Liste)
-        for (std::size_t i = 0; i < Liste->Nombre(); ++i)
-            Elements.push_back((*Liste)[i].GetNomSatelite() + " ; " + std::to_string((*Liste)[i].GetNumSerie()));
-    Index = -1;
-    Vue.Elements(IdControle::ComboBoxListeSatelite, Elements);
+    Choix.Remplit();
+    Vue.Elements(IdControle::ComboBoxListeSatelite, Choix.Elements());
 }
 
 void TDlgVerifieSatelite::ComboBoxListeSateliteChange(int index)
 {
-    Index = index >= 0 && index < static_cast<int>(Elements.size()) ? index : -1;
-    Autorise(IdControle::ButtonComparer, Index >= 0 && Selecteur.PortPresent());
+    Choix.Choisit(index);
+    Autorise(IdControle::ButtonComparer, Choix.Choisi() && Selecteur.PortPresent());
 }
 
 void TDlgVerifieSatelite::ButtonConfigPortClick()
@@ -184,18 +180,14 @@ void TDlgVerifieSatelite::ButtonConfigPortClick()
         return;
     Selecteur.SetLangue(LangueCourante);
     Vue.ConfigurePort(Selecteur);
-    if (Index >= 0)
+    if (Choix.Choisi())
         Autorise(IdControle::ButtonComparer, true);
 }
 
 void TDlgVerifieSatelite::ButtonComparerClick()
 {
-    if (!Etat(IdControle::ButtonComparer).Actif || Index < 0 || !Liste)
-        return;
-    // The item names the satellite by its position: a name holding ";" is found too.
-    Sate::CQ31* trouve = static_cast<std::size_t>(Index) < Liste->Nombre() ? &(*Liste)[static_cast<std::size_t>(Index)]
-                                                                          : nullptr;
-    if (!trouve)
+    Sate::CQ31* trouve = Choix.Satelite();
+    if (!Etat(IdControle::ButtonComparer).Actif || !trouve)
         return;
     if (trouve != Choisi || !Appareil) {
         Appareil.reset();
@@ -300,7 +292,7 @@ void TDlgVerifieSatelite::Pas()
         const bool modifie = Selecteur.PortModifie();
         SignalePontsApparus(Selecteur);
         if (modifie)
-            Autorise(IdControle::ButtonComparer, Selecteur.PortPresent() && Index >= 0);
+            Autorise(IdControle::ButtonComparer, Selecteur.PortPresent() && Choix.Choisi());
         return;
     }
     if (!Appareil || !Choisi)

@@ -3,6 +3,7 @@
 #include "device/SateliteHalvex.h"
 #include "model/TypeListeSatelites.h"
 #include "ui/core/appareils/AccesPorts.h"
+#include "ui/core/appareils/ChoixSatelite.h"
 #include "ui/core/appareils/ComparaisonSatelite.h"
 #include "ui/core/appareils/MachineAppareil.h"
 #include "ui/core/appareils/TConfPort.h"
@@ -66,7 +67,7 @@ public:
     void FormClose() override;
 
     int EtatVerification() const { return EtapeCourante; }
-    const std::vector<std::string>& ElementsListe() const { return Elements; }
+    const std::vector<std::string>& ElementsListe() const { return Choix.Elements(); }
     Sate::CQ31* SateliteChoisi() const { return Choisi; }
     TConfPort& SelecteurPort() { return Selecteur; }
     // The last run's comparison, once its 60 words were read.
@@ -93,11 +94,9 @@ private:
 
     AccesPorts Acces;
     TConfPort Selecteur;
-    Sate::TypeListeSatelites* Liste = nullptr;
+    ChoixSatelite Choix;
     Sate::CQ31* Choisi = nullptr;
     std::unique_ptr<SateliteHalvex> Appareil;
-    std::vector<std::string> Elements;
-    int Index = -1;
     MotsSatelite Mots{};
     std::uint32_t Lue = 0;     // the next output to read
     int Lectures = 0;          // reads of that output that disagreed so far
