@@ -85,18 +85,50 @@ void VerrouFichier::Supprime()
     Relache();
 }
 
+namespace {
+
+// The temporary files a write of `copie` cut short by a crash left beside
+// it (the writer names them ".NAME.pid-n"); only called under its lock.
+void SupprimeTemporaires(const std::string& dossier, const std::vector<std::string>& caches, const std::string& copie)
+{
+    const std::string debut = "." + copie.substr(copie.find_last_of('/') + 1) + ".";
+    for (const std::string& nom : caches)
+        if (nom.compare(0, debut.size(), debut) == 0)
+            ::unlink((dossier + "/" + nom).c_str());
+}
+
+} // namespace
+
 std::vector<FichierRecupere> ListeRecuperations(const std::string& dossier)
 {
-    std::vector<std::string> noms;
+    std::vector<std::string> noms, verrous, caches;
     if (DIR* d = ::opendir(dossier.c_str())) {
         while (const dirent* e = ::readdir(d)) {
             const std::string nom = e->d_name;
-            if (nom[0] != '.' && FinitPar(nom, SuffixeRecuperation))
+            if (nom[0] == '.')
+                caches.push_back(nom);
+            else if (FinitPar(nom, SuffixeRecuperation))
                 noms.push_back(dossier + "/" + nom);
+            else if (FinitPar(nom, ".verrou"))
+                verrous.push_back(dossier + "/" + nom);
         }
         ::closedir(d);
     }
     std::sort(noms.begin(), noms.end());
+    // A lock with no copy: an editor died after taking it and before its
+    // first copy landed. Nothing to recover; once its lock is ours and the
+    // copy still absent, it goes.
+    for (const std::string& chemin : verrous) {
+        const std::string copie = chemin.substr(0, chemin.size() - 7) + std::string(SuffixeRecuperation);
+        if (std::binary_search(noms.begin(), noms.end(), copie))
+            continue;
+        VerrouFichier verrou = VerrouFichier::Prend(chemin);
+        struct stat infos {};
+        if (verrou.Tenu() && ::stat(copie.c_str(), &infos) != 0 && errno == ENOENT) {
+            SupprimeTemporaires(dossier, caches, copie);
+            verrou.Supprime();
+        }
+    }
     std::vector<FichierRecupere> liste;
     for (const std::string& chemin : noms) {
         VerrouFichier verrou = VerrouFichier::Prend(NomVerrou(chemin));
@@ -106,13 +138,17 @@ std::vector<FichierRecupere> ListeRecuperations(const std::string& dossier)
         f.Chemin = chemin;
         std::string octets;
         if (!LitOctets(chemin, octets)) {
-            // Gone while we took the lock: its owner removed it.
-            if (errno == ENOENT)
+            // Gone while we took the lock: its owner removed it, and our
+            // open may have made its lock file again.
+            if (errno == ENOENT) {
+                verrou.Supprime();
                 continue;
+            }
             f.Illisible = true;
         } else {
             f.Lecture = LitRecuperation(octets, f.Contenu);
         }
+        SupprimeTemporaires(dossier, caches, chemin);
         f.Verrou = std::move(verrou);
         liste.push_back(std::move(f));
     }

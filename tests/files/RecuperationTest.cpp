@@ -149,6 +149,42 @@ TEST(VerrouRecuperation, ACopyWhoseLockAnotherOpenFileHoldsIsNotListed)
     EXPECT_TRUE(ListeRecuperations(dossier.Chemin("etat/zentora-suite")).empty());
 }
 
+// What dead editors left: a lock taken before the first copy, temporary
+// files of writes cut short. They go once their lock is ours; a running
+// editor's files stay.
+TEST(VerrouRecuperation, LeftoversOfADeadEditorGoOnceTheirLockIsFree)
+{
+    DossierTemporaire dossier("zentora-recup");
+    const std::string etat = dossier.Chemin("etat/zentora-suite");
+    const auto nom = [](const std::string& chemin) { return fs::path(chemin).filename().string(); };
+    auto [sansCopie, verrouSansCopie] = NouvelleRecuperation(etat);
+    auto [vivante, verrouVivant] = NouvelleRecuperation(etat);
+    auto [morte, verrouMort] = NouvelleRecuperation(etat);
+    ASSERT_TRUE(verrouSansCopie.Tenu() && verrouVivant.Tenu() && verrouMort.Tenu());
+    ASSERT_TRUE(EcritRecuperation(vivante, Exemple()));
+    ASSERT_TRUE(EcritRecuperation(morte, Exemple()));
+    const std::string tempSansCopie = etat + "/." + nom(sansCopie) + ".4242-0";
+    const std::string tempVivant = etat + "/." + nom(vivante) + ".4242-0";
+    const std::string tempMort = etat + "/." + nom(morte) + ".4242-1";
+    for (const std::string& t : {tempSansCopie, tempVivant, tempMort})
+        Ecrit(t, "cut short");
+
+    EXPECT_TRUE(ListeRecuperations(etat).empty());
+    for (const std::string& f : {NomVerrou(sansCopie), tempSansCopie, tempVivant, tempMort})
+        EXPECT_TRUE(fs::exists(f)) << f << " belongs to a running editor";
+
+    verrouSansCopie.Relache();
+    verrouMort.Relache();
+    const auto liste = ListeRecuperations(etat);
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].Chemin, morte);
+    EXPECT_TRUE(fs::exists(morte));
+    for (const std::string& f : {NomVerrou(sansCopie), tempSansCopie, tempMort})
+        EXPECT_FALSE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::exists(tempVivant));
+    EXPECT_TRUE(fs::exists(NomVerrou(vivante)));
+}
+
 TEST(VerrouRecuperation, UnreadableCopiesAreListedWithTheirReasonAndKept)
 {
     DossierTemporaire dossier("zentora-recup");

@@ -221,6 +221,54 @@ TEST_F(Copies, AFailedSaveKeepsTheCopy)
     EXPECT_TRUE(SeuleCopie());
 }
 
+// A disk that refuses the copies: said once, in the user's language, tried
+// again every 5 s without waiting for an edit; said again only after copies
+// came back and failed anew. The folder is blocked by a file of its name
+// (permissions do not stop root, who runs the tests in CI).
+TEST_F(Copies, FailedCopiesAreSaidOnceAndTriedAgainWithoutAnEdit)
+{
+    const fs::path etat = fs::path(Etat()).parent_path();
+    std::ofstream(etat.string()) << "in the way";
+    TFenetreEnfant& d = logique.FileNew();
+    d.StringTitreChange("Sans disque");
+    Avance(CopiesRecuperation::DelaiMax);
+    ASSERT_EQ(messages.affiches.size(), 1u);
+    EXPECT_EQ(messages.affiches[0].genre, GenreMessage::Avertissement);
+    EXPECT_EQ(messages.affiches[0].texte.rfind("Les copies de récupération ne peuvent pas être écrites dans " + Etat(), 0),
+              0u)
+        << messages.affiches[0].texte;
+    EXPECT_NE(messages.affiches[0].texte.find("Not a directory"), std::string::npos) << messages.affiches[0].texte;
+    Avance(3 * CopiesRecuperation::DelaiMax);
+    EXPECT_EQ(messages.affiches.size(), 1u) << "said once";
+    EXPECT_GE(logique.Recuperation()->Echecs(), 3) << "tried again every 5 s";
+
+    // The way clears: the next try writes the show as it is, with no edit.
+    fs::remove(etat);
+    Avance(CopiesRecuperation::DelaiMax);
+    ASSERT_TRUE(SeuleCopie());
+    EXPECT_NE(SeuleCopie()->Programme.find("Sans disque"), std::string::npos);
+
+    // The folder goes under the copy's feet: the write fails, is said again
+    // (in English now) and tried again until it lands.
+    logique.SetLangue(Anglais);
+    const int avant = logique.Recuperation()->Echecs();
+    fs::rename(etat, etat.string() + ".ailleurs");
+    std::ofstream(etat.string()) << "in the way";
+    d.StringTitreChange("Toujours sans disque");
+    Avance(CopiesRecuperation::DelaiMax);
+    EXPECT_GT(logique.Recuperation()->Echecs(), avant);
+    Avance(100); // the worker's failure reaches the next tick
+    ASSERT_EQ(messages.affiches.size(), 2u);
+    EXPECT_EQ(messages.affiches[1].texte.rfind("The recovery copies cannot be written in ", 0), 0u)
+        << messages.affiches[1].texte;
+    fs::remove(etat);
+    fs::rename(etat.string() + ".ailleurs", etat);
+    Avance(CopiesRecuperation::DelaiMax);
+    ASSERT_TRUE(SeuleCopie());
+    EXPECT_NE(SeuleCopie()->Programme.find("Toujours sans disque"), std::string::npos);
+    EXPECT_EQ(messages.affiches.size(), 2u);
+}
+
 TEST_F(Copies, TheMusicOfTheCopyIsNamedAbsolutely)
 {
     TFenetreEnfant* d = logique.OuvreFichier(Chemin("finale.tir"));

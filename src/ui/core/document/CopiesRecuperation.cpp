@@ -4,6 +4,7 @@
 #include "ui/core/document/TFenetreEnfant.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 namespace Zent {
@@ -41,13 +42,32 @@ void CopiesRecuperation::Change(TFenetreEnfant& document)
 void CopiesRecuperation::Tic()
 {
     const std::int64_t maintenant = LHorloge.Tic();
+    const std::int64_t reprise = maintenant + DelaiMax - PeriodeTic;
+    std::vector<std::string> echoues;
+    int erreur = 0;
+    bool ecrite = false;
+    {
+        std::lock_guard<std::mutex> garde(Garde);
+        echoues.swap(Echoues);
+        erreur = DerniereErreur;
+        ecrite = std::exchange(Ecrite, false);
+    }
+    bool echec = !echoues.empty();
     for (auto& [document, suivi] : Documents) {
+        // A copy the disk refused is tried again, edits or not: the show
+        // would otherwise stay unprotected until the next keystroke.
+        if (!suivi.Echeance && !suivi.Chemin.empty() &&
+            std::find(echoues.begin(), echoues.end(), suivi.Chemin) != echoues.end())
+            suivi.Echeance = reprise;
         if (!suivi.Echeance || *suivi.Echeance > maintenant)
             continue;
         suivi.Echeance.reset();
         if (suivi.Chemin.empty()) {
             auto [chemin, verrou] = Fichier::NouvelleRecuperation(Repertoire);
             if (chemin.empty()) {
+                erreur = errno;
+                echec = true;
+                suivi.Echeance = reprise;
                 std::lock_guard<std::mutex> garde(Garde);
                 ++NbEchecs;
                 continue;
@@ -58,6 +78,14 @@ void CopiesRecuperation::Tic()
         Fichier::Recuperation copie = document->CopieRecuperation();
         copie.DernierChangement = suivi.DernierChangement;
         Poste({suivi.Chemin, Fichier::ContenuRecuperation(copie), {}});
+    }
+    if (ecrite && !echec)
+        Averti = false;
+    // Last, out of the loop: the alert may run a nested event loop.
+    if (echec && !Averti) {
+        Averti = true;
+        if (AlerteEchec)
+            AlerteEchec(Repertoire, erreur);
     }
 }
 
@@ -148,14 +176,22 @@ void CopiesRecuperation::Travaille()
         EnCours = true;
         garde.unlock();
         bool ok = true;
-        if (tache.Octets)
+        int erreur = 0;
+        if (tache.Octets) {
             ok = Fichier::EcritFichierSur(tache.Chemin, *tache.Octets);
-        else
+            erreur = errno;
+        } else {
             Fichier::SupprimeRecuperation(tache.Chemin, tache.Verrou);
+        }
         garde.lock();
         EnCours = false;
-        if (!ok)
+        if (!ok) {
             ++NbEchecs;
+            Echoues.push_back(tache.Chemin);
+            DerniereErreur = erreur;
+        } else if (tache.Octets) {
+            Ecrite = true;
+        }
         if (Taches.empty())
             Fini.notify_all();
     }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Zent {
 
@@ -53,8 +54,14 @@ public:
     std::optional<std::int64_t> Echeance(const TFenetreEnfant& document) const;
     // Waits until the worker has done everything queued.
     void Attend();
-    // Copies that could not be written (the next change tries again).
+    // Copies that could not be written; each is tried again DelaiMax later
+    // with the show as it is then.
     int Echecs() const;
+    // Told on the window's thread when copies start failing (a full disk, a
+    // folder gone), with the folder and errno; told again only after a copy
+    // was written meanwhile.
+    using Alerte = std::function<void(const std::string& dossier, int erreur)>;
+    void SurEchec(Alerte alerte) { AlerteEchec = std::move(alerte); }
     const std::string& Dossier() const { return Repertoire; }
 
 private:
@@ -77,12 +84,19 @@ private:
     const Horloge& LHorloge;
     HeureMurale Heure;
     std::map<const TFenetreEnfant*, Suivi> Documents;
+    Alerte AlerteEchec;
+    bool Averti = false;
 
     mutable std::mutex Garde;
     std::condition_variable Signal, Fini;
     std::deque<Tache> Taches;
     bool EnCours = false, Arret = false;
     int NbEchecs = 0;
+    // From the worker to the next tick: the copies that failed since, the
+    // last reason, and whether one was written.
+    std::vector<std::string> Echoues;
+    int DerniereErreur = 0;
+    bool Ecrite = false;
     std::thread Ouvrier;
 };
 

@@ -3,6 +3,7 @@
 #include "files/CaptionDocument.h"
 #include "files/Configuration.h"
 #include "model/texte/Cp1252.h"
+#include "model/texte/SensCodes.h"
 
 #include <filesystem>
 #include <system_error>
@@ -103,6 +104,11 @@ constexpr TexteBilingue MsgExisteDeja{"Le fichier \"%s\" existe déjà! \n\n\r V
 constexpr TexteBilingue MsgConfiguration{
     "Le fichier de configuration %s n'a pas pu être écrit.\n\rLa langue ne sera pas mémorisée.",
     "The configuration file %s could not be written.\n\rThe language will not be remembered."};
+constexpr TexteBilingue MsgCopiesImpossibles{
+    "Les copies de récupération ne peuvent pas être écrites dans %s.\nEn cas de panne, ce qui n'est pas enregistré "
+    "serait perdu : enregistrez votre travail. Les copies seront retentées toutes les 5 secondes.",
+    "The recovery copies cannot be written in %s.\nAfter a crash, what is not saved would be lost: save your work. "
+    "The copies will be tried again every 5 seconds."};
 
 // Enabled by New and Open, disabled again with the last document.
 constexpr Action AvecDocument[] = {
@@ -377,6 +383,12 @@ void TMainForm::EcritEtOublieCopie(TFenetreEnfant& d)
 void TMainForm::ActiveRecuperation(const std::string& dossier)
 {
     Copies = std::make_unique<CopiesRecuperation>(dossier, Racine.LHorloge);
+    Copies->SurEchec([this](const std::string& lieu, int erreur) {
+        std::string texte = Formate(MsgCopiesImpossibles.Selon(LangueCourante), {Utf8VersCp1252(lieu)});
+        if (erreur != 0)
+            texte += "\n(" + SensCodeAppareil(static_cast<CodeRetour>(erreur), LangueCourante) + ")";
+        Msg.Affiche(GenreMessage::Avertissement, texte, Boutons::Ok);
+    });
 }
 
 TFenetreEnfant* TMainForm::OuvreRecuperation(const Fichier::Recuperation& copie, const std::string& chemin,
