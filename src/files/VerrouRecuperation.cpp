@@ -91,7 +91,8 @@ namespace {
 // it (the writer names them ".NAME.pid-n"); only called under its lock.
 void SupprimeTemporaires(const std::string& dossier, const std::vector<std::string>& caches, const std::string& copie)
 {
-    const std::string debut = "." + copie.substr(copie.find_last_of('/') + 1) + ".";
+    std::string debut(1, '.');
+    debut.append(copie, copie.find_last_of('/') + 1).push_back('.');
     for (const std::string& nom : caches)
         if (nom.compare(0, debut.size(), debut) == 0)
             ::unlink((dossier + "/" + nom).c_str());
