@@ -259,7 +259,7 @@ TEST_F(Copies, FailedCopiesAreSaidOnceAndTriedAgainWithoutAnEdit)
     EXPECT_GT(logique.Recuperation()->Echecs(), avant);
     Avance(100); // the worker's failure reaches the next tick
     ASSERT_EQ(messages.affiches.size(), 2u);
-    EXPECT_EQ(messages.affiches[1].texte.rfind("The recovery copies cannot be written in ", 0), 0u)
+    EXPECT_EQ(messages.affiches[1].texte.rfind("The recovery copies cannot be written to ", 0), 0u)
         << messages.affiches[1].texte;
     fs::remove(etat);
     fs::rename(etat.string() + ".ailleurs", etat);
@@ -267,6 +267,49 @@ TEST_F(Copies, FailedCopiesAreSaidOnceAndTriedAgainWithoutAnEdit)
     ASSERT_TRUE(SeuleCopie());
     EXPECT_NE(SeuleCopie()->Programme.find("Toujours sans disque"), std::string::npos);
     EXPECT_EQ(messages.affiches.size(), 2u);
+}
+
+// One show's copy refused while another's lands: one box for the streak,
+// not one every 5 s; the streak ends when that show is closed.
+TEST_F(Copies, ACopyRefusedWhileAnotherLandsIsSaidOnce)
+{
+    TFenetreEnfant& refusee = logique.FileNew();
+    refusee.StringTitreChange("Refusee");
+    Avance(CopiesRecuperation::DelaiMax);
+    const std::string chemin = logique.Recuperation()->CheminDe(refusee);
+    ASSERT_FALSE(chemin.empty());
+    // A folder where the copy goes: its rename is refused, the folder's other copies land.
+    fs::remove(chemin);
+    fs::create_directory(chemin);
+    TFenetreEnfant& ecrite = logique.FileNew();
+    for (int k = 0; k < 4; ++k) {
+        refusee.StringTitreChange("Refusee " + std::to_string(k));
+        ecrite.StringTitreChange("Ecrite " + std::to_string(k));
+        Avance(CopiesRecuperation::DelaiMax);
+        Avance(100);
+    }
+    EXPECT_GE(logique.Recuperation()->Echecs(), 4);
+    EXPECT_EQ(messages.affiches.size(), 1u);
+    const Fichier::Recuperation copie = [&] {
+        Fichier::Recuperation r;
+        Fichier::LitRecuperation(Lit(logique.Recuperation()->CheminDe(ecrite)), r);
+        return r;
+    }();
+    EXPECT_NE(copie.Programme.find("Ecrite 3"), std::string::npos);
+
+    // Closed without saving: nothing is left failing, so the next refusal,
+    // of the other show, is a new streak and said again.
+    messages.reponses = {Reponse::Non};
+    cadre.FermeDocument(refusee);
+    Avance(100);
+    const std::size_t avant = messages.affiches.size();
+    const std::string autre = logique.Recuperation()->CheminDe(ecrite);
+    fs::remove(autre);
+    fs::create_directory(autre);
+    ecrite.StringTitreChange("Ecrite 4");
+    Avance(CopiesRecuperation::DelaiMax);
+    Avance(100);
+    EXPECT_EQ(messages.affiches.size(), avant + 1);
 }
 
 TEST_F(Copies, TheMusicOfTheCopyIsNamedAbsolutely)

@@ -1,5 +1,7 @@
 #include "model/texte/SensCodes.h"
 
+#include "model/texte/Cp1252.h"
+
 #include <cstring>
 
 namespace Zent {
@@ -44,7 +46,7 @@ std::string SensCodeAppareil(CodeRetour code, Langue langue)
         return TexteBilingue{"succès", "success"}.Selon(langue);
     if (code < PremierCodeAppareil)
         return Formate(TexteBilingue{"erreur du système : %s", "system error: %s"}.Selon(langue),
-                       {std::strerror(static_cast<int>(code))});
+                       {Utf8VersCp1252(std::strerror(static_cast<int>(code)))}); // the locale's text, in UTF-8
     return Formate(TexteBilingue{"erreur %u", "error %u"}.Selon(langue), {code});
 }
 

@@ -43,21 +43,25 @@ void CopiesRecuperation::Tic()
 {
     const std::int64_t maintenant = LHorloge.Tic();
     const std::int64_t reprise = maintenant + DelaiMax - PeriodeTic;
-    std::vector<std::string> echoues;
+    std::vector<std::pair<std::string, bool>> ecritures;
     int erreur = 0;
-    bool ecrite = false;
     {
         std::lock_guard<std::mutex> garde(Garde);
-        echoues.swap(Echoues);
+        ecritures.swap(Ecritures);
         erreur = DerniereErreur;
-        ecrite = std::exchange(Ecrite, false);
     }
-    bool echec = !echoues.empty();
+    bool nouvelEchec = false;
     for (auto& [document, suivi] : Documents) {
+        // Only what the worker did for the document's current copy counts:
+        // a saved or closed show has nothing left to protect.
+        for (const auto& [chemin, ecrite] : ecritures)
+            if (!suivi.Chemin.empty() && chemin == suivi.Chemin) {
+                nouvelEchec = nouvelEchec || !ecrite;
+                suivi.Echoue = !ecrite;
+            }
         // A copy the disk refused is tried again, edits or not: the show
         // would otherwise stay unprotected until the next keystroke.
-        if (!suivi.Echeance && !suivi.Chemin.empty() &&
-            std::find(echoues.begin(), echoues.end(), suivi.Chemin) != echoues.end())
+        if (suivi.Echoue && !suivi.Echeance)
             suivi.Echeance = reprise;
         if (!suivi.Echeance || *suivi.Echeance > maintenant)
             continue;
@@ -66,7 +70,8 @@ void CopiesRecuperation::Tic()
             auto [chemin, verrou] = Fichier::NouvelleRecuperation(Repertoire);
             if (chemin.empty()) {
                 erreur = errno;
-                echec = true;
+                nouvelEchec = true;
+                suivi.Echoue = true;
                 suivi.Echeance = reprise;
                 std::lock_guard<std::mutex> garde(Garde);
                 ++NbEchecs;
@@ -79,19 +84,22 @@ void CopiesRecuperation::Tic()
         copie.DernierChangement = suivi.DernierChangement;
         Poste({suivi.Chemin, Fichier::ContenuRecuperation(copie), {}});
     }
-    if (ecrite && !echec)
+    if (std::none_of(Documents.begin(), Documents.end(), [](const auto& d) { return d.second.Echoue; }))
         Averti = false;
-    // Last, out of the loop: the alert may run a nested event loop.
-    if (echec && !Averti) {
-        Averti = true;
+    // Last, out of the loop: the alert runs a nested event loop, in which
+    // ticks go on; one box at a time.
+    if (nouvelEchec && !Averti && !AlerteOuverte) {
+        Averti = AlerteOuverte = true;
         if (AlerteEchec)
             AlerteEchec(Repertoire, erreur);
+        AlerteOuverte = false;
     }
 }
 
 void CopiesRecuperation::Retire(Suivi& suivi)
 {
     suivi.Echeance.reset();
+    suivi.Echoue = false;
     if (suivi.Chemin.empty())
         return;
     Poste({std::exchange(suivi.Chemin, {}), std::nullopt, std::move(suivi.Verrou)});
@@ -185,12 +193,11 @@ void CopiesRecuperation::Travaille()
         }
         garde.lock();
         EnCours = false;
+        if (tache.Octets)
+            Ecritures.emplace_back(tache.Chemin, ok);
         if (!ok) {
             ++NbEchecs;
-            Echoues.push_back(tache.Chemin);
             DerniereErreur = erreur;
-        } else if (tache.Octets) {
-            Ecrite = true;
         }
         if (Taches.empty())
             Fini.notify_all();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Zent {
@@ -58,8 +59,8 @@ public:
     // with the show as it is then.
     int Echecs() const;
     // Told on the window's thread when copies start failing (a full disk, a
-    // folder gone), with the folder and errno; told again only after a copy
-    // was written meanwhile.
+    // folder gone), with the folder and errno; told again only once no
+    // document was left with a failed copy (written since, saved or closed).
     using Alerte = std::function<void(const std::string& dossier, int erreur)>;
     void SurEchec(Alerte alerte) { AlerteEchec = std::move(alerte); }
     const std::string& Dossier() const { return Repertoire; }
@@ -70,6 +71,7 @@ private:
         Fichier::VerrouFichier Verrou;
         std::optional<std::int64_t> Echeance;
         std::int64_t DernierChangement = 0;
+        bool Echoue = false; // its last copy did not reach the disk
     };
     struct Tache {
         std::string Chemin;
@@ -85,18 +87,17 @@ private:
     HeureMurale Heure;
     std::map<const TFenetreEnfant*, Suivi> Documents;
     Alerte AlerteEchec;
-    bool Averti = false;
+    bool Averti = false, AlerteOuverte = false;
 
     mutable std::mutex Garde;
     std::condition_variable Signal, Fini;
     std::deque<Tache> Taches;
     bool EnCours = false, Arret = false;
     int NbEchecs = 0;
-    // From the worker to the next tick: the copies that failed since, the
-    // last reason, and whether one was written.
-    std::vector<std::string> Echoues;
+    // From the worker to the next tick, in order: each copy written (true)
+    // or refused (false), and the last refusal's errno.
+    std::vector<std::pair<std::string, bool>> Ecritures;
     int DerniereErreur = 0;
-    bool Ecrite = false;
     std::thread Ouvrier;
 };
 

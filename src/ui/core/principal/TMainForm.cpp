@@ -106,9 +106,9 @@ constexpr TexteBilingue MsgConfiguration{
     "The configuration file %s could not be written.\n\rThe language will not be remembered."};
 constexpr TexteBilingue MsgCopiesImpossibles{
     "Les copies de récupération ne peuvent pas être écrites dans %s.\nEn cas de panne, ce qui n'est pas enregistré "
-    "serait perdu : enregistrez votre travail. Les copies seront retentées toutes les 5 secondes.",
-    "The recovery copies cannot be written in %s.\nAfter a crash, what is not saved would be lost: save your work. "
-    "The copies will be tried again every 5 seconds."};
+    "sera perdu : enregistrez votre travail. L'éditeur réessaiera toutes les 5 secondes.",
+    "The recovery copies cannot be written to %s.\nAfter a crash, what is not saved will be lost: save your work. "
+    "The editor will try again every 5 seconds."};
 
 // Enabled by New and Open, disabled again with the last document.
 constexpr Action AvecDocument[] = {
