@@ -20,7 +20,12 @@ attend() {
   local fin=$((SECONDS + delai_max))
   until "$@" 2>/dev/null; do
     [ "$SECONDS" -lt "$fin" ] || echec "waited ${delai_max}s for: $description"
-    [ -z "${pid_editeur:-}" ] || kill -0 "$pid_editeur" 2>/dev/null || echec "the editor ended while waiting for: $description"
+    if [ -n "${pid_editeur:-}" ] && ! kill -0 "$pid_editeur" 2>/dev/null; then
+      # It may have ended just after the condition was tried (waiting for
+      # its end, say): one last try tells.
+      "$@" 2>/dev/null && return 0
+      echec "the editor ended while waiting for: $description"
+    fi
     sleep 0.1
   done
 }
