@@ -229,7 +229,7 @@ std::string NomVerrou(const std::string& cheminRecuperation)
     if (nom.size() >= SuffixeRecuperation.size() &&
         std::string_view(nom).substr(nom.size() - SuffixeRecuperation.size()) == SuffixeRecuperation)
         nom.resize(nom.size() - SuffixeRecuperation.size());
-    return nom + ".verrou";
+    return nom.append(SuffixeVerrou);
 }
 
 } // namespace Zent::Fichier

@@ -57,6 +57,7 @@ bool LitOctets(const std::string& chemin, std::string& octets);
 std::string DossierRecuperation();
 // Recovery files end so; the lock that owns "x.recup" is "x.verrou".
 inline constexpr std::string_view SuffixeRecuperation = ".recup";
+inline constexpr std::string_view SuffixeVerrou = ".verrou";
 std::string NomVerrou(const std::string& cheminRecuperation);
 
 } // namespace Zent::Fichier

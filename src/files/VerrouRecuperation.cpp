@@ -110,7 +110,7 @@ std::vector<FichierRecupere> ListeRecuperations(const std::string& dossier)
                 caches.push_back(nom);
             else if (FinitPar(nom, SuffixeRecuperation))
                 noms.push_back(dossier + "/" + nom);
-            else if (FinitPar(nom, ".verrou"))
+            else if (FinitPar(nom, SuffixeVerrou))
                 verrous.push_back(dossier + "/" + nom);
         }
         ::closedir(d);
@@ -120,7 +120,8 @@ std::vector<FichierRecupere> ListeRecuperations(const std::string& dossier)
     // first copy landed. Nothing to recover; once its lock is ours and the
     // copy still absent, it goes.
     for (const std::string& chemin : verrous) {
-        const std::string copie = chemin.substr(0, chemin.size() - 7) + std::string(SuffixeRecuperation);
+        const std::string copie =
+            chemin.substr(0, chemin.size() - SuffixeVerrou.size()) + std::string(SuffixeRecuperation);
         if (std::binary_search(noms.begin(), noms.end(), copie))
             continue;
         VerrouFichier verrou = VerrouFichier::Prend(chemin);
